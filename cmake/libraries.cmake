@@ -8,6 +8,9 @@ pkg_check_modules(MACHINE REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 sqlite
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET glesv2 freetype2 libunibreak bullet pugixml libzip imgui stb)
 pkg_check_modules(BAKER REQUIRED IMPORTED_TARGET librsvg-2.0 cairo freetype2 pugixml libzip stb)
 
+# The feature macros that these packages ask for are the compiler's defaults, and would void the precompiled header.
+set_target_properties(PkgConfig::MACHINE PkgConfig::ENGINE PkgConfig::BAKER PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+
 set(TIDE_PLATFORM_LIBRARIES PkgConfig::MACHINE)
 set(TIDE_ENGINE_LIBRARIES PkgConfig::ENGINE)
 set(TIDE_BAKE_LIBRARIES PkgConfig::BAKER)
