@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/date_time.h"
 #include "platform/slot.h"
 
 namespace tide::Clock {
@@ -30,6 +31,7 @@ void BeginFrame(double elapsed) {
     clock.gameTime += clock.delta;
     clock.realTime += std::max(elapsed, 0.0);
     ++clock.frameCount;
+    WallClock::Advance(TimeSpan::FromSeconds(std::max(elapsed, 0.0)));
 }
 
 float Delta() {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/date_time.h"
 #include "platform/slot.h"
 #include "support/log_watch.h"
 
@@ -14,6 +15,7 @@ class CleanSlate final : public testing::EmptyTestEventListener {
 
     void OnTestEnd(const testing::TestInfo&) override {
         ClearSlots();
+        WallClock::FollowMachine();
         for (const std::string& error : m_watch->Errors()) ADD_FAILURE() << "Unexpected error in the log: " << error;
         m_watch.reset();
     }

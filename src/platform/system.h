@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tide {
+
+struct DeviceFacts {
+    /// Stable for this machine, and of no use for recognising it outside the game.
+    std::string uniqueId;
+    std::string name;
+    std::string model;
+    std::string operatingSystem;
+    std::string processor;
+    int processorCount = 0;
+    int memoryMegabytes = 0;
+    /// Empty and 0 while nothing can be drawn.
+    std::string graphicsName;
+    std::string graphicsVersion;
+    std::string shaderVersion;
+    int maxTextureSize = 0;
+    int maxCubemapSize = 0;
+};
+
+enum class Reachability { None, Carrier, LocalNetwork };
+
+struct Vibration {
+    float intensity = 0;
+    float sharpness = 0;
+    float seconds = 0;
+};
+
+/// Small services of the machine. They reach the desktop only while a window is open; the clipboard, the last link
+/// and the last vibration can be read back either way.
+namespace System {
+
+/// The game's version, such as "1.2.0".
+std::string_view Version();
+DeviceFacts Device();
+Reachability Network();
+
+std::string Clipboard();
+void SetClipboard(const std::string& text);
+
+/// Hands an http or https link, or one of the setting "links.chat_schemes", to the desktop. False when it is of another
+/// kind or nothing can open it.
+bool OpenLink(const std::string& url);
+const std::string& LastLink();
+
+/// Rumbles a game controller, if there is one. Intensity and sharpness are 0..1.
+void Vibrate(Vibration vibration);
+Vibration LastVibration();
+
+/// Asks for an orderly quit at the end of the frame.
+void RequestQuit();
+bool QuitRequested();
+/// From now on SIGINT and SIGTERM are such a request.
+void QuitOnSignals();
+
+/// Frames per second; 60 unless set.
+int FrameCap();
+void SetFrameCap(int framesPerSecond);
+/// Sleeps until the next frame is due, and gives the seconds since the previous one.
+double WaitForNextFrame();
+
+/// Whether the developer tools were asked for, with `--gm`.
+bool DeveloperMode();
+void SetDeveloperMode(bool on);
+
+}  // namespace System
+}  // namespace tide
