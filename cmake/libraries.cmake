@@ -4,7 +4,7 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
-pkg_check_modules(MACHINE REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 sqlite3 libcurl libcrypto)
+pkg_check_modules(MACHINE REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 sqlite3 libcurl libcrypto stb)
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET glesv2 freetype2 libunibreak bullet pugixml libzip imgui stb)
 pkg_check_modules(BAKER REQUIRED IMPORTED_TARGET librsvg-2.0 cairo freetype2 pugixml libzip stb)
 

@@ -7,6 +7,7 @@
 namespace tide::Digest {
 
 std::string Md5(std::string_view bytes);
+std::string Sha1(std::string_view bytes);
 std::string Sha256(std::string_view bytes);
 std::string HmacMd5(std::string_view key, std::string_view bytes);
 std::string HmacSha256(std::string_view key, std::string_view bytes);

@@ -43,6 +43,7 @@ void OpenWindow(const std::string& title, std::optional<glm::ivec2> size);
 /// A context of the present `Size` that needs no display. Does nothing when something is open already.
 void OpenOffscreen();
 bool CanDraw();
+bool HasWindow();
 
 /// In pixels, which on a dense display are more than the window's points.
 glm::ivec2 Size();
