@@ -1,5 +1,8 @@
 #include "platform/parse.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace tide {
 namespace {
 
@@ -28,6 +31,16 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
         words.push_back(text.substr(0, text.find_first_of(kWhiteSpace)));
     }
     return words;
+}
+
+std::vector<float> ParseFloats(std::string_view text) {
+    std::vector<float> numbers;
+    for (const std::string_view word : SplitWords(text)) {
+        const std::optional<float> number = ParseNumber<float>(word);
+        if (!number) throw std::runtime_error('"' + std::string(word) + "\" is not a number");
+        numbers.push_back(*number);
+    }
+    return numbers;
 }
 
 }  // namespace tide

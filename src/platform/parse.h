@@ -31,4 +31,7 @@ std::optional<T> ParseNumber(std::string_view text) {
     return value;
 }
 
+/// The numbers between blanks; throws when a word is not one.
+std::vector<float> ParseFloats(std::string_view text);
+
 }  // namespace tide

@@ -1,0 +1,119 @@
+#include "engine/core/routine.h"
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/guard.h"
+#include "platform/clock.h"
+#include "platform/slot.h"
+
+namespace tide {
+
+/// One started routine, with the routines that it is running inside itself.
+struct RoutineTask {
+    RoutineTask(const Object& owner, Routine routine)
+        : owner(owner), ownerEpoch(owner.RoutineEpoch()), root(std::move(routine)) {
+        Enter(root.m_frame);
+    }
+
+    bool IsDone() const { return stopped || frames.empty() || !owner || owner->RoutineEpoch() != ownerEpoch; }
+
+    void Enter(Routine::Frame frame) {
+        frame.promise().task = this;
+        frames.push_back(frame);
+    }
+
+    void Advance() {
+        try {
+            if (IsDone() || (wait && !wait->await_ready())) return;
+            wait.reset();
+            while (!wait && !IsDone()) ResumeInnermost();
+        } catch (...) {
+            stopped = true;
+            LogCurrentException(owner ? "Routine of " + TypeName(typeid(*owner.Get())) : "Routine");
+        }
+    }
+
+    void ResumeInnermost() {
+        const Routine::Frame frame = frames.back();
+        frame.resume();
+        if (!frame.done()) return;
+        frames.pop_back();
+        if (frames.empty() && frame.promise().failure) std::rethrow_exception(frame.promise().failure);
+    }
+
+    Ref<const Object> owner;
+    std::uint32_t ownerEpoch;
+    Routine root;
+    std::vector<Routine::Frame> frames;
+    std::optional<Routine::Wait> wait;
+    bool stopped = false;
+};
+
+namespace {
+
+Slot<std::vector<std::shared_ptr<RoutineTask>>> g_tasks;
+
+// Summed frame steps fall a rounding error short of the round number that a wait asks for.
+constexpr double kTimeSlack = 1e-6;
+
+}  // namespace
+
+NextFrame::NextFrame() : m_startFrame(Clock::FrameCount()) {}
+
+bool NextFrame::IsDone() const {
+    return Clock::FrameCount() > m_startFrame;
+}
+
+Seconds::Seconds(float seconds) : m_end(Clock::GameTime() + seconds - kTimeSlack) {}
+
+bool Seconds::IsDone() const {
+    return m_nextFrame.IsDone() && Clock::GameTime() >= m_end;
+}
+
+RealSeconds::RealSeconds(float seconds) : m_end(Clock::RealTime() + seconds - kTimeSlack) {}
+
+bool RealSeconds::IsDone() const {
+    return m_nextFrame.IsDone() && Clock::RealTime() >= m_end;
+}
+
+void Routine::Wait::await_suspend(Frame frame) const {
+    frame.promise().task->wait = *this;
+}
+
+void Routine::Nested::await_suspend(Frame outer) const {
+    outer.promise().task->Enter(inner);
+}
+
+void Routine::Nested::await_resume() const {
+    if (inner && inner.promise().failure) std::rethrow_exception(inner.promise().failure);
+}
+
+bool RoutineHandle::IsDone() const {
+    const auto task = m_task.lock();
+    return !task || task->IsDone();
+}
+
+void RoutineHandle::Stop() {
+    if (const auto task = m_task.lock()) task->stopped = true;
+}
+
+RoutineHandle StartRoutine(const Object& owner, Routine routine) {
+    if (!owner.CanRunRoutines()) return {};
+    const auto task = std::make_shared<RoutineTask>(owner, std::move(routine));
+    g_tasks->push_back(task);
+    task->Advance();
+    return RoutineHandle(task);
+}
+
+void ResumeRoutines() {
+    // Walking a copy lets routines start others, and destroys the ended ones only once the list is in order again.
+    const std::vector<std::shared_ptr<RoutineTask>> tasks = *g_tasks;
+    for (const auto& task : tasks) task->Advance();
+    std::vector<std::shared_ptr<RoutineTask>> all = std::exchange(*g_tasks, {});
+    for (auto& task : all) {
+        if (!task->IsDone()) g_tasks->push_back(std::move(task));
+    }
+}
+
+}  // namespace tide

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace tide {
+
+/// Calls the running components' start, update and late-update hooks, in the order they began to run.
+class ComponentSchedule {
+public:
+    static void Enlist(Component& component);
+
+    static void Start();
+    static void Update();
+    static void LateUpdate();
+
+private:
+    static void Walk(bool Component::*wanted, void (Component::*hook)(), std::string_view hookName);
+};
+
+}  // namespace tide
