@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/component_schedule.h"
 #include "engine/scene/scene.h"
 #include "platform/clock.h"
@@ -21,6 +22,7 @@ void RunFrame(double elapsed) {
     ResumeRoutines();
 
     // Tweens and clips.
+    Tweens::Advance();
 
     // Physics.
 
