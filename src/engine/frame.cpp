@@ -1,7 +1,9 @@
 #include "engine/frame.h"
 
+#include "engine/canvas/layout.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/input/input.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/component_schedule.h"
 #include "engine/scene/scene.h"
@@ -13,6 +15,7 @@ void RunFrame(double elapsed) {
     Clock::BeginFrame(elapsed);
 
     // Input and replies.
+    Input::BeginFrame();
 
     // Loads.
     SceneLoad::AdvanceAll();
@@ -29,6 +32,7 @@ void RunFrame(double elapsed) {
     ComponentSchedule::LateUpdate();
 
     // Layout.
+    Layout::RebuildMarked();
 
     Scene::DestroyDoomed();
     FreeRetiredObjects();

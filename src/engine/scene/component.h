@@ -60,7 +60,7 @@ protected:
     // Changes around a running component, for those that keep a layout or a cache.
     /// The node's rect has a new size or pivot.
     virtual void OnResized() {}
-    /// A child was added, removed, moved in the order, activated or deactivated.
+    /// A child was added, removed, resized, moved in the order, activated or deactivated.
     virtual void OnChildrenChanged() {}
     /// The node or one of its ancestors has a new parent.
     virtual void OnParentChanged() {}

@@ -87,6 +87,7 @@ Vec2 Rect::AnchorSpan() const {
 void Rect::Reshaped() {
     GetNode().MarkMoved();
     GetNode().NotifyResized();
+    if (Node* parent = GetNode().ParentNode()) parent->NotifyChildrenChanged();
 }
 
 }  // namespace tide
