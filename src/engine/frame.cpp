@@ -5,6 +5,7 @@
 #include "engine/core/routine.h"
 #include "engine/input/input.h"
 #include "engine/motion/tween.h"
+#include "engine/physics/physics_step.h"
 #include "engine/scene/component_schedule.h"
 #include "engine/scene/scene.h"
 #include "platform/clock.h"
@@ -27,7 +28,7 @@ void RunFrame(double elapsed) {
     // Tweens and clips.
     Tweens::Advance();
 
-    // Physics.
+    StepPhysics();
 
     ComponentSchedule::LateUpdate();
 

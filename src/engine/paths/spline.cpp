@@ -1,0 +1,89 @@
+#include "engine/paths/spline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/scene/fields.h"
+
+namespace tide {
+
+TIDE_COMPONENT(Spline);
+
+Vec3 Spline::PointAt(float position) const {
+    const auto [segment, t] = Locate(position);
+    const auto [a, b, c, d] = ControlPoints(segment);
+    const float u = 1 - t;
+    return GetNode().ToWorld(u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d);
+}
+
+Vec3 Spline::TangentAt(float position) const {
+    const auto [segment, t] = Locate(position);
+    const auto [a, b, c, d] = ControlPoints(segment);
+    const float u = 1 - t;
+    const Vec3 local = 3 * u * u * (b - a) + 6 * u * t * (c - b) + 3 * t * t * (d - c);
+    return glm::mat3(GetNode().WorldMatrix()) * local * static_cast<float>(SegmentCount());
+}
+
+Spline::Segment Spline::SegmentAt(float position) const {
+    const int segment = Locate(position).segment;
+    return {PointNode(segment), PointNode(segment + 1)};
+}
+
+float Spline::PositionOfPoint(int index) const {
+    return static_cast<float>(index) / static_cast<float>(SegmentCount());
+}
+
+Vec3 Spline::MoveAlong(float& position, float distance, int accuracy) const {
+    const float stride = distance / static_cast<float>(std::max(accuracy, 1));
+    // Where two points coincide the curve stands still; a step never skips more than one segment.
+    const float longest = 1.0f / static_cast<float>(SegmentCount());
+    for (int i = 0; i < std::max(accuracy, 1); ++i) {
+        const float speed = std::max(glm::length(TangentAt(position)), 1e-9f);
+        position = Wrapped(position + std::clamp(stride / speed, -longest, longest));
+    }
+    return PointAt(position);
+}
+
+void Spline::Describe(Fields& fields) {
+    fields("loop", m_loop);
+}
+
+void Spline::OnRead() {
+    SegmentCount();
+}
+
+int Spline::SegmentCount() const {
+    const int points = GetNode().ChildCount();
+    if (points < 2) throw std::logic_error("the spline \"" + GetNode().Name() + "\" needs two points or more");
+    return m_loop ? points : points - 1;
+}
+
+float Spline::Wrapped(float position) const {
+    return Clamp01(m_loop ? position - std::floor(position) : position);
+}
+
+Spline::Place Spline::Locate(float position) const {
+    const int count = SegmentCount();
+    const float scaled = Wrapped(position) * static_cast<float>(count);
+    const int segment = std::min(ToInt(scaled), count - 1);
+    return {segment, scaled - static_cast<float>(segment)};
+}
+
+Node& Spline::PointNode(int index) const {
+    const int count = GetNode().ChildCount();
+    return *GetNode().ChildNodes()[m_loop ? (index + count) % count : std::clamp(index, 0, count - 1)];
+}
+
+std::array<Vec3, 4> Spline::ControlPoints(int segment) const {
+    const auto point = [&](int offset) { return PointNode(segment + offset).LocalPosition(); };
+    const Vec3 from = point(0);
+    const Vec3 to = point(1);
+    // Handles a third of this segment long, whatever the neighbours' lengths, never overshoot or loop.
+    const float reach = glm::distance(from, to) / 3;
+    const Vec3 along = Normalized(to - from);
+    return {from, from + Normalized(Normalized(from - point(-1)) + along) * reach,
+            to - Normalized(along + Normalized(point(2) - to)) * reach, to};
+}
+
+}  // namespace tide

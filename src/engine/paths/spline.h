@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/maths.h"
+#include "engine/scene/component.h"
+
+namespace tide {
+
+/// A smooth path through the children of its node, which are its named points. Between two points it is a cubic Bezier
+/// curve whose handles follow the neighbours. A position on it runs from 0 to 1, each segment taking an equal share.
+/// Results are in the world, so the path pans and zooms with its parent.
+class Spline final : public Component {
+public:
+    /// The two points around a position; `second` is the one ahead.
+    struct Segment {
+        Ref<Node> first;
+        Ref<Node> second;
+    };
+
+    bool IsLoop() const { return m_loop; }
+    Vec3 PointAt(float position) const;
+    /// Not of unit length: its length is the speed at which the point moves with the position.
+    Vec3 TangentAt(float position) const;
+    Segment SegmentAt(float position) const;
+    /// Where the point with that child index lies.
+    float PositionOfPoint(int index) const;
+
+    /// Advances `position` by a world distance (backwards when negative) in `accuracy` steps, and returns the new
+    /// point. It stops at the ends, or wraps on a loop.
+    Vec3 MoveAlong(float& position, float distance, int accuracy = 3) const;
+
+    void Describe(Fields& fields) override;
+
+private:
+    struct Place {
+        int segment;
+        float along;
+    };
+
+    void OnRead() override;
+    int SegmentCount() const;
+    float Wrapped(float position) const;
+    Place Locate(float position) const;
+    Node& PointNode(int index) const;
+    std::array<Vec3, 4> ControlPoints(int segment) const;
+
+    bool m_loop = false;
+};
+
+}  // namespace tide

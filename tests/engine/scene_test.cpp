@@ -1,0 +1,283 @@
+#include "engine/scene/scene.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/signal.h"
+#include "engine/core/xml.h"
+#include "engine/frame.h"
+#include "engine/scene/action_link.h"
+#include "engine/scene/rect.h"
+#include "engine/scene/template.h"
+#include "platform/slot.h"
+#include "support/log_watch.h"
+
+namespace tide {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+Slot<std::vector<std::string>> g_calls;
+
+std::vector<std::string> TakeCalls() {
+    return std::exchange(*g_calls, {});
+}
+
+void RunFrames(int count) {
+    for (int i = 0; i < count; ++i) RunFrame(0.05);
+}
+
+/// Writes down its hooks, and does in them whatever the test asks.
+class Probe final : public Component {
+public:
+    struct Step {
+        int count = 0;
+        Ref<Node> target;
+
+        void Describe(Fields& fields) {
+            fields("count", count);
+            fields("target", target);
+        }
+    };
+
+    void Describe(Fields& fields) override {
+        fields("peer", peer);
+        fields("step", steps);
+        fields("link", link);
+    }
+    void DescribeActions(Actions& actions) override { actions("Ping", &Probe::Ping); }
+    void Ping() { Note("ping"); }
+
+    Ref<Probe> peer;
+    std::vector<Step> steps;
+    ActionLink link;
+    Callback<> onUpdate;
+    Callback<> onDestroy;
+
+private:
+    void Note(const std::string& hook) { g_calls->push_back(GetNode().Name() + " " + hook); }
+    void OnAwake() override { Note("awake"); }
+    void OnStart() override { Note("start"); }
+    void OnDisable() override { Note("disable"); }
+    void OnUpdate() override { onUpdate(); }
+    void OnDestroy() override {
+        Note("destroy");
+        onDestroy();
+    }
+};
+
+TIDE_COMPONENT(Probe);
+
+Ref<Probe> MakeProbe(const std::string& name) {
+    return Node::Create(name)->Add<Probe>();
+}
+
+void ExpectNear(Vec3 actual, Vec3 expected) {
+    EXPECT_LT(glm::distance(actual, expected), 1e-3f) << actual.x << " " << actual.y << " " << actual.z;
+}
+
+TEST(Scene, ComponentsWakeWhenFirstActiveAndStartOnce) {
+    const Ref<Node> top = Template::Parse(R"(<Probe name="a"><Probe name="b" active="false"/></Probe>)")->Instantiate();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a awake"));
+    top->Child(0)->SetActive(true);
+    RunFrames(2);
+    top->SetActive(false);
+    top->SetActive(true);
+    RunFrames(1);
+    EXPECT_THAT(TakeCalls(), ElementsAre("b awake", "a start", "b start", "a disable", "b disable"));
+}
+
+TEST(Scene, AHandlerMayDestroyItsOwnNodeAndAThrowStopsNobodyElse) {
+    const Ref<Probe> thrower = MakeProbe("thrower");
+    const Ref<Probe> quitter = MakeProbe("quitter");
+    thrower->onUpdate = [] { throw std::runtime_error("boom"); };
+    quitter->onUpdate = [quitter] {
+        quitter->GetNode().Destroy();
+        EXPECT_TRUE(quitter->GetNode().IsDoomed());
+    };
+    RunFrames(2);
+    EXPECT_EQ(TakeErrors("Probe::OnUpdate on \"thrower\": boom"), 2);
+    EXPECT_FALSE(quitter);
+    EXPECT_THROW(quitter->Ping(), std::logic_error);
+}
+
+TEST(Scene, ADyingNodeMayRescueItsChild) {
+    const Ref<Probe> owner = MakeProbe("owner");
+    const Ref<Node> effect = Node::Create("effect", owner->GetNode());
+    effect->Add<Probe>();
+    owner->onDestroy = [effect] { effect->SetParent(nullptr); };
+    owner->GetNode().Destroy();
+    RunFrames(1);
+    ASSERT_TRUE(effect);
+    EXPECT_TRUE(effect->IsActiveInTree());
+    EXPECT_THAT(TakeCalls(), testing::Not(testing::Contains("effect destroy")));
+}
+
+TEST(Scene, CallbacksEndWithTheirOwnerAndCompareByOwnerAndFunction) {
+    const Ref<Probe> a = MakeProbe("a");
+    const Ref<Probe> b = MakeProbe("b");
+    const Ref<Probe> c = MakeProbe("c");
+    auto signal = std::make_unique<Signal<int>>();
+    signal->Add([&](int) { signal.reset(); });
+    for (const Ref<Probe>& probe : {a, b, c}) signal->Add(Bind(probe.Get(), &Probe::Ping));
+    signal->Remove(Bind(a.Get(), &Probe::Ping));
+    b->GetNode().Destroy();
+    RunFrames(1);
+    TakeCalls();
+    (*signal)(1);
+    EXPECT_THAT(TakeCalls(), ElementsAre("c ping"));
+}
+
+TEST(Scene, ReparentingKeepsTheWorldPlacement) {
+    const Ref<Node> parent = Template::Parse(R"(<Node pos="1 2 3" rot="0 90 0" scale="2"/>)")->Instantiate();
+    const Ref<Node> child = Node::Create("child");
+    child->SetPosition({5, 2, 3});
+    child->SetEuler({30, 40, 50});
+    child->SetParent(parent);
+    ExpectNear(child->Position(), {5, 2, 3});
+    ExpectNear(child->Euler(), {30, 40, 50});
+    ExpectNear(child->LocalPosition(), {0, 0, 2});
+    ExpectNear(child->WorldScale(), Vec3(1));
+    EXPECT_THROW(parent->SetParent(child), std::logic_error);
+}
+
+TEST(Scene, RectsFollowTheirAnchors) {
+    const Ref<Node> panel = Template::Parse(R"(
+        <Node size="400 200">
+          <Node anchor="top-left" pos="10 -20" size="50"/>
+          <Node anchor="bottom-fill" size="0 30" margin="10 0 30 0"/>
+        </Node>)")
+                                ->Instantiate();
+    ExpectNear(panel->Child(0)->Position(), {-190, 80, 0});
+    panel->GetRect().SetSize({600, 400});
+    ExpectNear(panel->Child(0)->Position(), {-290, 180, 0});
+    ExpectNear(panel->Child(1)->GetRect().WorldCorners()[0], {-290, -200, 0});
+    ExpectNear(panel->Child(1)->GetRect().WorldCorners()[2], {270, -170, 0});
+}
+
+TEST(Scene, AClonesReferencesPointIntoTheCloneOrStayOutside) {
+    const Ref<Node> top = Template::Parse(R"(
+        <Probe name="outer">
+          <Probe name="cell" peer="outer" link="label:Ping">
+            <step count="3" target="label"/>
+            <Probe name="label"/>
+          </Probe>
+        </Probe>)")
+                              ->Instantiate();
+    const Ref<Node> copy = top->Child(0)->Clone(top);
+    const Ref<Probe> probe = copy->Get<Probe>();
+    EXPECT_EQ(probe->peer, top->Get<Probe>());
+    EXPECT_EQ(probe->steps.at(0).count, 3);
+    EXPECT_EQ(probe->steps.at(0).target, copy->Child(0));
+    copy->Child(0)->SetName("copied");
+    TakeCalls();
+    probe->link();
+    EXPECT_THAT(TakeCalls(), ElementsAre("copied ping"));
+}
+
+TEST(Scene, MistakesInATemplateNameTheirLineAndCause) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Nothing/>", "unknown component \"Nothing\""},
+        {R"(<Probe colour="red"/>)", "unknown field \"colour\""},
+        {R"(<Probe peer="nobody"/>)", "there is no node \"nobody\""},
+        {R"(<Probe link="Pong"/>)", "no component there has this action"},
+        {R"(<Probe><step count="x"/></Probe>)", "expected a whole number"},
+        {R"(<Node anchor="up"/>)", "anchor=\"up\""},
+        {"<Node></Probe>", "mismatch"},
+    };
+    for (const auto& [element, cause] : cases) {
+        const std::string xml = std::string("<Node>\n") + element + "\n</Node>";
+        EXPECT_THAT([&] { Template::Parse(xml); },
+                    testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("inline:2: "), HasSubstr(cause))));
+    }
+}
+
+TEST(Scene, ALoadHoldsUntilAllowedThenReplacesAllButTheKeptNodes) {
+    const Ref<Probe> old = MakeProbe("old");
+    const Ref<Probe> kept = MakeProbe("kept");
+    kept->GetNode().KeepAcrossLoads();
+    const auto content = Template::Parse(R"(<Scene><Probe name="a" peer="b"/><Probe name="b" tag="B"/></Scene>)");
+    const auto load = SceneLoad::Begin(content, SceneMode::Replace, false);
+    RunFrames(3);
+    EXPECT_EQ(load->Progress(), 0.9f);
+    TakeCalls();
+
+    load->AllowActivation();
+    RunFrames(1);
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_THAT(TakeCalls(), ElementsAre("old disable", "old destroy", "a awake", "b awake", "a start", "b start"));
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(Scene::FindNode("a")->Get<Probe>()->peer, Scene::FindWithTag("B")->Get<Probe>());
+
+    const auto extra = SceneLoad::Begin(content, SceneMode::Additive);
+    RunFrames(1);
+    EXPECT_EQ(Scene::FindAllWithTag("B").size(), 2u);
+    extra->LoadedScene()->Unload();
+    RunFrames(1);
+    EXPECT_EQ(Scene::FindAllWithTag("B").size(), 1u);
+}
+
+Routine Inner(bool fails) {
+    g_calls->push_back("inner");
+    co_await Seconds(0.1f);
+    if (fails) throw std::runtime_error("inner failed");
+}
+
+Routine Outer(bool fails, Ref<Node> gate) {
+    co_await Inner(fails);
+    g_calls->push_back("after inner");
+    co_await Until([&] { return !gate; });
+    co_await NextFrame();
+    g_calls->push_back("end");
+}
+
+TEST(Routine, RunsAtOnceAndWaitsInTurn) {
+    const Ref<Node> gate = Node::Create("gate");
+    const RoutineHandle handle = StartRoutine(*Node::Create("owner"), Outer(false, gate));
+    RunFrames(1);
+    EXPECT_THAT(TakeCalls(), ElementsAre("inner"));
+    RunFrames(1);
+    EXPECT_THAT(TakeCalls(), ElementsAre("after inner"));
+    gate->Destroy();
+    RunFrames(2);
+    EXPECT_FALSE(handle.IsDone());
+    RunFrames(1);
+    EXPECT_THAT(TakeCalls(), ElementsAre("end"));
+    EXPECT_TRUE(handle.IsDone());
+}
+
+TEST(Routine, EndsWithItsOwnerWhenStoppedOrOnAFailure) {
+    const Ref<Node> destroyed = Node::Create("destroyed");
+    const Ref<Node> blinked = Node::Create("blinked");
+    const Ref<Node> steady = Node::Create("steady");
+    StartRoutine(*destroyed, Outer(false, nullptr));
+    StartRoutine(*blinked, Outer(false, nullptr));
+    StartRoutine(*steady, Outer(false, nullptr)).Stop();
+    StartRoutine(*steady, Outer(true, nullptr));
+    destroyed->Destroy();
+    blinked->SetActive(false);
+    blinked->SetActive(true);
+    TakeCalls();
+    RunFrames(10);
+    EXPECT_THAT(TakeCalls(), testing::IsEmpty());
+    EXPECT_EQ(TakeErrors("inner failed"), 1);
+}
+
+TEST(Maths, EulerAnglesTurnAboutZThenXThenY) {
+    ExpectNear(FromEuler({90, 90, 0}) * Vec3(0, 1, 0), {1, 0, 0});
+    ExpectNear(FromEuler({90, 0, 90}) * Vec3(1, 0, 0), {0, 0, 1});
+    ExpectNear(ToEuler(FromEuler({148, 0, -180})), {32, 180, 0});
+    EXPECT_EQ(ToInt(NAN), 0);
+    EXPECT_EQ(ToInt(1e20), std::numeric_limits<int>::max());
+}
+
+TEST(Maths, ACurvePassesThroughItsKeysAndPeaksThere) {
+    const Curve curve = Curve::Parse("0 0, 0.5 1.2, 1 1");
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 1.2f);
+    EXPECT_LT(curve.Evaluate(0.55f), 1.2f);
+    EXPECT_FLOAT_EQ(curve.Evaluate(7), 1);
+    EXPECT_FLOAT_EQ(Curve::Parse("0 0, 2 4").Evaluate(0.5f), 1);
+}
+
+}  // namespace
+}  // namespace tide
