@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "platform/slot.h"
 
@@ -41,7 +42,8 @@ std::optional<std::string> Read(const fs::path& file) {
 
 void Write(const fs::path& file, std::string_view bytes) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
-    const fs::path draft = fs::path(file) += ".part";
+    // Each writer has a draft of its own: several bakers may fill one cache at once.
+    const fs::path draft = fs::path(file) += fmt::format(".{}.part", gettid());
     std::ofstream stream(draft, std::ios::binary);
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     stream.close();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ public:
     static Pending<std::shared_ptr<Bundle>> OpenLater(std::filesystem::path file, std::uint64_t offset = 0);
     static Pending<std::shared_ptr<Bundle>> OpenBytesLater(std::string bytes);
 
+    /// The asset if somebody holds it, without opening its bundle.
+    static Asset<AssetBase> FindLoaded(const std::filesystem::path& file, std::uint64_t offset, std::string_view name);
+
     ~Bundle();
 
     bool Contains(std::string_view name) const;
@@ -39,9 +43,13 @@ public:
 private:
     Bundle(std::string key, std::unique_ptr<Archive> archive);
 
+    Asset<AssetBase> LoadEntry(std::size_t position);
+
     /// Tells this bundle's assets from those of others in the shared cache.
     std::string m_key;
     std::unique_ptr<Archive> m_archive;
+    /// Each name's position in the archive.
+    std::map<std::string, std::size_t, std::less<>> m_positions;
 };
 
 }  // namespace tide

@@ -1,0 +1,100 @@
+#include "engine/assets/archive.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include <zip.h>
+
+namespace tide {
+namespace {
+
+/// 1 January 1980, the first day that the format can name.
+constexpr zip_uint16_t kFixedDate = 0x21;
+
+using SourceOwner = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
+
+/// The archive shares the source with the caller.
+zip_t* OpenShared(zip_source_t* source, int flags) {
+    if (!source) throw std::runtime_error("it cannot be opened");
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_t* archive = zip_open_from_source(source, flags, &error);
+    const std::string cause = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    if (!archive) throw std::runtime_error(cause);
+    zip_source_keep(source);
+    return archive;
+}
+
+bool Store(zip_t* archive, const Archive::Entry& entry) {
+    zip_source_t* bytes = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
+    const zip_int64_t position = zip_file_add(archive, entry.path.c_str(), bytes, ZIP_FL_ENC_UTF_8);
+    if (position < 0) zip_source_free(bytes);
+    return position >= 0 && zip_set_file_compression(archive, position, ZIP_CM_STORE, 0) == 0 &&
+           zip_file_set_dostime(archive, position, 0, kFixedDate, 0) == 0;
+}
+
+}  // namespace
+
+std::string Archive::Pack(const std::vector<Entry>& entries) {
+    const SourceOwner memory(zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
+    zip_t* archive = OpenShared(memory.get(), ZIP_TRUNCATE);
+    bool stored = true;
+    for (const Entry& entry : entries) stored = stored && Store(archive, entry);
+    if (!stored || zip_close(archive) != 0) {
+        const std::string cause = zip_strerror(archive);
+        zip_discard(archive);
+        throw std::runtime_error(cause);
+    }
+
+    zip_stat_t facts;
+    if (zip_source_stat(memory.get(), &facts) != 0 || zip_source_open(memory.get()) != 0) {
+        throw std::runtime_error("a bundle needs at least one entry");
+    }
+    std::string bytes(facts.size, '\0');
+    zip_source_read(memory.get(), bytes.data(), bytes.size());
+    zip_source_close(memory.get());
+    return bytes;
+}
+
+Archive::Archive(const std::filesystem::path& file, std::uint64_t offset) {
+    const std::uint64_t fileSize = std::filesystem::file_size(file);
+    m_size = fileSize > offset ? fileSize - offset : 0;
+    Open(zip_source_file_create(file.c_str(), offset, static_cast<zip_int64_t>(m_size), nullptr));
+}
+
+Archive::Archive(std::string bytes) : m_bytes(std::move(bytes)), m_size(m_bytes.size()) {
+    Open(zip_source_buffer_create(m_bytes.data(), m_bytes.size(), 0, nullptr));
+}
+
+Archive::~Archive() {
+    zip_discard(m_zip);
+}
+
+void Archive::Open(zip_source* source) {
+    const SourceOwner owner(source, zip_source_free);
+    // The library would take no bytes at all for an archive without entries.
+    if (m_size == 0) throw std::runtime_error("it is empty");
+    m_zip = OpenShared(source, ZIP_RDONLY);
+    for (zip_int64_t i = 0, count = zip_get_num_entries(m_zip, 0); i < count; ++i) {
+        const char* path = zip_get_name(m_zip, i, ZIP_FL_ENC_RAW);
+        m_paths.emplace_back(path ? path : "");
+    }
+}
+
+std::string Archive::Read(std::size_t position) const {
+    zip_stat_t facts;
+    if (zip_stat_index(m_zip, position, 0, &facts) != 0) throw std::runtime_error(zip_strerror(m_zip));
+    if (facts.size > m_size) throw std::runtime_error("an entry claims to be larger than its bundle");
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(m_zip, position, 0), zip_fclose);
+    if (!file) throw std::runtime_error(zip_strerror(m_zip));
+
+    std::string bytes(facts.size, '\0');
+    const bool whole = zip_fread(file.get(), bytes.data(), bytes.size()) == std::ssize(bytes);
+    // The checksum is only compared by a read that meets the end.
+    char beyond = 0;
+    if (!whole || zip_fread(file.get(), &beyond, 1) != 0) throw std::runtime_error("an entry is damaged");
+    return bytes;
+}
+
+}  // namespace tide
