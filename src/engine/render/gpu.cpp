@@ -1,0 +1,237 @@
+#include "engine/render/gpu.h"
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/pixel_runs.h"
+#include "engine/render/texture.h"
+#include "platform/display.h"
+#include "platform/slot.h"
+
+namespace tide {
+namespace {
+
+// Made after the display and so cleared before it, while the context is still there.
+Slot<Gpu> g_gpu;
+
+constexpr GLint kReflectionUnit = 1;
+
+void Attach(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    char message[1024] = "";
+    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!compiled) throw std::runtime_error(fmt::format("a shader does not compile: {}", message));
+}
+
+GLuint Link(const ShaderSource& source) {
+    const GLuint program = glCreateProgram();
+    Attach(program, GL_VERTEX_SHADER, fmt::format("{}{}", VertexPrologue(), source.vertex));
+    Attach(program, GL_FRAGMENT_SHADER, fmt::format("{}{}{}", FragmentPrologue(), source.defines, source.fragment));
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error("a shader does not link");
+    return program;
+}
+
+void DescribeAttribute(GLuint index, GLint floats, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offset));
+}
+
+void Switch(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+}  // namespace
+
+GpuTexture::~GpuTexture() {
+    if (context.expired()) return;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &depth);
+    glDeleteTextures(1, &texture);
+}
+
+Gpu& Gpu::Get() {
+    return *g_gpu;
+}
+
+Gpu::Gpu() : m_context(std::make_shared<char>()) {
+    glGenBuffers(1, &m_vertexBuffer);
+    glGenBuffers(1, &m_indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    DescribeAttribute(0, 4, offsetof(GpuVertex, position));
+    DescribeAttribute(1, 2, offsetof(GpuVertex, uv));
+    DescribeAttribute(2, 4, offsetof(GpuVertex, color));
+    DescribeAttribute(3, 1, offsetof(GpuVertex, edge));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+Gpu::~Gpu() {
+    for (const Program& program : m_programs) glDeleteProgram(program.name);
+    glDeleteBuffers(1, &m_vertexBuffer);
+    glDeleteBuffers(1, &m_indexBuffer);
+}
+
+void Gpu::SetTarget(const Texture* target) {
+    m_target = target;
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? FramebufferOf(*target) : 0);
+    const Vec2 size = TargetSize();
+    glViewport(0, 0, ToInt(size.x), ToInt(size.y));
+}
+
+Vec2 Gpu::TargetSize() const {
+    return m_target ? m_target->Size() : ScreenSize();
+}
+
+void Gpu::Clear(Color color) {
+    const Vec4 value = Premultiplied(color);
+    glClearColor(value.r, value.g, value.b, value.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Gpu::ClearDepth() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void Gpu::CopyTargetTo(const Texture& other) {
+    const Texture* source = m_target;
+    const Vec2 size = TargetSize();
+    const GLuint destination = FramebufferOf(other);
+    SetTarget(source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    const int top = source ? other.Height() : 0;
+    glBlitFramebuffer(0, 0, ToInt(size.x), ToInt(size.y), 0, other.Height() - top, other.Width(), top,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    SetTarget(source);
+    ++m_drawCalls;
+}
+
+void Gpu::SetVertices(std::span<const GpuVertex> vertices) {
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+}
+
+void Gpu::Draw(const DrawState& state, std::span<const std::uint32_t> indices) {
+    if (indices.empty()) return;
+    if (state.reflection) {
+        glActiveTexture(GL_TEXTURE0 + kReflectionUnit);
+        Bind(*state.reflection);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    if (state.texture) Bind(*state.texture);
+
+    // GL counts rows from the bottom. Drawing into a texture upside down makes it read like any other picture.
+    const Mat4 toClip = m_target ? glm::scale(Mat4(1), Vec3(1, -1, 1)) * state.toClip : state.toClip;
+    const Program& program = ProgramOf(state.shader);
+    glUseProgram(program.name);
+    glUniformMatrix4fv(program.toClip, 1, GL_FALSE, &toClip[0][0]);
+    glUniform4fv(program.settings, 1, &state.settings[0]);
+    Switch(GL_BLEND, state.blend);
+    Switch(GL_DEPTH_TEST, state.depth != DepthUse::None);
+    glDepthMask(state.depth == DepthUse::TestAndWrite);
+
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++m_drawCalls;
+}
+
+void Gpu::Cover(const DrawState& state, Vec4 color) {
+    const GpuVertex corners[] = {{{-1, -1, 0, 1}, {0, 1}, color},
+                                 {{-1, 1, 0, 1}, {0, 0}, color},
+                                 {{1, 1, 0, 1}, {1, 0}, color},
+                                 {{1, -1, 0, 1}, {1, 1}, color}};
+    constexpr std::uint32_t kIndices[] = {0, 1, 2, 0, 2, 3};
+    SetVertices(corners);
+    Draw(state, kIndices);
+}
+
+int Gpu::TakeDrawCalls() {
+    return std::exchange(m_drawCalls, 0);
+}
+
+const Gpu::Program& Gpu::ProgramOf(Shader shader) {
+    Program& program = m_programs[static_cast<std::size_t>(shader)];
+    if (program.name == 0) {
+        const GLuint name = Link(SourceOf(shader));
+        program = {name, glGetUniformLocation(name, "toClip"), glGetUniformLocation(name, "settings")};
+        glUseProgram(name);
+        glUniform1i(glGetUniformLocation(name, "reflection"), kReflectionUnit);
+    }
+    return program;
+}
+
+void Gpu::Bind(const Texture& texture) {
+    if (!texture.m_onGpu || texture.m_onGpu->context.expired()) Create(texture);
+    glBindTexture(GL_TEXTURE_2D, texture.m_onGpu->texture);
+    if (texture.m_staleFrom < texture.m_staleTo) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.m_staleFrom, texture.m_width,
+                        texture.m_staleTo - texture.m_staleFrom, GL_RED, GL_UNSIGNED_BYTE,
+                        &texture.m_values[static_cast<std::size_t>(texture.m_staleFrom) * texture.m_width]);
+        texture.m_staleFrom = texture.m_staleTo = 0;
+    }
+}
+
+void Gpu::Create(const Texture& texture) {
+    texture.m_onGpu = std::make_unique<GpuTexture>();
+    texture.m_onGpu->context = m_context;
+    glGenTextures(1, &texture.m_onGpu->texture);
+    glBindTexture(GL_TEXTURE_2D, texture.m_onGpu->texture);
+
+    const auto [repeat, mipmaps] = texture.m_options;
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+
+    const int width = texture.m_width;
+    const int height = texture.m_height;
+    if (texture.m_kind == Texture::Kind::SingleChannel) {
+        for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, texture.m_values.data());
+        texture.m_staleFrom = texture.m_staleTo = 0;
+        return;
+    }
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    const std::vector<std::uint8_t> pixels = texture.m_kind == Texture::Kind::Picture
+                                                 ? UnpackPixels(std::exchange(texture.m_packedPixels, {}), count)
+                                                 : std::vector<std::uint8_t>(count * 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+unsigned Gpu::FramebufferOf(const Texture& target) {
+    if (target.m_kind != Texture::Kind::Target) throw std::runtime_error("the texture was not made to be drawn into");
+    Bind(target);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    GpuTexture& objects = *target.m_onGpu;
+    if (objects.framebuffer == 0) {
+        glGenRenderbuffers(1, &objects.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, objects.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, target.m_width, target.m_height);
+        glGenFramebuffers(1, &objects.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, objects.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, objects.texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, objects.depth);
+    }
+    return objects.framebuffer;
+}
+
+}  // namespace tide

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/maths.h"
+#include "engine/render/gpu_vertex.h"
+#include "engine/render/shaders.h"
+
+namespace tide {
+
+class Texture;
+
+/// The GL objects behind a `Texture`.
+struct GpuTexture {
+    ~GpuTexture();
+
+    unsigned texture = 0;
+    unsigned framebuffer = 0;
+    unsigned depth = 0;
+    /// Expires with the context, which takes the objects with it.
+    std::weak_ptr<const void> context;
+};
+
+enum class DepthUse { None, Test, TestAndWrite };
+
+/// How a run of triangles is drawn.
+struct DrawState {
+    Shader shader = Shader::Flat;
+    const Texture* texture = nullptr;
+    const Texture* reflection = nullptr;
+    /// What the numbers mean is told beside each shader.
+    Vec4 settings{0};
+    bool blend = true;
+    DepthUse depth = DepthUse::None;
+    Mat4 toClip{1};
+};
+
+/// The only code that speaks GL. It is made at the first draw, and is for `engine/render/` alone.
+class Gpu {
+public:
+    static Gpu& Get();
+
+    Gpu();
+    ~Gpu();
+
+    /// Null stands for the window.
+    void SetTarget(const Texture* target);
+    const Texture* Target() const { return m_target; }
+    Vec2 TargetSize() const;
+    void Clear(Color color);
+    void ClearDepth();
+    /// Stretches the current target's picture over another target.
+    void CopyTargetTo(const Texture& other);
+
+    /// The vertices that the following draws index.
+    void SetVertices(std::span<const GpuVertex> vertices);
+    void Draw(const DrawState& state, std::span<const std::uint32_t> indices);
+    /// Covers the target with one rectangle of a premultiplied colour.
+    void Cover(const DrawState& state, Vec4 color = Vec4(1));
+
+    /// The number of draw calls since the last time this was asked.
+    int TakeDrawCalls();
+
+private:
+    struct Program {
+        unsigned name = 0;
+        int toClip = -1;
+        int settings = -1;
+    };
+
+    const Program& ProgramOf(Shader shader);
+    void Bind(const Texture& texture);
+    void Create(const Texture& texture);
+    unsigned FramebufferOf(const Texture& target);
+
+    std::shared_ptr<const void> m_context;
+    std::array<Program, static_cast<std::size_t>(Shader::Count)> m_programs;
+    unsigned m_vertexBuffer = 0;
+    unsigned m_indexBuffer = 0;
+    const Texture* m_target = nullptr;
+    int m_drawCalls = 0;
+};
+
+}  // namespace tide

@@ -1,0 +1,197 @@
+#include "engine/render/painter.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/render/gpu.h"
+#include "engine/render/texture.h"
+
+namespace tide {
+namespace {
+
+const Box2 kWholeScreen{Vec2(-1), Vec2(1)};
+
+bool Overlap(const Box2& a, const Box2& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool Encloses(const Box2& outer, const Box2& inner) {
+    return outer.min.x <= inner.min.x && inner.max.x <= outer.max.x && outer.min.y <= inner.min.y &&
+           inner.max.y <= outer.max.y;
+}
+
+GpuVertex Between(const GpuVertex& a, const GpuVertex& b, float t) {
+    return {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), glm::mix(a.color, b.color, t),
+            glm::mix(a.edge, b.edge, t)};
+}
+
+/// A triangle gains at most one corner from each side of the clip box; the rest is room for rounding.
+struct Polygon {
+    std::array<GpuVertex, 16> corners;
+    std::size_t count = 0;
+};
+
+/// The part of the polygon on the positive side of a plane of clip space.
+Polygon Cut(const Polygon& polygon, Vec4 plane) {
+    Polygon kept;
+    for (std::size_t i = 0; i < polygon.count; ++i) {
+        const GpuVertex& from = polygon.corners[i];
+        const GpuVertex& to = polygon.corners[(i + 1) % polygon.count];
+        const float fromSide = glm::dot(plane, from.position);
+        const float toSide = glm::dot(plane, to.position);
+        if (fromSide >= 0) kept.corners[kept.count++] = from;
+        if ((fromSide >= 0) != (toSide >= 0)) {
+            kept.corners[kept.count++] = Between(from, to, fromSide / (fromSide - toSide));
+        }
+    }
+    return kept;
+}
+
+int CellOf(float coordinate, int cells) {
+    return std::clamp(ToInt((coordinate + 1) / 2 * cells), 0, cells - 1);
+}
+
+Shader ShaderFor(const Texture* texture, Shading shading) {
+    if (!texture) return Shader::Flat;
+    if (shading == Shading::DistanceField) return Shader::DistanceField;
+    return shading == Shading::Grey ? Shader::Grey : Shader::Textured;
+}
+
+}  // namespace
+
+Painter::Painter(const Mat4& viewProjection, Vec2 screenSize)
+    : m_viewProjection(viewProjection), m_toClip(viewProjection), m_screenSize(screenSize) {}
+
+void Painter::SetMatrix(const Mat4& localToWorld) {
+    m_toClip = m_viewProjection * localToWorld;
+}
+
+void Painter::SetScreenMatrix(const Mat4& localToScreen) {
+    m_toClip = glm::scale(glm::translate(Mat4(1), Vec3(-1, -1, 0)), Vec3(2.0f / m_screenSize, 0)) * localToScreen;
+}
+
+void Painter::SetClip(const std::optional<Box2>& screenBox) {
+    m_clip.reset();
+    if (!screenBox) return;
+    m_clip = Box2{screenBox->min * 2.0f / m_screenSize - 1.0f, screenBox->max * 2.0f / m_screenSize - 1.0f};
+}
+
+void Painter::Quads(const Ink& ink, std::span<const PaintVertex> vertices) {
+    const std::uint32_t first = AddVertices(ink, vertices);
+    m_shape.clear();
+    for (std::uint32_t at = first; at + 4 <= m_vertices.size(); at += 4) {
+        m_shape.insert(m_shape.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
+    }
+    AddShape(ink, first);
+}
+
+void Painter::Triangles(const Ink& ink, std::span<const PaintVertex> vertices, std::span<const std::uint16_t> indices) {
+    const bool stray = std::ranges::any_of(indices, [&](std::size_t index) { return index >= vertices.size(); });
+    if (stray || indices.size() % 3 != 0) throw std::runtime_error("the indices do not make triangles of the vertices");
+    const std::uint32_t first = AddVertices(ink, vertices);
+    m_shape.clear();
+    for (const std::uint16_t index : indices) m_shape.push_back(first + index);
+    AddShape(ink, first);
+}
+
+void Painter::Rectangle(const Ink& ink, const Box2& box, const Box2& uv, Color color) {
+    const PaintVertex corners[] = {{{box.min, 0}, {uv.min.x, uv.max.y}, color},
+                                   {{box.min.x, box.max.y, 0}, uv.min, color},
+                                   {{box.max, 0}, {uv.max.x, uv.min.y}, color},
+                                   {{box.max.x, box.min.y, 0}, uv.max, color}};
+    Quads(ink, corners);
+}
+
+void Painter::Flush() {
+    if (m_batches.empty()) return;
+    Gpu& gpu = Gpu::Get();
+    gpu.SetVertices(m_vertices);
+    for (const Batch& batch : m_batches) {
+        const Vec2 fieldAcross = batch.texture ? batch.texture->Size() * batch.fieldStep : Vec2(0);
+        gpu.Draw({.shader = ShaderFor(batch.texture, batch.shading),
+                  .texture = batch.texture,
+                  .settings = Vec4(fieldAcross, 0, 0),
+                  .depth = batch.hiddenByMeshes ? DepthUse::Test : DepthUse::None},
+                 batch.indices);
+    }
+    m_vertices.clear();
+    m_batches.clear();
+    m_topBatch.fill(0);
+}
+
+std::uint32_t Painter::AddVertices(const Ink& ink, std::span<const PaintVertex> vertices) {
+    const auto first = static_cast<std::uint32_t>(m_vertices.size());
+    for (const PaintVertex& vertex : vertices) {
+        Vec4 color = Premultiplied(vertex.color);
+        if (ink.blend == Blend::Additive) color.a = 0;
+        m_vertices.push_back({m_toClip * Vec4(vertex.position, 1), vertex.uv, color, vertex.edge});
+    }
+    return first;
+}
+
+Box2 Painter::BoundsFrom(std::uint32_t first) const {
+    constexpr float kFar = std::numeric_limits<float>::max();
+    Box2 bounds{Vec2(kFar), Vec2(-kFar)};
+    bool shows = false;
+    bool reachesBehind = false;
+    for (const GpuVertex& vertex : std::span(m_vertices).subspan(first)) {
+        shows = shows || vertex.color != Vec4(0);
+        reachesBehind = reachesBehind || vertex.position.w <= 0;
+        const Vec2 point = Vec2(vertex.position) / vertex.position.w;
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+    if (!shows) return {Vec2(kFar), Vec2(-kFar)};
+    return reachesBehind ? Box2{Vec2(-kFar), Vec2(kFar)} : bounds;
+}
+
+void Painter::AddShape(const Ink& ink, std::uint32_t first) {
+    const Box2 bounds = BoundsFrom(first);
+    const Box2 window = m_clip.value_or(kWholeScreen);
+    const Box2 shown{glm::max(bounds.min, window.min), glm::min(bounds.max, window.max)};
+    if (shown.min.x >= shown.max.x || shown.min.y >= shown.max.y || !Overlap(shown, kWholeScreen)) {
+        m_vertices.resize(first);
+        return;
+    }
+    Batch& batch = BatchFor(ink, shown);
+    if (!m_clip || Encloses(window, bounds)) {
+        batch.indices.insert(batch.indices.end(), m_shape.begin(), m_shape.end());
+        return;
+    }
+    for (std::size_t at = 0; at < m_shape.size(); at += 3) AddClipped(batch, std::span(m_shape).subspan(at).first<3>());
+}
+
+void Painter::AddClipped(Batch& batch, std::span<const std::uint32_t, 3> triangle) {
+    Polygon polygon;
+    for (const std::uint32_t index : triangle) polygon.corners[polygon.count++] = m_vertices[index];
+    const Box2& box = *m_clip;
+    for (const Vec4& side : {Vec4(1, 0, 0, -box.min.x), Vec4(-1, 0, 0, box.max.x), Vec4(0, 1, 0, -box.min.y),
+                             Vec4(0, -1, 0, box.max.y)}) {
+        polygon = Cut(polygon, side);
+    }
+    const auto first = static_cast<std::uint32_t>(m_vertices.size());
+    m_vertices.insert(m_vertices.end(), polygon.corners.begin(), polygon.corners.begin() + polygon.count);
+    for (std::uint32_t i = 2; i < polygon.count; ++i) {
+        batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
+    }
+}
+
+Painter::Batch& Painter::BatchFor(const Ink& ink, const Box2& bounds) {
+    const int left = CellOf(bounds.min.x, kColumns);
+    const std::size_t width = CellOf(bounds.max.x, kColumns) - left + 1;
+    const int bottom = CellOf(bounds.min.y, kRows);
+    const int top = CellOf(bounds.max.y, kRows);
+    const auto cellsOf = [&](int row) { return std::span(m_topBatch).subspan(row * kColumns + left, width); };
+
+    std::uint16_t index = 0;
+    for (int row = bottom; row <= top; ++row) index = std::max(index, std::ranges::max(cellsOf(row)));
+    const auto suits = [&](const Batch& batch) {
+        return batch.texture == ink.texture && batch.shading == ink.shading && batch.fieldStep == ink.fieldStep &&
+               batch.hiddenByMeshes == m_hiddenByMeshes;
+    };
+    while (index < m_batches.size() && !suits(m_batches[index])) ++index;
+    if (index == m_batches.size()) m_batches.push_back({ink.texture, ink.shading, ink.fieldStep, m_hiddenByMeshes});
+    for (int row = bottom; row <= top; ++row) std::ranges::fill(cellsOf(row), index);
+    return m_batches[index];
+}
+
+}  // namespace tide

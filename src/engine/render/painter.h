@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/maths.h"
+#include "engine/render/gpu_vertex.h"
+
+namespace tide {
+
+class Texture;
+
+/// A corner of a painted shape. Texture coordinates start at the top left of the picture.
+struct PaintVertex {
+    Vec3 position;
+    Vec2 uv;
+    Color color{1, 1, 1, 1};
+    /// For `Shading::DistanceField`: the value of the field at which the shape ends. Lower is fatter.
+    float edge = 0.5f;
+};
+
+enum class Blend { Normal, Additive };
+enum class Shading { Plain, Grey, DistanceField };
+
+/// What a shape is painted with. Shapes of one texture and shading can share a draw call, whatever their blend.
+struct Ink {
+    /// Null paints the vertex colours alone. It must live until the frame is drawn.
+    const Texture* texture = nullptr;
+    Blend blend = Blend::Normal;
+    Shading shading = Shading::Plain;
+    /// For `Shading::DistanceField`: how much the field (0 to 1) changes from one texel to the next.
+    float fieldStep = 0;
+};
+
+/// Paints flat, translucent shapes back to front: canvases, text, figures and particles. Callers just paint in order.
+/// A shape joins the earliest draw call of its ink that it can reach without passing under something it overlaps, so
+/// alternating pictures and text cost a few calls while every pixel still reads only one texture.
+class Painter {
+public:
+    /// `viewProjection` takes the world to clip space, which spans `screenSize` pixels.
+    Painter(const Mat4& viewProjection, Vec2 screenSize);
+
+    /// Places the shapes that follow in the world.
+    void SetMatrix(const Mat4& localToWorld);
+    /// Places the shapes that follow in screen pixels (origin at the bottom left), whatever the camera.
+    void SetScreenMatrix(const Mat4& localToScreen);
+    /// Cuts the shapes that follow to a box in screen pixels. Costs no draw call.
+    void SetClip(const std::optional<Box2>& screenBox);
+    /// Whether the camera's solid meshes hide the shapes that follow. Off at first.
+    void SetHiddenByMeshes(bool hidden) { m_hiddenByMeshes = hidden; }
+
+    /// Four vertices for each quad, in order around it.
+    void Quads(const Ink& ink, std::span<const PaintVertex> vertices);
+    void Triangles(const Ink& ink, std::span<const PaintVertex> vertices, std::span<const std::uint16_t> indices);
+    /// An upright rectangle. `uv.min` is the picture's top left, which lands at the box's top left when y points up.
+    void Rectangle(const Ink& ink, const Box2& box, const Box2& uv, Color color);
+
+    /// Draws what was painted into the current target. The renderer calls this.
+    void Flush();
+
+private:
+    struct Batch {
+        const Texture* texture;
+        Shading shading;
+        float fieldStep;
+        bool hiddenByMeshes;
+        std::vector<std::uint32_t> indices;
+    };
+    static constexpr int kColumns = 64;
+    static constexpr int kRows = 128;
+
+    std::uint32_t AddVertices(const Ink& ink, std::span<const PaintVertex> vertices);
+    Box2 BoundsFrom(std::uint32_t first) const;
+    void AddShape(const Ink& ink, std::uint32_t first);
+    void AddClipped(Batch& batch, std::span<const std::uint32_t, 3> triangle);
+    Batch& BatchFor(const Ink& ink, const Box2& bounds);
+
+    Mat4 m_viewProjection;
+    Mat4 m_toClip;
+    Vec2 m_screenSize;
+    /// In clip space, like all bounds below.
+    std::optional<Box2> m_clip;
+    bool m_hiddenByMeshes = false;
+    std::vector<GpuVertex> m_vertices;
+    std::vector<std::uint32_t> m_shape;
+    std::vector<Batch> m_batches;
+    /// For each cell of a grid over the screen, the last batch that paints there.
+    std::array<std::uint16_t, kColumns * kRows> m_topBatch{};
+};
+
+}  // namespace tide

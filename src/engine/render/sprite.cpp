@@ -1,0 +1,33 @@
+#include "engine/render/sprite.h"
+
+#include <stdexcept>
+
+#include "engine/render/bytes.h"
+
+namespace tide {
+
+std::string Sprite::Encode(std::string_view textureLocation, const Box2& pixels, const SpriteBorder& border) {
+    ByteWriter writer;
+    writer.PutList(textureLocation);
+    writer.Put(pixels);
+    writer.Put(border);
+    return writer.Take();
+}
+
+std::shared_ptr<Sprite> Sprite::Decode(std::string_view bytes) {
+    ByteReader reader(bytes);
+    const std::string textureLocation = reader.GetText();
+    const auto pixels = reader.Get<Box2>();
+    return std::make_shared<Sprite>(LoadAsset<Texture>(textureLocation), pixels, reader.Get<SpriteBorder>());
+}
+
+Sprite::Sprite(Asset<Texture> texture, const Box2& pixels, const SpriteBorder& border)
+    : m_texture(std::move(texture)), m_pixels(pixels), m_border(border) {
+    if (!m_texture) throw std::runtime_error("a sprite has no texture");
+}
+
+Box2 Sprite::Uv() const {
+    return {m_pixels.min / m_texture->Size(), m_pixels.max / m_texture->Size()};
+}
+
+}  // namespace tide

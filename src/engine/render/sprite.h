@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/asset.h"
+#include "engine/core/maths.h"
+#include "engine/render/texture.h"
+
+namespace tide {
+
+/// The rim of a nine-slice sprite that keeps its size, in pixels.
+struct SpriteBorder {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+};
+
+/// A picture in an atlas. One of its pixels is one design unit.
+class Sprite final : public AssetBase {
+public:
+    static constexpr const char* kExtension = ".sprite";
+
+    /// The baked form. `pixels` is measured from the top left of the texture at `textureLocation`.
+    static std::string Encode(std::string_view textureLocation, const Box2& pixels, const SpriteBorder& border = {});
+    static std::shared_ptr<Sprite> Decode(std::string_view bytes);
+
+    Sprite(Asset<Texture> texture, const Box2& pixels, const SpriteBorder& border = {});
+
+    const Asset<Texture>& GetTexture() const { return m_texture; }
+    Vec2 Size() const { return m_pixels.max - m_pixels.min; }
+    /// `min` is the picture's top left and `max` its bottom right.
+    Box2 Uv() const;
+    const SpriteBorder& Border() const { return m_border; }
+
+private:
+    Asset<Texture> m_texture;
+    Box2 m_pixels;
+    SpriteBorder m_border;
+};
+
+}  // namespace tide

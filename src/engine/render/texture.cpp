@@ -1,0 +1,74 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/bytes.h"
+#include "engine/render/gpu.h"
+#include "engine/render/pixel_runs.h"
+
+namespace tide {
+namespace {
+
+constexpr int kLongestSide = 8192;
+
+}  // namespace
+
+Texture::Texture(Kind kind, int width, int height) : m_kind(kind), m_width(width), m_height(height) {
+    if (std::min(width, height) < 1 || std::max(width, height) > kLongestSide) {
+        throw std::runtime_error(fmt::format("a texture cannot be {} x {} pixels", width, height));
+    }
+}
+
+Texture::~Texture() = default;
+
+std::string Texture::Encode(int width, int height, std::span<const std::uint8_t> rgba, TextureOptions options) {
+    if (rgba.size() != std::size_t{4} * width * height) throw std::runtime_error("the pixels do not fill the texture");
+    ByteWriter writer;
+    writer.Put<std::int32_t>(width);
+    writer.Put<std::int32_t>(height);
+    writer.Put<std::uint8_t>(options.repeat);
+    writer.Put<std::uint8_t>(options.mipmaps);
+    return writer.Take() + PackPixels(rgba);
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
+    ByteReader reader(bytes);
+    const int width = reader.Get<std::int32_t>();
+    const int height = reader.Get<std::int32_t>();
+    std::shared_ptr<Texture> texture(new Texture(Kind::Picture, width, height));
+    texture->m_options.repeat = reader.Get<std::uint8_t>() != 0;
+    texture->m_options.mipmaps = reader.Get<std::uint8_t>() != 0;
+    texture->m_packedPixels = reader.Rest();
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint8_t> rgba,
+                                             TextureOptions options) {
+    return Decode(Encode(width, height, rgba, options));
+}
+
+std::shared_ptr<Texture> Texture::SingleChannel(int width, int height) {
+    std::shared_ptr<Texture> texture(new Texture(Kind::SingleChannel, width, height));
+    texture->m_values.resize(static_cast<std::size_t>(width) * height);
+    texture->m_staleTo = height;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Target(int width, int height) {
+    return std::shared_ptr<Texture>(new Texture(Kind::Target, width, height));
+}
+
+void Texture::Write(int x, int y, int width, int height, std::span<const std::uint8_t> values) {
+    const bool fits = std::min({x, y, width, height}) >= 0 && width <= m_width - x && height <= m_height - y;
+    if (m_kind != Kind::SingleChannel || !fits || values.size() < static_cast<std::size_t>(width) * height) {
+        throw std::runtime_error("the block does not fit the texture");
+    }
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(values.begin() + row * width, width, m_values.begin() + (y + row) * m_width + x);
+    }
+    m_staleFrom = m_staleFrom < m_staleTo ? std::min(m_staleFrom, y) : y;
+    m_staleTo = std::max(m_staleTo, y + height);
+}
+
+}  // namespace tide

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/core/maths.h"
+
+namespace tide {
+
+struct GpuTexture;
+
+struct TextureOptions {
+    /// Tiles instead of stretching its edge.
+    bool repeat = false;
+    /// Keeps smaller copies, for what is seen from afar or at a slant. Drawing costs more.
+    bool mipmaps = false;
+};
+
+/// A picture to draw with. Its pixels are unpacked and handed to the GPU when it is first drawn, so a run that draws
+/// nothing needs no GL. Rows run from the top, and so does the texture coordinate v.
+class Texture final : public AssetBase {
+public:
+    static constexpr const char* kExtension = ".texture";
+
+    /// The baked form of straight-alpha RGBA pixels.
+    static std::string Encode(int width, int height, std::span<const std::uint8_t> rgba, TextureOptions options = {});
+    static std::shared_ptr<Texture> Decode(std::string_view bytes);
+
+    static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const std::uint8_t> rgba,
+                                               TextureOptions options = {});
+    /// One byte a pixel, all 0 until written. Plain shading reads it as the alpha of white.
+    static std::shared_ptr<Texture> SingleChannel(int width, int height);
+    /// For a camera to draw into.
+    static std::shared_ptr<Texture> Target(int width, int height);
+
+    ~Texture() override;
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    Vec2 Size() const { return Vec2(m_width, m_height); }
+
+    /// Replaces a block of a single-channel texture with `width` x `height` bytes. Throws if it does not fit.
+    void Write(int x, int y, int width, int height, std::span<const std::uint8_t> values);
+
+private:
+    friend class Gpu;
+    enum class Kind { Picture, SingleChannel, Target };
+
+    Texture(Kind kind, int width, int height);
+
+    Kind m_kind;
+    int m_width;
+    int m_height;
+    TextureOptions m_options;
+    std::vector<std::uint8_t> m_values;
+    mutable std::string m_packedPixels;
+    /// The rows of `m_values` that the GPU has yet to see.
+    mutable int m_staleFrom = 0;
+    mutable int m_staleTo = 0;
+    mutable std::unique_ptr<GpuTexture> m_onGpu;
+};
+
+}  // namespace tide
