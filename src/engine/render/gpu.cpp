@@ -96,7 +96,7 @@ void Gpu::SetTarget(const Texture* target) {
 }
 
 Vec2 Gpu::TargetSize() const {
-    return m_target ? m_target->Size() : ScreenSize();
+    return m_target ? m_target->Size() : Vec2(Display::Size());
 }
 
 void Gpu::Clear(Color color) {

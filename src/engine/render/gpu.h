@@ -37,6 +37,8 @@ struct DrawState {
     bool blend = true;
     DepthUse depth = DepthUse::None;
     Mat4 toClip{1};
+
+    bool operator==(const DrawState&) const = default;
 };
 
 /// The only code that speaks GL. It is made at the first draw, and is for `engine/render/` alone.

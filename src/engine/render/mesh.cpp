@@ -53,12 +53,13 @@ std::string Mesh::Encode(const Geometry& geometry, const Material& material, std
     return writer.Take();
 }
 
-std::shared_ptr<Mesh> Mesh::Decode(std::string_view bytes) {
+Asset<Mesh> Mesh::Decode(std::string_view bytes) {
     ByteReader reader(bytes);
     Geometry geometry{reader.GetList<Vec3>(), reader.GetList<Vec3>(), reader.GetList<Vec2>(), reader.GetList<Color>(),
                       reader.GetList<int>()};
     Material material{reader.Get<Surface>(), reader.Get<std::uint8_t>() != 0, reader.Get<Color>()};
-    if (const std::string location = reader.GetText(); !location.empty()) material.texture = LoadAsset<Texture>(location);
+    if (const std::string location = reader.GetText(); !location.empty())
+        material.texture = LoadAsset<Texture>(location);
     while (!reader.Rest().empty()) {
         const std::string name = reader.GetText();
         material.Set(name, reader.Get<float>());
@@ -107,7 +108,8 @@ const std::vector<int>& Mesh::Neighbours() const {
         return welded[Triangles()[corner - corner % 3 + (corner + ahead) % 3]];
     };
     std::unordered_multimap<std::uint64_t, int> edges;
-    for (int corner = 0; corner < corners; ++corner) edges.emplace(pointAt(corner, 0) << 32 | pointAt(corner, 1), corner);
+    for (int corner = 0; corner < corners; ++corner)
+        edges.emplace(pointAt(corner, 0) << 32 | pointAt(corner, 1), corner);
     m_neighbours.assign(corners, -1);
     for (int corner = 0; corner < corners; ++corner) {
         for (auto [edge, end] = edges.equal_range(pointAt(corner, 1) << 32 | pointAt(corner, 0)); edge != end; ++edge) {
@@ -117,5 +119,7 @@ const std::vector<int>& Mesh::Neighbours() const {
     }
     return m_neighbours;
 }
+
+TIDE_ASSET(Mesh, Mesh::kExtension);
 
 }  // namespace tide

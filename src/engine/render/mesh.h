@@ -25,10 +25,11 @@ struct Geometry {
 class Mesh final : public AssetBase {
 public:
     static constexpr const char* kExtension = ".mesh";
+    static constexpr const char* kDefaultFolder = "Models/";
 
     /// The baked form. The material's texture is named by `textureLocation`, which may be empty.
     static std::string Encode(const Geometry& geometry, const Material& material, std::string_view textureLocation);
-    static std::shared_ptr<Mesh> Decode(std::string_view bytes);
+    static Asset<Mesh> Decode(std::string_view bytes);
 
     /// Missing normals point up, missing colours are white. Throws if the lists do not agree.
     explicit Mesh(Geometry geometry, Material material = {});

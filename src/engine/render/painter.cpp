@@ -11,15 +11,6 @@ namespace {
 
 const Box2 kWholeScreen{Vec2(-1), Vec2(1)};
 
-bool Overlap(const Box2& a, const Box2& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-bool Encloses(const Box2& outer, const Box2& inner) {
-    return outer.min.x <= inner.min.x && inner.max.x <= outer.max.x && outer.min.y <= inner.min.y &&
-           inner.max.y <= outer.max.y;
-}
-
 GpuVertex Between(const GpuVertex& a, const GpuVertex& b, float t) {
     return {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), glm::mix(a.color, b.color, t),
             glm::mix(a.edge, b.edge, t)};
@@ -140,20 +131,19 @@ Box2 Painter::BoundsFrom(std::uint32_t first) const {
         const Vec2 point = Vec2(vertex.position) / vertex.position.w;
         bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
     }
-    if (!shows) return {Vec2(kFar), Vec2(-kFar)};
+    if (!shows) return {};
     return reachesBehind ? Box2{Vec2(-kFar), Vec2(kFar)} : bounds;
 }
 
 void Painter::AddShape(const Ink& ink, std::uint32_t first) {
     const Box2 bounds = BoundsFrom(first);
-    const Box2 window = m_clip.value_or(kWholeScreen);
-    const Box2 shown{glm::max(bounds.min, window.min), glm::min(bounds.max, window.max)};
-    if (shown.min.x >= shown.max.x || shown.min.y >= shown.max.y || !Overlap(shown, kWholeScreen)) {
+    const Box2 shown = bounds.Intersection(m_clip.value_or(kWholeScreen));
+    if (shown.Intersection(kWholeScreen).IsEmpty()) {
         m_vertices.resize(first);
         return;
     }
     Batch& batch = BatchFor(ink, shown);
-    if (!m_clip || Encloses(window, bounds)) {
+    if (!m_clip || shown == bounds) {
         batch.indices.insert(batch.indices.end(), m_shape.begin(), m_shape.end());
         return;
     }
@@ -164,8 +154,8 @@ void Painter::AddClipped(Batch& batch, std::span<const std::uint32_t, 3> triangl
     Polygon polygon;
     for (const std::uint32_t index : triangle) polygon.corners[polygon.count++] = m_vertices[index];
     const Box2& box = *m_clip;
-    for (const Vec4& side : {Vec4(1, 0, 0, -box.min.x), Vec4(-1, 0, 0, box.max.x), Vec4(0, 1, 0, -box.min.y),
-                             Vec4(0, -1, 0, box.max.y)}) {
+    for (const Vec4& side :
+         {Vec4(1, 0, 0, -box.min.x), Vec4(-1, 0, 0, box.max.x), Vec4(0, 1, 0, -box.min.y), Vec4(0, -1, 0, box.max.y)}) {
         polygon = Cut(polygon, side);
     }
     const auto first = static_cast<std::uint32_t>(m_vertices.size());

@@ -8,6 +8,7 @@ namespace {
 constexpr float kHighlightSharpness = 24;
 constexpr float kOutlinePixels = 1.1f;
 
+// Unlike `Normalized`, this keeps the direction of the tiniest edges.
 Vec3 Direction(Vec3 vector) {
     const float length = glm::length(vector);
     return length > 0 ? vector / length : vector;
@@ -28,8 +29,9 @@ void ShadedMesh::Refresh(const Mesh& mesh, const Conditions& conditions) {
     const glm::mat3 linear(conditions.localToWorld);
     const float handedness = glm::determinant(linear) < 0 ? -1 : 1;
     // The cofactors turn normals as the inverse transpose does, and exist at a scale of 0 too.
-    const glm::mat3 turnNormal = handedness * glm::mat3(glm::cross(linear[1], linear[2]), glm::cross(linear[2], linear[0]),
-                                                        glm::cross(linear[0], linear[1]));
+    const glm::mat3 turnNormal =
+        handedness *
+        glm::mat3(glm::cross(linear[1], linear[2]), glm::cross(linear[2], linear[0]), glm::cross(linear[0], linear[1]));
     std::vector<Vec3> world;
     world.reserve(geometry.positions.size());
     for (const Vec3& position : geometry.positions) world.push_back(conditions.localToWorld * Vec4(position, 1));

@@ -14,7 +14,7 @@ std::string Sprite::Encode(std::string_view textureLocation, const Box2& pixels,
     return writer.Take();
 }
 
-std::shared_ptr<Sprite> Sprite::Decode(std::string_view bytes) {
+Asset<Sprite> Sprite::Decode(std::string_view bytes) {
     ByteReader reader(bytes);
     const std::string textureLocation = reader.GetText();
     const auto pixels = reader.Get<Box2>();
@@ -29,5 +29,7 @@ Sprite::Sprite(Asset<Texture> texture, const Box2& pixels, const SpriteBorder& b
 Box2 Sprite::Uv() const {
     return {m_pixels.min / m_texture->Size(), m_pixels.max / m_texture->Size()};
 }
+
+TIDE_ASSET(Sprite, Sprite::kExtension);
 
 }  // namespace tide

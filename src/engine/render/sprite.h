@@ -22,15 +22,16 @@ struct SpriteBorder {
 class Sprite final : public AssetBase {
 public:
     static constexpr const char* kExtension = ".sprite";
+    static constexpr const char* kDefaultFolder = "Sprites/";
 
     /// The baked form. `pixels` is measured from the top left of the texture at `textureLocation`.
     static std::string Encode(std::string_view textureLocation, const Box2& pixels, const SpriteBorder& border = {});
-    static std::shared_ptr<Sprite> Decode(std::string_view bytes);
+    static Asset<Sprite> Decode(std::string_view bytes);
 
     Sprite(Asset<Texture> texture, const Box2& pixels, const SpriteBorder& border = {});
 
     const Asset<Texture>& GetTexture() const { return m_texture; }
-    Vec2 Size() const { return m_pixels.max - m_pixels.min; }
+    Vec2 Size() const { return m_pixels.Size(); }
     /// `min` is the picture's top left and `max` its bottom right.
     Box2 Uv() const;
     const SpriteBorder& Border() const { return m_border; }

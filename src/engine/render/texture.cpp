@@ -32,31 +32,30 @@ std::string Texture::Encode(int width, int height, std::span<const std::uint8_t>
     return writer.Take() + PackPixels(rgba);
 }
 
-std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
+Asset<Texture> Texture::Decode(std::string_view bytes) {
     ByteReader reader(bytes);
     const int width = reader.Get<std::int32_t>();
     const int height = reader.Get<std::int32_t>();
-    std::shared_ptr<Texture> texture(new Texture(Kind::Picture, width, height));
+    Asset<Texture> texture(new Texture(Kind::Picture, width, height));
     texture->m_options.repeat = reader.Get<std::uint8_t>() != 0;
     texture->m_options.mipmaps = reader.Get<std::uint8_t>() != 0;
     texture->m_packedPixels = reader.Rest();
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint8_t> rgba,
-                                             TextureOptions options) {
+Asset<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint8_t> rgba, TextureOptions options) {
     return Decode(Encode(width, height, rgba, options));
 }
 
-std::shared_ptr<Texture> Texture::SingleChannel(int width, int height) {
-    std::shared_ptr<Texture> texture(new Texture(Kind::SingleChannel, width, height));
+Asset<Texture> Texture::SingleChannel(int width, int height) {
+    Asset<Texture> texture(new Texture(Kind::SingleChannel, width, height));
     texture->m_values.resize(static_cast<std::size_t>(width) * height);
     texture->m_staleTo = height;
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::Target(int width, int height) {
-    return std::shared_ptr<Texture>(new Texture(Kind::Target, width, height));
+Asset<Texture> Texture::Target(int width, int height) {
+    return Asset<Texture>(new Texture(Kind::Target, width, height));
 }
 
 void Texture::Write(int x, int y, int width, int height, std::span<const std::uint8_t> values) {
@@ -70,5 +69,7 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
     m_staleFrom = m_staleFrom < m_staleTo ? std::min(m_staleFrom, y) : y;
     m_staleTo = std::max(m_staleTo, y + height);
 }
+
+TIDE_ASSET(Texture, Texture::kExtension);
 
 }  // namespace tide

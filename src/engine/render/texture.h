@@ -29,14 +29,14 @@ public:
 
     /// The baked form of straight-alpha RGBA pixels.
     static std::string Encode(int width, int height, std::span<const std::uint8_t> rgba, TextureOptions options = {});
-    static std::shared_ptr<Texture> Decode(std::string_view bytes);
+    static Asset<Texture> Decode(std::string_view bytes);
 
-    static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const std::uint8_t> rgba,
-                                               TextureOptions options = {});
+    static Asset<Texture> FromPixels(int width, int height, std::span<const std::uint8_t> rgba,
+                                     TextureOptions options = {});
     /// One byte a pixel, all 0 until written. Plain shading reads it as the alpha of white.
-    static std::shared_ptr<Texture> SingleChannel(int width, int height);
+    static Asset<Texture> SingleChannel(int width, int height);
     /// For a camera to draw into.
-    static std::shared_ptr<Texture> Target(int width, int height);
+    static Asset<Texture> Target(int width, int height);
 
     ~Texture() override;
 
