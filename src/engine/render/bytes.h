@@ -14,7 +14,7 @@ class ByteWriter {
 public:
     template <class T>
     void Put(const T& value) {
-        static_assert(std::is_trivially_copyable_v<T>);
+        static_assert(std::is_standard_layout_v<T> && std::is_trivially_destructible_v<T>);
         m_bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
     }
 
@@ -38,7 +38,7 @@ public:
     template <class T>
     T Get() {
         T value;
-        std::memcpy(&value, Next(sizeof value).data(), sizeof value);
+        std::memcpy(static_cast<void*>(&value), Next(sizeof value).data(), sizeof value);
         return value;
     }
 
