@@ -9,13 +9,15 @@
 #include "engine/scene/component_schedule.h"
 #include "engine/scene/scene.h"
 #include "platform/clock.h"
+#include "platform/http.h"
 
 namespace tide {
 
 void RunFrame(double elapsed) {
     Clock::BeginFrame(elapsed);
 
-    // Input and replies.
+    // Input and replies. Replies first, so that none comes in the frame whose input asked for it.
+    Http::Poll();
     Input::BeginFrame();
 
     // Loads.

@@ -29,8 +29,12 @@ void BeginFrame(double elapsed) {
     clock.unscaledDelta = std::clamp(static_cast<float>(elapsed), kMinDelta, kMaxDelta);
     clock.delta = clock.held ? 0 : clock.unscaledDelta * clock.timeScale;
     clock.gameTime += clock.delta;
-    clock.realTime += std::max(elapsed, 0.0);
     ++clock.frameCount;
+    Idle(elapsed);
+}
+
+void Idle(double elapsed) {
+    g_clock->realTime += std::max(elapsed, 0.0);
     WallClock::Advance(TimeSpan::FromSeconds(std::max(elapsed, 0.0)));
 }
 

@@ -10,6 +10,8 @@ constexpr float kMaxDelta = 0.1f;
 
 /// Starts a frame `elapsed` real seconds after the previous one.
 void BeginFrame(double elapsed);
+/// Lets real time pass with no frame, as it does while the game is paused.
+void Idle(double elapsed);
 
 /// This frame's step of game time: `UnscaledDelta` times the time scale, or 0 while game time is held.
 float Delta();

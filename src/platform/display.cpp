@@ -99,10 +99,9 @@ struct State {
 
 Slot<State> g_display;
 
-/// With no desktop SDL falls back on drivers that show nothing, which is only right when they were asked for.
-bool FellBackToNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+/// Left to itself SDL falls back on a driver that shows nothing. Its environment variable still overrides this choice.
+void PreferDesktopDrivers() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
 }
 
 glm::ivec2 TallestPortraitSize() {
@@ -133,10 +132,8 @@ void Screenshot::SavePng(const std::filesystem::path& file) const {
 
 void Display::OpenWindow(const std::string& title, std::optional<glm::ivec2> size) {
     State& display = *g_display;
-    // Probing for Wayland outside a desktop prints a complaint of its own.
-    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
-        SDL_setenv("XDG_RUNTIME_DIR", "/nonexistent", 0);
-    if (!display.surface.StartDriver() || FellBackToNoDisplay()) {
+    PreferDesktopDrivers();
+    if (!display.surface.StartDriver()) {
         throw std::runtime_error("There is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
     }
     display.surface.Open(title, size.value_or(TallestPortraitSize()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -1,0 +1,45 @@
+#include "platform/system.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/files.h"
+#include "platform/settings.h"
+#include "support/temp_folder.h"
+
+namespace tide {
+namespace {
+
+TEST(System, OpensOnlyWebAndChatLinks) {
+    Settings::Set("links.chat_schemes", "chat talk");
+    for (const char* url : {"https://example.com/a?b=1", "HTTP://example.com", "talk://join"}) {
+        EXPECT_TRUE(System::OpenLink(url)) << url;
+    }
+    for (const char* url : {"file:///etc/passwd", "/bin/sh", "--help", "chatter://x", "http://a\nb", ""}) {
+        EXPECT_FALSE(System::OpenLink(url)) << url;
+    }
+    EXPECT_EQ(System::LastLink(), "talk://join");
+}
+
+TEST(System, TheFrameCapHoldsFramesBack) {
+    System::SetFrameCap(50);
+    System::WaitForNextFrame();
+    double seconds = 0;
+    for (int i = 0; i < 6; ++i) seconds += System::WaitForNextFrame();
+    EXPECT_GE(seconds, 0.099);
+}
+
+TEST(Settings, AFileOverridesTheDefaultsAndItsMistakesNameTheLine) {
+    const TempFolder folder;
+    const auto overlay = [&](std::string_view text) {
+        Files::Write(folder / "my.ini", text);
+        Settings::Overlay(folder / "my.ini");
+    };
+    overlay("# mine\r\n\r\n links.chat_schemes = a=b \r\n");
+    EXPECT_EQ(Settings::Get("links.chat_schemes"), "a=b");
+    for (const char* text : {"\ntypo = 1", "\nno value"}) {
+        EXPECT_THAT([&] { overlay(text); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("my.ini:2")));
+    }
+}
+
+}  // namespace
+}  // namespace tide
