@@ -3,6 +3,7 @@
 #include "engine/canvas/layout.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/gui/gui_pass.h"
 #include "engine/input/input.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/physics_step.h"
@@ -19,6 +20,7 @@ void RunFrame(double elapsed) {
     // Input and replies. Replies first, so that none comes in the frame whose input asked for it.
     Http::Poll();
     Input::BeginFrame();
+    RunGuiPass();
 
     // Loads.
     SceneLoad::AdvanceAll();

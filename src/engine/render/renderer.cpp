@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/guard.h"
+#include "engine/gui/gui_pass.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_filter.h"
 #include "engine/render/gpu.h"
@@ -45,7 +46,12 @@ void DrawCamera(const Camera& camera) {
 void DrawOverlay() {
     Gpu::Get().SetTarget(nullptr);
     const Vec2 size = Display::Size();
-    PaintAll(nullptr, glm::scale(glm::translate(Mat4(1), Vec3(-1, -1, 0)), Vec3(2.0f / size, 0)));
+    const Mat4 pixelsToClip = glm::scale(glm::translate(Mat4(1), Vec3(-1, -1, 0)), Vec3(2.0f / size, 0));
+    PaintAll(nullptr, pixelsToClip);
+    if (!HasGuiToPaint()) return;
+    Painter painter(pixelsToClip, size);
+    PaintGui(painter);
+    painter.Flush();
 }
 
 bool WipesTheScreen(const Ref<Camera>& camera) {
