@@ -91,14 +91,14 @@ struct CfgConstantTable : ConfigTable {
     TIDE_COLUMN(int, AdAtuoMounCD);             ///< Minutes between such videos.
     TIDE_COLUMN(int, OrderCD);                  ///< Time between new orders.
     TIDE_COLUMN(int, OrderNum);                 ///< Order slots, at most 3.
-    TIDE_COLUMN(int, OrderMaxNum);              ///< Orders are made while the count made, less 20, is below this.
+    TIDE_COLUMN(int, OrderMaxNum);              ///< At most this many orders a day, plus 20.
     TIDE_COLUMN(int, OrderLevelMin);            ///< Orders come from this many levels behind the player's ...
     TIDE_COLUMN(int, OrderLevelMax);            ///< ... up to, but not including, this many ahead.
     TIDE_COLUMN(int, ValuableItemLoseEffCD);    ///< Time until an exhibit loses its effect.
     TIDE_COLUMN(int, ValuableItemLoseMax);      ///< Most exhibits without effect at once.
     TIDE_COLUMN(int, ExhiCustomerCD);           ///< Time between tourist waves.
     TIDE_COLUMN(int, ExhiRefreshCustomerNum);   ///< Tourists per wave.
-    TIDE_COLUMN(float, Discountextrarate);      ///< Extra discount per point of eloquence a bargainer lacks.
+    TIDE_COLUMN(float, Discountextrarate);      ///< Eloquence a concession regains per point missing.
     TIDE_COLUMN(int, LotteryFreeNum);           ///< Free hire draws per day.
     TIDE_COLUMN(int, LotteryFreeCD);            ///< Time between free draws.
     TIDE_COLUMN(int, LotteryNeedCurrencyType);  ///< Unused.
@@ -112,7 +112,7 @@ struct CfgConstantTable : ConfigTable {
     TIDE_COLUMN(float, CostEnergy);                            ///< Worker energy per award of an auto-gather run.
     TIDE_COLUMN(int, AdTimeReduce);                            ///< Time that one video cuts from a run.
     TIDE_COLUMN(int, EnergyLowLimit);                          ///< Least worker energy for a run.
-    TIDE_COLUMN(float, EnergyRecover);                         ///< Worker energy regained per tick.
+    TIDE_COLUMN(float, EnergyRecover);                         ///< Worker energy regained per second.
     TIDE_COLUMN(int, AdCoinUnlockLevelid, .refers = "Level");  ///< Level after which the home offers coins for a video.
     TIDE_COLUMN(float, AdCoinReason1rate);       ///< Chance of that offer with enough goods. All rates are fractions.
     TIDE_COLUMN(int, AdCoinReasonGoodsnum2);     ///< Below this many goods the next rate applies.

@@ -55,8 +55,8 @@ struct CfgObjectTable : ConfigTable {
     TIDE_COLUMN(std::string, FishShadowEffect);    ///< "Particle/" + this.
     TIDE_COLUMN(float, Distance);                  ///< Camera distance of the tree view.
     TIDE_COLUMN(int, LivingEnvironment);           ///< Unused.
-    TIDE_COLUMN(int, DiscountBaseElo);             ///< Base eloquence needed to bargain for a discount.
-    TIDE_COLUMN(int, DoubleBaseElo);               ///< Base eloquence needed to bargain for double pay.
+    TIDE_COLUMN(int, DiscountBaseElo);             ///< Eloquence per piece that a cheap deal gains or costs.
+    TIDE_COLUMN(int, DoubleBaseElo);               ///< Eloquence per piece that a dear deal costs or gains.
     TIDE_COLUMN(int, Diamond);                     ///< Worth to a customer who pays in diamonds.
 };
 TIDE_TABLE(CfgObject);

@@ -233,6 +233,18 @@ void ByteBuffer::WriteListUTF(std::span<const std::string> values) {
     WriteList(*this, values, &ByteBuffer::WriteUTF);
 }
 
+void ByteBuffer::WriteVector2(Vec2 value) {
+    for (int axis = 0; axis < value.length(); ++axis) WriteFloat(value[axis]);
+}
+
+void ByteBuffer::WriteVector3(Vec3 value) {
+    for (int axis = 0; axis < value.length(); ++axis) WriteFloat(value[axis]);
+}
+
+void ByteBuffer::WriteVector4(Vec4 value) {
+    for (int axis = 0; axis < value.length(); ++axis) WriteFloat(value[axis]);
+}
+
 void ByteBuffer::ReverseOrder(std::span<std::uint8_t> data) {
     std::ranges::reverse(data);
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/maths.h"
+
 namespace tide {
 
 /// A byte array of fixed size with a reader index, a writer index, and typed little-endian reads and writes.
@@ -61,6 +63,9 @@ public:
     std::vector<float> ReadListFloat();
     std::vector<double> ReadListDouble();
     std::vector<std::string> ReadListUTF();
+    Vec2 ReadVector2() { return {ReadFloat(), ReadFloat()}; }
+    Vec3 ReadVector3() { return {ReadFloat(), ReadFloat(), ReadFloat()}; }
+    Vec4 ReadVector4() { return {ReadFloat(), ReadFloat(), ReadFloat(), ReadFloat()}; }
 
     void WriteBytes(std::span<const std::uint8_t> data);
     void WriteBytes(std::span<const std::uint8_t> data, int offset, int count);
@@ -82,6 +87,9 @@ public:
     void WriteListFloat(std::span<const float> values);
     void WriteListDouble(std::span<const double> values);
     void WriteListUTF(std::span<const std::string> values);
+    void WriteVector2(Vec2 value);
+    void WriteVector3(Vec3 value);
+    void WriteVector4(Vec4 value);
 
     static void ReverseOrder(std::span<std::uint8_t> data);
     static void ReverseOrder(std::span<std::uint8_t> data, int offset, int length);

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/maths.h"
 #include "framework/config/cell.h"
 
 namespace tide {
@@ -13,6 +14,7 @@ struct VectorF3 {
     float y = 0;
     float z = 0;
 
+    Vec3 ToVector3() const { return {x, y, z}; }
     bool operator==(const VectorF3&) const = default;
 
     static VectorF3 ParseStr(std::string_view text);
