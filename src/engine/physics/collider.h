@@ -39,7 +39,7 @@ public:
     /// The shape at the node's present scale, for the physics step. `movable` asks for one that a body can have.
     virtual std::unique_ptr<CollisionShape> MakeShape(bool movable) const = 0;
     /// Changes whenever a shape made earlier is out of date for a reason other than scale.
-    int Revision() const { return m_revision; }
+    virtual std::uint64_t Revision() const { return m_revision; }
 
     void Describe(Fields& fields) override;
 
@@ -60,7 +60,7 @@ protected:
 
 private:
     bool m_trigger = false;
-    int m_revision = 0;
+    std::uint64_t m_revision = 0;
 };
 
 /// For a component on the node of a trigger collider.

@@ -27,7 +27,7 @@ private:
     /// What a piece's shapes were made from; a piece is remade when this changes.
     struct Part {
         Ref<Collider> collider;
-        int revision;
+        std::uint64_t revision;
         Vec3 scale;
 
         bool operator==(const Part& other) const;

@@ -22,7 +22,7 @@ private:
     struct Watched {
         Ref<Collider> collider;
         Mat4 placement{0};
-        int revision = 0;
+        std::uint64_t revision = 0;
         Box3 bounds;
         bool seen = false;
         bool moved = false;
