@@ -13,7 +13,9 @@ namespace {
 
 using testing::ElementsAre;
 
-Ref<Node> Make(std::string_view xml) { return Template::Parse(xml)->Instantiate(); }
+Ref<Node> Make(std::string_view xml) {
+    return Template::Parse(xml)->Instantiate();
+}
 
 void RunSeconds(float seconds) {
     for (int i = 0; i < ToInt(seconds * 50); ++i) RunFrame(0.02);
@@ -104,7 +106,8 @@ TEST(Spline, AWalkerKeepsItsPaceAndPassesTheNamedPoints) {
     const Ref<Spline> path = Make(R"(
         <Spline scale="2">
           <Node name="start"/><Node name="booth" pos="1 0"/><Node name="bend" pos="5 0"/><Node name="end" pos="5 3"/>
-        </Spline>)")->Get<Spline>();
+        </Spline>)")
+                                 ->Get<Spline>();
     EXPECT_LT(glm::distance(path->PointAt(path->PositionOfPoint(2)), Vec3(10, 0, 0)), 1e-4f);
     EXPECT_EQ(path->SegmentAt(0.1f).second->Name(), "booth");
 

@@ -47,7 +47,7 @@ bool Particles::IsSeenBy(const Camera* camera) const {
 void Particles::Paint(Painter& painter, const Camera* camera) const {
     const Node& node = GetNode();
     const float scale = std::abs(node.WorldScale().x);
-    const Quat facing = m_lying              ? node.Rotation() * FromEuler({90, 0, 0})
+    const Quat facing = m_lying               ? node.Rotation() * FromEuler({90, 0, 0})
                         : IsFlat() || !camera ? node.Rotation()
                                               : camera->GetNode().Rotation();
     painter.SetHiddenByMeshes(!IsFlat());
@@ -186,7 +186,9 @@ Vec3 Particles::DrawDirection() {
     return LookRotation(m_direction) * Vec3(out * std::cos(around), out * std::sin(around), along);
 }
 
-bool Particles::IsFlat() const { return GetNode().RectOrNull() != nullptr; }
+bool Particles::IsFlat() const {
+    return GetNode().RectOrNull() != nullptr;
+}
 
 const Paintable* Particles::HostCanvas() const {
     for (const Node* node = &GetNode(); node; node = node->ParentNode()) {

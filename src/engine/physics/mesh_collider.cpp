@@ -56,7 +56,7 @@ std::unique_ptr<CollisionShape> MeshCollider::MakeShape(bool movable) const {
         result->shape = std::make_unique<btEmptyShape>();
     } else if (movable) {
         auto hull = std::make_unique<btConvexHullShape>();
-        for (const Vec3 position : mesh->Positions()) hull->addPoint(ToBullet(position * scale), false);
+        for (const Vec3& position : mesh->Positions()) hull->addPoint(ToBullet(position * scale), false);
         hull->optimizeConvexHull();
         hull->recalcLocalAabb();
         result->shape = std::move(hull);
@@ -86,7 +86,8 @@ std::optional<Collider::LocalHit> MeshCollider::Intersect(Vec3 from, Vec3 to, co
     // being dug changes with every ray.
     NearestTriangle nearest(ToBullet(from), ToBullet(to));
     if (const Mesh* mesh = GetMesh()) {
-        ForEachTriangle(*mesh, Vec3(1), [&](btVector3* corners, int index) { nearest.processTriangle(corners, 0, index); });
+        ForEachTriangle(*mesh, Vec3(1),
+                        [&](btVector3* corners, int index) { nearest.processTriangle(corners, 0, index); });
     }
     if (nearest.triangle < 0) return std::nullopt;
     return LocalHit{nearest.m_hitFraction, nearest.normal, nearest.triangle};
