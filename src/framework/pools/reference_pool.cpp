@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/type_name.h"
+#include "engine/core/object.h"
 #include "platform/slot.h"
 
 namespace tide {
@@ -13,7 +13,7 @@ namespace {
 
 Slot<ReferencePool::Collectors> g_collectors;
 
-std::type_index ClassOf(const IReference* item) {
+const std::type_info& ClassOf(const IReference* item) {
     if (!item) throw std::invalid_argument("Nothing to release");
     return typeid(*item);
 }
@@ -29,7 +29,7 @@ std::shared_ptr<IReference> ReferenceCollector::Spawn(Factory make) {
 }
 
 void ReferenceCollector::Release(std::shared_ptr<IReference> item) {
-    const std::type_index type = ClassOf(item.get());
+    const std::type_info& type = ClassOf(item.get());
     if (type != m_classType) throw std::invalid_argument("Invalid type " + TypeName(type));
     if (std::ranges::find(m_collector, item) != m_collector.end()) {
         throw std::invalid_argument(fmt::format("The item {} already exists.", TypeName(type)));
@@ -44,7 +44,7 @@ void ReferenceCollector::Clear() {
     m_spawnCount = 0;
 }
 
-ReferenceCollector& ReferencePool::GetCollector(std::type_index classType) {
+ReferenceCollector& ReferencePool::GetCollector(const std::type_info& classType) {
     std::unique_ptr<ReferenceCollector>& collector = (*g_collectors)[classType];
     if (!collector) collector = std::make_unique<ReferenceCollector>(classType);
     return *collector;

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/ordered_map.h"
@@ -22,7 +23,7 @@ class ReferenceCollector {
 public:
     using Factory = std::shared_ptr<IReference> (*)();
 
-    explicit ReferenceCollector(std::type_index classType) : m_classType(classType) {}
+    explicit ReferenceCollector(const std::type_info& classType) : m_classType(classType) {}
 
     /// The oldest free object, or a new one from the factory.
     std::shared_ptr<IReference> Spawn(Factory make);
@@ -30,14 +31,14 @@ public:
     void Release(std::shared_ptr<IReference> item);
     void Clear();
 
-    std::type_index ClassType() const { return m_classType; }
+    const std::type_info& ClassType() const { return m_classType; }
     /// How many objects are free.
     int Count() const { return static_cast<int>(m_collector.size()); }
     /// Objects handed out minus objects given back.
     int SpawnCount() const { return m_spawnCount; }
 
 private:
-    std::type_index m_classType;
+    const std::type_info& m_classType;
     std::deque<std::shared_ptr<IReference>> m_collector;
     int m_spawnCount = 0;
 };
@@ -47,7 +48,7 @@ namespace ReferencePool {
 
 using Collectors = OrderedMap<std::type_index, std::unique_ptr<ReferenceCollector>>;
 
-ReferenceCollector& GetCollector(std::type_index classType);
+ReferenceCollector& GetCollector(const std::type_info& classType);
 const Collectors& GetAllCollectors();
 int Count();
 void ClearAll();
