@@ -20,7 +20,8 @@ constexpr std::size_t kMaxBodyBytes = std::size_t{256} << 20;
 /// One request on its way through libcurl.
 class Transfer {
 public:
-    Transfer(CURLM* multi, const HttpRequest& request) : m_multi(multi), m_easy(curl_easy_init()) {
+    Transfer(CURLM* multi, const HttpRequest& request)
+        : m_multi(multi), m_easy(curl_easy_init()), m_onProgress(request.onProgress) {
         for (const auto& [name, value] : request.headers) {
             m_headers = curl_slist_append(m_headers, (value.empty() ? name + ';' : name + ": " + value).c_str());
         }
@@ -35,6 +36,11 @@ public:
         curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(m_easy, CURLOPT_PRIVATE, this);
+        if (m_onProgress) {
+            curl_easy_setopt(m_easy, CURLOPT_NOPROGRESS, 0L);
+            curl_easy_setopt(m_easy, CURLOPT_XFERINFOFUNCTION, &Transfer::Progress);
+            curl_easy_setopt(m_easy, CURLOPT_XFERINFODATA, this);
+        }
         if (request.method == HttpRequest::Method::Post) {
             curl_easy_setopt(m_easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
             curl_easy_setopt(m_easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
@@ -77,8 +83,13 @@ private:
         return count;
     }
 
+    static int Progress(void* transfer, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t) {
+        return static_cast<Transfer*>(transfer)->m_onProgress(received, expected) ? 0 : 1;
+    }
+
     CURLM* m_multi;
     CURL* m_easy;
+    decltype(HttpRequest::onProgress) m_onProgress;
     curl_slist* m_headers = nullptr;
     std::string m_body;
     std::optional<CURLcode> m_result;

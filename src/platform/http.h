@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ struct HttpRequest {
     OrderedMap<std::string, std::string> headers;
     std::string body;
     float timeoutSeconds = 30;
+    /// Told the bytes so far and in all (0 when unknown) while a transfer runs; false aborts it.
+    std::function<bool(std::uint64_t received, std::uint64_t expected)> onProgress;
 };
 
 struct HttpResponse {

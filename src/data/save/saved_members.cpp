@@ -15,7 +15,9 @@ using Json = nlohmann::ordered_json;
 /// Up to here a double holds every whole number.
 constexpr double kLargestExactWhole = 0x1p53;
 
-Json& AsJson(void* json) { return *static_cast<Json*>(json); }
+Json& AsJson(void* json) {
+    return *static_cast<Json*>(json);
+}
 
 void Expect(bool isRightType, std::string_view what) {
     if (!isRightType) throw std::runtime_error(fmt::format("{} was expected", what));
@@ -48,7 +50,9 @@ void SavedMembers::FromJson(std::string_view text, const List& list) {
     SavedValue(&json, true).ExchangeObject(list);
 }
 
-bool SavedMembers::IsReading() const { return m_object.m_reading; }
+bool SavedMembers::IsReading() const {
+    return m_object.m_reading;
+}
 
 void SavedValue::Exchange(bool& value) {
     Json& json = AsJson(m_json);
@@ -124,7 +128,9 @@ void SavedValue::ExchangeMember(std::string_view name, const Visitor& exchange) 
     }
 }
 
-bool SavedValue::IsNull() const { return AsJson(m_json).is_null(); }
+bool SavedValue::IsNull() const {
+    return AsJson(m_json).is_null();
+}
 
 void SavedValue::ReadItems(const Visitor& read) {
     if (IsNull()) return;
@@ -144,12 +150,20 @@ void SavedValue::ReadEntries(const std::function<void(const std::string&, SavedV
     }
 }
 
-void SavedValue::MakeList() { AsJson(m_json) = Json::array(); }
+void SavedValue::MakeList() {
+    AsJson(m_json) = Json::array();
+}
 
-void SavedValue::MakeObject() { AsJson(m_json) = Json::object(); }
+void SavedValue::MakeObject() {
+    AsJson(m_json) = Json::object();
+}
 
-SavedValue SavedValue::AddItem() { return {&AsJson(m_json).emplace_back(), m_reading}; }
+SavedValue SavedValue::AddItem() {
+    return {&AsJson(m_json).emplace_back(), m_reading};
+}
 
-SavedValue SavedValue::Entry(std::string_view name) { return {&AsJson(m_json)[std::string(name)], m_reading}; }
+SavedValue SavedValue::Entry(std::string_view name) {
+    return {&AsJson(m_json)[std::string(name)], m_reading};
+}
 
 }  // namespace tide

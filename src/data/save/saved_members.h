@@ -92,7 +92,7 @@ class SavedValue {
             Exchange(wide);
             if (!std::in_range<T>(wide)) throw std::runtime_error("a number is out of range");
             value = static_cast<T>(wide);
-        } else if constexpr (requires(SavedMembers& saved) { value.Members(saved); }) {
+        } else if constexpr (requires(SavedMembers & saved) { value.Members(saved); }) {
             ExchangeObject([&](SavedMembers& saved) { value.Members(saved); });
         } else if constexpr (requires { typename T::mapped_type; }) {
             m_reading ? ReadMap(value) : WriteMap(value);
@@ -102,13 +102,19 @@ class SavedValue {
     }
 
     template <class T>
-    void Exchange(std::optional<T>& value) { ExchangeNullable(value, [] { return T(); }); }
+    void Exchange(std::optional<T>& value) {
+        ExchangeNullable(value, [] { return T(); });
+    }
 
     template <class T>
-    void Exchange(std::shared_ptr<T>& value) { ExchangeNullable(value, [] { return std::make_shared<T>(); }); }
+    void Exchange(std::shared_ptr<T>& value) {
+        ExchangeNullable(value, [] { return std::make_shared<T>(); });
+    }
 
     template <class T>
-    void Exchange(std::unique_ptr<T>& value) { ExchangeNullable(value, [] { return std::make_unique<T>(); }); }
+    void Exchange(std::unique_ptr<T>& value) {
+        ExchangeNullable(value, [] { return std::make_unique<T>(); });
+    }
 
     /// The array keeps its length, whatever the text's is.
     template <class T, std::size_t N>
@@ -150,7 +156,9 @@ class SavedValue {
     template <class Map>
     void ReadMap(Map& map) {
         map.clear();
-        ReadEntries([&](const std::string& name, SavedValue& stored) { stored.Exchange(map[KeyFromName<typename Map::key_type>(name)]); });
+        ReadEntries([&](const std::string& name, SavedValue& stored) {
+            stored.Exchange(map[KeyFromName<typename Map::key_type>(name)]);
+        });
     }
 
     template <class Map>
@@ -175,7 +183,9 @@ class SavedValue {
     static std::string NameFromKey(const std::string& key) { return key; }
 
     template <class Key>
-    static std::string NameFromKey(Key key) { return std::to_string(static_cast<std::int64_t>(key)); }
+    static std::string NameFromKey(Key key) {
+        return std::to_string(static_cast<std::int64_t>(key));
+    }
 
     void ExchangeObject(const SavedMembers::List& list);
     void ExchangeMember(std::string_view name, const Visitor& exchange);

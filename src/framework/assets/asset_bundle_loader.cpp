@@ -15,21 +15,32 @@ constexpr int kMaxSyncRounds = 999;
 
 }  // namespace
 
-bool AssetBundleLoader::IsIdle() const { return IsDone() && std::ranges::all_of(m_providers, &AssetProviderBase::IsDone); }
+bool AssetBundleLoader::IsIdle() const {
+    return IsDone() && std::ranges::all_of(m_providers, &AssetProviderBase::IsDone);
+}
 
-int AssetBundleLoader::GetFailedProviderCount() const { return static_cast<int>(std::ranges::count(m_providers, EAssetStates::Fail, &AssetProviderBase::States)); }
+int AssetBundleLoader::GetFailedProviderCount() const {
+    return static_cast<int>(std::ranges::count(m_providers, EAssetStates::Fail, &AssetProviderBase::States));
+}
 
 template <class Provider, class Detail>
 AssetOperationHandle AssetBundleLoader::Request(const std::string& assetName, Detail detail) {
-    const auto found = std::ranges::find_if(m_providers, [&](const auto& provider) { return provider->AssetName() == assetName && provider->CanReuse(); });
-    AssetProviderBase& provider = found != m_providers.end() ? **found : *m_providers.emplace_back(std::make_unique<Provider>(*this, assetName, detail));
+    const auto found = std::ranges::find_if(
+        m_providers, [&](const auto& provider) { return provider->AssetName() == assetName && provider->CanReuse(); });
+    AssetProviderBase& provider = found != m_providers.end()
+                                      ? **found
+                                      : *m_providers.emplace_back(std::make_unique<Provider>(*this, assetName, detail));
     provider.Reference();
     return AssetOperationHandle(provider);
 }
 
-AssetOperationHandle AssetBundleLoader::LoadAssetAsync(const std::string& assetName, AssetType type) { return Request<AssetBundleProvider>(assetName, type); }
+AssetOperationHandle AssetBundleLoader::LoadAssetAsync(const std::string& assetName, AssetType type) {
+    return Request<AssetBundleProvider>(assetName, type);
+}
 
-AssetOperationHandle AssetBundleLoader::LoadSubAssetsAsync(const std::string& assetName, AssetType type) { return Request<AssetBundleSubProvider>(assetName, type); }
+AssetOperationHandle AssetBundleLoader::LoadSubAssetsAsync(const std::string& assetName, AssetType type) {
+    return Request<AssetBundleSubProvider>(assetName, type);
+}
 
 AssetOperationHandle AssetBundleLoader::LoadSceneAsync(const std::string& sceneName, SceneInstanceParam param) {
     // All unknown locations share one loader without a file, which must go on serving synchronous requests.
@@ -40,7 +51,8 @@ AssetOperationHandle AssetBundleLoader::LoadSceneAsync(const std::string& sceneN
 void AssetBundleLoader::Update() {
     if (IsDone()) return UpdateProviders();
 
-    if (m_states == ELoaderStates::None) m_states = m_info.LocalPath.empty() ? ELoaderStates::Fail : ELoaderStates::CheckDepends;
+    if (m_states == ELoaderStates::None)
+        m_states = m_info.LocalPath.empty() ? ELoaderStates::Fail : ELoaderStates::CheckDepends;
     if (m_states == ELoaderStates::CheckDepends && AreDependsIdle()) m_states = ELoaderStates::LoadFile;
     if (m_states == ELoaderStates::LoadFile) {
         m_request = OpenFile();
@@ -56,7 +68,8 @@ void AssetBundleLoader::ForceSyncLoad() {
         if (IsIdle()) return;
         HurryCurrentStep();
     }
-    throw std::logic_error(fmt::format("Should never get here ! {} = {}", m_info.BundleName, static_cast<int>(m_states)));
+    throw std::logic_error(
+        fmt::format("Should never get here ! {} = {}", m_info.BundleName, static_cast<int>(m_states)));
 }
 
 void AssetBundleLoader::Destroy() {
@@ -75,7 +88,8 @@ void AssetBundleLoader::AddReferences(int count) {
 }
 
 bool AssetBundleLoader::AreDependsIdle() const {
-    return std::ranges::all_of(m_depends, [](const Ref<AssetBundleLoader>& depend) { return !depend || depend->IsIdle(); });
+    return std::ranges::all_of(m_depends,
+                               [](const Ref<AssetBundleLoader>& depend) { return !depend || depend->IsIdle(); });
 }
 
 Pending<std::shared_ptr<Bundle>> AssetBundleLoader::OpenFile() const {
@@ -84,10 +98,12 @@ Pending<std::shared_ptr<Bundle>> AssetBundleLoader::OpenFile() const {
     IDecryptServices* services = AssetSystem::DecryptServices();
     if (!services) throw std::logic_error("AssetBundleLoader need IDecryptServices : " + m_info.BundleName);
     switch (services->DecryptType()) {
-        case EDecryptMethod::GetDecryptOffset: return Bundle::OpenLater(m_info.LocalPath, services->GetDecryptOffset(m_info));
+        case EDecryptMethod::GetDecryptOffset:
+            return Bundle::OpenLater(m_info.LocalPath, services->GetDecryptOffset(m_info));
         case EDecryptMethod::GetDecryptBinary: return Bundle::OpenBytesLater(services->GetDecryptBinary(m_info));
     }
-    throw std::logic_error(fmt::format("Decrypt method {} is not implemented", static_cast<int>(services->DecryptType())));
+    throw std::logic_error(
+        fmt::format("Decrypt method {} is not implemented", static_cast<int>(services->DecryptType())));
 }
 
 void AssetBundleLoader::CheckFile() {

@@ -17,7 +17,8 @@ enum class ELoaderStates { None, CheckDepends, LoadFile, CheckFile, Success, Fai
 /// handle on one of those counts as a reference to this loader and to its dependencies.
 class AssetBundleLoader final : public Object {
 public:
-    AssetBundleLoader(AssetBundleInfo info, std::vector<Ref<AssetBundleLoader>> depends) : m_info(std::move(info)), m_depends(std::move(depends)) {}
+    AssetBundleLoader(AssetBundleInfo info, std::vector<Ref<AssetBundleLoader>> depends)
+        : m_info(std::move(info)), m_depends(std::move(depends)) {}
 
     const AssetBundleInfo& BundleInfo() const { return m_info; }
     ELoaderStates States() const { return m_states; }

@@ -33,7 +33,9 @@ public:
 
     /// Null until loaded, after a failure, and for another class.
     template <class T = AssetBase>
-    Asset<T> AssetObject() const { return std::dynamic_pointer_cast<T>(LoadedObject()); }
+    Asset<T> AssetObject() const {
+        return std::dynamic_pointer_cast<T>(LoadedObject());
+    }
     /// The result of a request for sub-assets.
     std::vector<Asset<AssetBase>> AllAssets() const;
     /// The result of a request for a scene.

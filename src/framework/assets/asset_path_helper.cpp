@@ -18,9 +18,13 @@ std::string CombineAssetPath(std::string_view root, std::string_view location) {
     return root.empty() ? std::string(location) : fmt::format("{}/{}", root, location);
 }
 
-std::string MakeStreamingLoadPath(std::string_view path) { return fmt::format("{}/{}", Files::ContentFolder().string(), path); }
+std::string MakeStreamingLoadPath(std::string_view path) {
+    return fmt::format("{}/{}", Files::ContentFolder().string(), path);
+}
 
-std::string MakePersistentLoadPath(std::string_view path) { return fmt::format("{}/Sandbox/{}", Files::SaveFolder().string(), path); }
+std::string MakePersistentLoadPath(std::string_view path) {
+    return fmt::format("{}/Sandbox/{}", Files::SaveFolder().string(), path);
+}
 
 std::string GetDirectory(std::string_view path) {
     const std::string regular = GetRegularPath(path);
@@ -33,6 +37,8 @@ std::string GetFileName(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::string ConvertToWWWPath(std::string_view path) { return std::string(path); }
+std::string ConvertToWWWPath(std::string_view path) {
+    return std::string(path);
+}
 
 }  // namespace tide::AssetPathHelper

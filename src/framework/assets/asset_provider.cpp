@@ -10,7 +10,8 @@
 
 namespace tide {
 
-AssetProviderBase::AssetProviderBase(AssetBundleLoader& owner, std::string assetName) : m_owner(owner), m_assetName(std::move(assetName)) {}
+AssetProviderBase::AssetProviderBase(AssetBundleLoader& owner, std::string assetName)
+    : m_owner(owner), m_assetName(std::move(assetName)) {}
 
 void AssetProviderBase::Reference() {
     ++m_refCount;
@@ -18,7 +19,8 @@ void AssetProviderBase::Reference() {
 }
 
 void AssetProviderBase::Release() {
-    if (m_refCount <= 0) throw std::logic_error("Cannot decrement reference count, AssetProvider reference is already zero.");
+    if (m_refCount <= 0)
+        throw std::logic_error("Cannot decrement reference count, AssetProvider reference is already zero.");
     --m_refCount;
     m_owner->Release();
 }
@@ -33,7 +35,8 @@ void AssetProviderBase::Subscribe(AssetOperationHandle::CompletedCallback callba
 
 void AssetProviderBase::Unsubscribe(const AssetOperationHandle::CompletedCallback& callback) {
     // Only one: an owner may be waiting for the same asset through two handles.
-    if (const auto found = std::ranges::find(m_callbacks, callback); found != m_callbacks.end()) m_callbacks.erase(found);
+    if (const auto found = std::ranges::find(m_callbacks, callback); found != m_callbacks.end())
+        m_callbacks.erase(found);
 }
 
 void AssetProviderBase::Update() {
@@ -59,16 +62,21 @@ void AssetProviderBase::InvokeCompletion(bool success) {
 }
 
 void AssetProviderBase::WarnAssetMissing() const {
-    OrvexLog::Warning("Failed to load asset object : " + m_assetName + " from bundle : " + m_owner->BundleInfo().BundleName);
+    OrvexLog::Warning("Failed to load asset object : " + m_assetName +
+                      " from bundle : " + m_owner->BundleInfo().BundleName);
 }
 
 void AssetBundleProvider::ForceSyncLoad() {
     if (m_request) m_request->Result();
 }
 
-void AssetBundleProvider::Destory() { m_assetObject = nullptr; }
+void AssetBundleProvider::Destory() {
+    m_assetObject = nullptr;
+}
 
-void AssetBundleProvider::BeginLoad(Bundle& bundle) { m_request = bundle.LoadLater(AssetName()); }
+void AssetBundleProvider::BeginLoad(Bundle& bundle) {
+    m_request = bundle.LoadLater(AssetName());
+}
 
 void AssetBundleProvider::CheckLoad() {
     if (!m_request->IsDone()) return;
@@ -82,9 +90,13 @@ void AssetBundleSubProvider::ForceSyncLoad() {
     if (m_request) m_request->Result();
 }
 
-void AssetBundleSubProvider::Destory() { m_allAssets.clear(); }
+void AssetBundleSubProvider::Destory() {
+    m_allAssets.clear();
+}
 
-void AssetBundleSubProvider::BeginLoad(Bundle& bundle) { m_request = bundle.LoadWithSubAssetsLater(AssetName()); }
+void AssetBundleSubProvider::BeginLoad(Bundle& bundle) {
+    m_request = bundle.LoadWithSubAssetsLater(AssetName());
+}
 
 void AssetBundleSubProvider::CheckLoad() {
     if (!m_request->IsDone()) return;
@@ -95,7 +107,9 @@ void AssetBundleSubProvider::CheckLoad() {
     InvokeCompletion(found);
 }
 
-float AssetSceneProvider::Progress() const { return m_load ? m_load->Progress() : 0; }
+float AssetSceneProvider::Progress() const {
+    return m_load ? m_load->Progress() : 0;
+}
 
 void AssetSceneProvider::Destory() {
     if (m_param.IsAdditive && m_load && m_load->LoadedScene()) m_load->LoadedScene()->Unload();
@@ -108,7 +122,8 @@ void AssetSceneProvider::BeginLoad(Bundle& bundle) {
     if (RefCount() == 0) return InvokeCompletion(false);
 
     const SceneMode mode = m_param.IsAdditive ? SceneMode::Additive : SceneMode::Replace;
-    m_load = SceneLoad::Begin(std::dynamic_pointer_cast<Template>(bundle.Load(AssetName())), mode, m_param.ActivateOnLoad);
+    m_load =
+        SceneLoad::Begin(std::dynamic_pointer_cast<Template>(bundle.Load(AssetName())), mode, m_param.ActivateOnLoad);
     if (!m_load) Fail();
 }
 

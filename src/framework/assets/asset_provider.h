@@ -64,7 +64,8 @@ private:
 /// Provides one asset.
 class AssetBundleProvider final : public AssetProviderBase {
 public:
-    AssetBundleProvider(AssetBundleLoader& owner, std::string assetName, AssetType type) : AssetProviderBase(owner, std::move(assetName)), m_type(type) {}
+    AssetBundleProvider(AssetBundleLoader& owner, std::string assetName, AssetType type)
+        : AssetProviderBase(owner, std::move(assetName)), m_type(type) {}
 
     Asset<AssetBase> AssetObject() const override { return m_assetObject; }
     void ForceSyncLoad() override;
@@ -82,7 +83,8 @@ private:
 /// Provides one asset with its sub-assets, such as an atlas with its sprites.
 class AssetBundleSubProvider final : public AssetProviderBase {
 public:
-    AssetBundleSubProvider(AssetBundleLoader& owner, std::string assetName, AssetType type) : AssetProviderBase(owner, std::move(assetName)), m_type(type) {}
+    AssetBundleSubProvider(AssetBundleLoader& owner, std::string assetName, AssetType type)
+        : AssetProviderBase(owner, std::move(assetName)), m_type(type) {}
 
     std::vector<Asset<AssetBase>> AllAssets() const override { return m_allAssets; }
     void ForceSyncLoad() override;
@@ -100,7 +102,8 @@ private:
 /// Opens a scene, and closes it again at the end if it is additive.
 class AssetSceneProvider final : public AssetProviderBase {
 public:
-    AssetSceneProvider(AssetBundleLoader& owner, std::string assetName, SceneInstanceParam param) : AssetProviderBase(owner, std::move(assetName)), m_param(param) {}
+    AssetSceneProvider(AssetBundleLoader& owner, std::string assetName, SceneInstanceParam param)
+        : AssetProviderBase(owner, std::move(assetName)), m_param(param) {}
 
     /// A scene that was given up is opened afresh: sharing the finished load would report a change that never came.
     bool CanReuse() const override { return RefCount() > 0; }

@@ -65,9 +65,13 @@ void Initialize(std::string_view locationRoot, bool simulationOnEditor, int runt
     state.decryptServices = std::move(decryptServices);
 }
 
-bool SimulationOnEditor() { return g_state->simulationOnEditor; }
+bool SimulationOnEditor() {
+    return g_state->simulationOnEditor;
+}
 
-IDecryptServices* DecryptServices() { return g_state->decryptServices.get(); }
+IDecryptServices* DecryptServices() {
+    return g_state->decryptServices.get();
+}
 
 void UpdatePoll() {
     int busy = 0;
@@ -88,7 +92,9 @@ AssetBundleInfo GetAssetBundleInfo(std::string_view location) {
     return state.bundleServices->GetAssetBundleInfo(state.bundleServices->GetAssetBundleName(assetPath));
 }
 
-AssetBundleLoader& CreateLoader(std::string_view location) { return FindOrBuildLoader(GetAssetBundleInfo(location)); }
+AssetBundleLoader& CreateLoader(std::string_view location) {
+    return FindOrBuildLoader(GetAssetBundleInfo(location));
+}
 
 void UnloadUnusedAssets() {
     DestroyLoaders([](const AssetBundleLoader& loader) { return loader.CanDestroy(); });
@@ -104,7 +110,9 @@ std::vector<Ref<AssetBundleLoader>> GetAllLoaders() {
     return loaders;
 }
 
-int GetLoaderCount() { return static_cast<int>(g_state->loaders.size()); }
+int GetLoaderCount() {
+    return static_cast<int>(g_state->loaders.size());
+}
 
 int GetLoaderFailedCount() {
     return static_cast<int>(std::ranges::count_if(g_state->loaders, [](const auto& loader) {

@@ -14,7 +14,8 @@
 
 namespace tide {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PatchBundle, BundleName, Hash, CRC, SizeBytes, Version, Flags, CollectAssets, DependIDs, DLCLabels)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PatchBundle, BundleName, Hash, CRC, SizeBytes, Version, Flags,
+                                                CollectAssets, DependIDs, DLCLabels)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PatchVariant, BundleName, Variants)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PatchManifest, ResourceVersion, BundleList, VariantList)
 
@@ -32,9 +33,13 @@ PatchManifest Parse(std::string_view json) {
 
 }  // namespace
 
-bool PatchBundle::HasDLCLabel(std::string_view label) const { return std::ranges::find(DLCLabels, label) != DLCLabels.end(); }
+bool PatchBundle::HasDLCLabel(std::string_view label) const {
+    return std::ranges::find(DLCLabels, label) != DLCLabels.end();
+}
 
-bool PatchBundle::HasDLCLabel(const std::vector<std::string>& labels) const { return std::ranges::find_first_of(DLCLabels, labels) != DLCLabels.end(); }
+bool PatchBundle::HasDLCLabel(const std::vector<std::string>& labels) const {
+    return std::ranges::find_first_of(DLCLabels, labels) != DLCLabels.end();
+}
 
 int PatchBundle::CreateFlags(bool isEncrypted) {
     BitMask32 flags;
@@ -42,14 +47,19 @@ int PatchBundle::CreateFlags(bool isEncrypted) {
     return static_cast<int>(flags);
 }
 
-void PatchBundle::ParseFlags(int flags, bool& isEncrypted) { isEncrypted = BitMask32(flags).Test(kEncryptedBit); }
+void PatchBundle::ParseFlags(int flags, bool& isEncrypted) {
+    isEncrypted = BitMask32(flags).Test(kEncryptedBit);
+}
 
-std::string PatchVariant::ToString() const { return fmt::format("{} = {}", BundleName, fmt::join(Variants, "|")); }
+std::string PatchVariant::ToString() const {
+    return fmt::format("{} = {}", BundleName, fmt::join(Variants, "|"));
+}
 
 PatchManifest PatchManifest::Deserialize(std::string_view json) {
     PatchManifest manifest = Parse(json);
     for (std::size_t i = 0; i < manifest.BundleList.size(); ++i) manifest.IndexBundle(i);
-    for (std::size_t i = 0; i < manifest.VariantList.size(); ++i) manifest.m_variants[manifest.VariantList[i].BundleName] = i;
+    for (std::size_t i = 0; i < manifest.VariantList.size(); ++i)
+        manifest.m_variants[manifest.VariantList[i].BundleName] = i;
     manifest.RejectCycles();
     return manifest;
 }
@@ -84,7 +94,9 @@ std::vector<std::string> PatchManifest::GetDirectDependencies(const std::string&
     return bundle ? bundle->Depends : std::vector<std::string>();
 }
 
-bool PatchManifest::HasVariant(const std::string& bundleName) const { return m_variants.contains(bundleName); }
+bool PatchManifest::HasVariant(const std::string& bundleName) const {
+    return m_variants.contains(bundleName);
+}
 
 std::string PatchManifest::GetFirstVariant(const std::string& bundleName) const {
     if (!HasVariant(bundleName)) return {};
@@ -112,7 +124,8 @@ void PatchManifest::IndexAsset(const std::string& path, std::size_t position) {
     if (AssetPathHelper::GetFileName(path).find('.') == std::string::npos) return;
 
     const std::string shortPath = RemoveExtension(path);
-    if (!m_assetsMapping.emplace(shortPath, position).second) OrvexLog::Warning("Asset path have existed : " + shortPath);
+    if (!m_assetsMapping.emplace(shortPath, position).second)
+        OrvexLog::Warning("Asset path have existed : " + shortPath);
 }
 
 void PatchManifest::RejectCycles() const {

@@ -16,7 +16,8 @@ void ResourceManager::OnCreate(const std::any& createParam) {
     const auto* param = std::any_cast<CreateParameters>(&createParam);
     if (!param) throw std::invalid_argument("ResourceManager create param is invalid.");
 
-    AssetSystem::Initialize(param->LocationRoot, param->SimulationOnEditor, param->RuntimeMaxLoadingCount, param->BundleServices, param->DecryptServices);
+    AssetSystem::Initialize(param->LocationRoot, param->SimulationOnEditor, param->RuntimeMaxLoadingCount,
+                            param->BundleServices, param->DecryptServices);
     if (param->AutoReleaseInterval > 0) m_releaseTimer = Timer::CreatePepeatTimer(0, param->AutoReleaseInterval);
 }
 
@@ -57,10 +58,16 @@ AssetOperationHandle ResourceManager::LoadSceneAsync(std::string_view location, 
     return AssetSystem::CreateLoader(location).LoadSceneAsync(GetFileName(location), param);
 }
 
-void ResourceManager::UnloadUnusedAssets() { AssetSystem::UnloadUnusedAssets(); }
+void ResourceManager::UnloadUnusedAssets() {
+    AssetSystem::UnloadUnusedAssets();
+}
 
-void ResourceManager::UnloadAllAssets() { AssetSystem::UnloadAllAssets(); }
+void ResourceManager::UnloadAllAssets() {
+    AssetSystem::UnloadAllAssets();
+}
 
-AssetBundleInfo ResourceManager::GetAssetBundleInfo(std::string_view location) const { return AssetSystem::GetAssetBundleInfo(location); }
+AssetBundleInfo ResourceManager::GetAssetBundleInfo(std::string_view location) const {
+    return AssetSystem::GetAssetBundleInfo(location);
+}
 
 }  // namespace tide

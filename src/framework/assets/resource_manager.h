@@ -37,14 +37,22 @@ public:
     void OnGUI() override;
 
     template <class T>
-    [[nodiscard]] AssetOperationHandle LoadAssetAsync(std::string_view location) { return LoadAssetAsync(AssetTypeOf<T>(), AssetLocation<T>(location)); }
+    [[nodiscard]] AssetOperationHandle LoadAssetAsync(std::string_view location) {
+        return LoadAssetAsync(AssetTypeOf<T>(), AssetLocation<T>(location));
+    }
     /// The handle is done on return.
     template <class T>
-    [[nodiscard]] AssetOperationHandle LoadAssetSync(std::string_view location) { return LoadAssetSync(AssetTypeOf<T>(), AssetLocation<T>(location)); }
+    [[nodiscard]] AssetOperationHandle LoadAssetSync(std::string_view location) {
+        return LoadAssetSync(AssetTypeOf<T>(), AssetLocation<T>(location));
+    }
     template <class T>
-    [[nodiscard]] AssetOperationHandle LoadSubAssetsAsync(std::string_view location) { return LoadSubAssetsAsync(AssetTypeOf<T>(), location); }
+    [[nodiscard]] AssetOperationHandle LoadSubAssetsAsync(std::string_view location) {
+        return LoadSubAssetsAsync(AssetTypeOf<T>(), location);
+    }
     template <class T>
-    [[nodiscard]] AssetOperationHandle LoadSubAssetsSync(std::string_view location) { return LoadSubAssetsSync(AssetTypeOf<T>(), location); }
+    [[nodiscard]] AssetOperationHandle LoadSubAssetsSync(std::string_view location) {
+        return LoadSubAssetsSync(AssetTypeOf<T>(), location);
+    }
 
     [[nodiscard]] AssetOperationHandle LoadAssetAsync(AssetType type, std::string_view location);
     [[nodiscard]] AssetOperationHandle LoadAssetSync(AssetType type, std::string_view location);

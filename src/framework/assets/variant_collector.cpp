@@ -50,7 +50,8 @@ std::string VariantCollector::Choose(const std::string& bundleName, const std::s
         return bundleName;
     }
     const std::string_view target = found->second;
-    return fmt::format("{}.{}", RemoveExtension(bundleName), target == VariantRule::DefaultTag ? PatchDefine::AssetBundleDefaultVariant : target);
+    return fmt::format("{}.{}", RemoveExtension(bundleName),
+                       target == VariantRule::DefaultTag ? PatchDefine::AssetBundleDefaultVariant : target);
 }
 
 }  // namespace tide

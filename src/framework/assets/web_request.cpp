@@ -14,7 +14,9 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 /// The limit on the whole transfer, put out of the way of the limit on stalling.
 constexpr float kLongestTransferSeconds = 24 * 3600;
 
-bool IsRemote(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
+bool IsRemote(std::string_view url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
 
 }  // namespace
 
@@ -56,14 +58,19 @@ void WebRequestBase::Send(HttpRequest request) {
     });
 }
 
-const HttpResponse* WebRequestBase::Response() const { return m_transfer && m_transfer->response ? &*m_transfer->response : nullptr; }
+const HttpResponse* WebRequestBase::Response() const {
+    return m_transfer && m_transfer->response ? &*m_transfer->response : nullptr;
+}
 
-std::string WebRequestBase::Error() const { return Response() ? Response()->error : std::string(); }
+std::string WebRequestBase::Error() const {
+    return Response() ? Response()->error : std::string();
+}
 
 void WebRequestBase::ReadLocalFile() {
     std::optional<std::string> bytes = Files::Read(URL);
     m_transfer->received = bytes ? bytes->size() : 0;
-    m_transfer->response = bytes ? HttpResponse{.body = std::move(*bytes)} : HttpResponse{.error = "Cannot read the file"};
+    m_transfer->response =
+        bytes ? HttpResponse{.body = std::move(*bytes)} : HttpResponse{.error = "Cannot read the file"};
 }
 
 void WebRequestBase::CheckTimeout() {
@@ -76,9 +83,13 @@ void WebRequestBase::CheckTimeout() {
     m_transfer->response = HttpResponse{.error = "Request aborted"};
 }
 
-void WebGetRequest::DownLoad() { Send({.method = HttpRequest::Method::Get}); }
+void WebGetRequest::DownLoad() {
+    Send({.method = HttpRequest::Method::Get});
+}
 
-void WebGetRequest::ReportError() const { OrvexLog::Warning("WebGetRequest : " + URL + " Error : " + Error()); }
+void WebGetRequest::ReportError() const {
+    OrvexLog::Warning("WebGetRequest : " + URL + " Error : " + Error());
+}
 
 std::optional<std::string> WebGetRequest::GetData() const {
     if (!Response() || HasError()) return std::nullopt;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>

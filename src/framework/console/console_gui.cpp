@@ -39,7 +39,8 @@ Styles BuildStyles() {
 
 void ColouredLable(std::string_view colour, std::string_view text) {
     const Styles& styles = InitGlobalStyle();
-    Gui::Label(fmt::format("<size={}><color={}>{}</color></size>", styles.RichLabelFontSize, colour, text), styles.RichLabelStyle);
+    Gui::Label(fmt::format("<size={}><color={}>{}</color></size>", styles.RichLabelFontSize, colour, text),
+               styles.RichLabelStyle);
 }
 
 }  // namespace
@@ -49,11 +50,17 @@ const Styles& InitGlobalStyle() {
     return **g_styles;
 }
 
-void Lable(std::string_view text) { ColouredLable("white", text); }
+void Lable(std::string_view text) {
+    ColouredLable("white", text);
+}
 
-void RedLable(std::string_view text) { ColouredLable("red", text); }
+void RedLable(std::string_view text) {
+    ColouredLable("red", text);
+}
 
-void YellowLable(std::string_view text) { ColouredLable("yellow", text); }
+void YellowLable(std::string_view text) {
+    ColouredLable("yellow", text);
+}
 
 bool Toggle(std::string_view name, bool checkFlag) {
     const Styles& styles = InitGlobalStyle();

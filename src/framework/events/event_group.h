@@ -21,9 +21,13 @@ public:
 
     /// Adding the same listener again only logs a warning.
     template <class Message = void, class Owner, class Method>
-    void AddListener(Owner* owner, Method method) { Add(EventListener::Of<Message>(owner, method)); }
+    void AddListener(Owner* owner, Method method) {
+        Add(EventListener::Of<Message>(owner, method));
+    }
     template <class Message>
-    void AddListener(Callback<const Message&> callback) { Add(EventListener(std::move(callback))); }
+    void AddListener(Callback<const Message&> callback) {
+        Add(EventListener(std::move(callback)));
+    }
 
     void RemoveAllListener();
 

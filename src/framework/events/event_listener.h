@@ -15,7 +15,8 @@ namespace tide {
 class EventListener {
 public:
     template <class Message>
-    explicit EventListener(Callback<const Message&> callback) : m_call(std::make_shared<TypedCall<Message>>(std::move(callback))) {}
+    explicit EventListener(Callback<const Message&> callback)
+        : m_call(std::make_shared<TypedCall<Message>>(std::move(callback))) {}
 
     /// Listens for the class of the method's parameter, unless `Message` names one.
     template <class Message = void, class Owner, class Class, class Result, class... Param>

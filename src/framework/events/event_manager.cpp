@@ -25,7 +25,9 @@ int EventManager::GetAllListenerCount() const {
     return static_cast<int>(count);
 }
 
-void EventManager::OnGUI() { ConsoleGUI::Lable(fmt::format("[EventManager] Listener total count : {}", GetAllListenerCount())); }
+void EventManager::OnGUI() {
+    ConsoleGUI::Lable(fmt::format("[EventManager] Listener total count : {}", GetAllListenerCount()));
+}
 
 bool EventManager::Deliver(Key key, const IEventMessage& message) {
     const auto found = m_listeners.find(key);
@@ -41,7 +43,8 @@ bool EventManager::Deliver(Key key, const IEventMessage& message) {
 
 bool EventManager::IsRegistered(Key key, const EventListener& listener) const {
     const auto found = m_listeners.find(key);
-    return found != m_listeners.end() && std::ranges::any_of(found->second, [&](const EventListener& other) { return other.IsCopyOf(listener); });
+    return found != m_listeners.end() &&
+           std::ranges::any_of(found->second, [&](const EventListener& other) { return other.IsCopyOf(listener); });
 }
 
 }  // namespace tide

@@ -33,7 +33,9 @@ public:
         AddListener(listener.MessageType(), listener);
     }
     template <class Message>
-    void AddListener(Callback<const Message&> callback) { AddListener(typeid(Message), EventListener(std::move(callback))); }
+    void AddListener(Callback<const Message&> callback) {
+        AddListener(typeid(Message), EventListener(std::move(callback)));
+    }
     void AddListener(Key key, const EventListener& listener);
 
     template <class Message = void, class Owner, class Method>
@@ -42,7 +44,9 @@ public:
         RemoveListener(listener.MessageType(), listener);
     }
     template <class Message>
-    void RemoveListener(Callback<const Message&> callback) { RemoveListener(typeid(Message), EventListener(std::move(callback))); }
+    void RemoveListener(Callback<const Message&> callback) {
+        RemoveListener(typeid(Message), EventListener(std::move(callback)));
+    }
     void RemoveListener(Key key, const EventListener& listener);
 
     void SendMessage(const IEventMessage& message) { Deliver(message.Type(), message); }

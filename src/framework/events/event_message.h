@@ -15,13 +15,15 @@ namespace tide {
 class IEventMessage {
 public:
     template <class Message>
-    requires std::is_class_v<Message>
-    IEventMessage(const Message& message) : m_type(&typeid(Message)), m_message(&message) {}
+    requires std::is_class_v<Message> IEventMessage(const Message& message)
+        : m_type(&typeid(Message)), m_message(&message) {}
 
     const std::type_info& Type() const { return *m_type; }
 
     template <class Message>
-    bool Is() const { return *m_type == typeid(Message); }
+    bool Is() const {
+        return *m_type == typeid(Message);
+    }
 
     /// Throws when the message is of another class.
     template <class Message>

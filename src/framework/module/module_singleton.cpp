@@ -10,6 +10,8 @@ void detail::WarnModuleMissing(const std::type_info& type) {
     OrvexLog::Warning(TypeName(type) + " is not create. Use OrvexEngine.CreateModule create.");
 }
 
-void detail::ThrowSecondModule(const std::type_info& type) { throw std::logic_error(TypeName(type) + " instance already created."); }
+void detail::ThrowSecondModule(const std::type_info& type) {
+    throw std::logic_error(TypeName(type) + " instance already created.");
+}
 
 }  // namespace tide

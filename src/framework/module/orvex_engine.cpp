@@ -80,24 +80,33 @@ void OrvexEngine::Initialize(Ref<Component> host, OrvexLog::Handler logCallback)
     StartCoroutine(CheckFrame());
 }
 
-bool OrvexEngine::Contains(const std::type_info& moduleType) { return Find(moduleType) != nullptr; }
+bool OrvexEngine::Contains(const std::type_info& moduleType) {
+    return Find(moduleType) != nullptr;
+}
 
 void OrvexEngine::Update() {
     ++g_engine->frame;
-    if (std::exchange(g_engine->isDirty, false)) std::ranges::stable_sort(g_engine->modules, std::greater(), &ModuleWrapper::Priority);
+    if (std::exchange(g_engine->isDirty, false))
+        std::ranges::stable_sort(g_engine->modules, std::greater(), &ModuleWrapper::Priority);
     CallAll(&IModule::OnUpdate);
 }
 
-void OrvexEngine::DrawModulesGUIContent() { CallAll(&IModule::OnGUI); }
+void OrvexEngine::DrawModulesGUIContent() {
+    CallAll(&IModule::OnGUI);
+}
 
-RoutineHandle OrvexEngine::StartCoroutine(Routine routine) { return RequireHost().StartRoutine(std::move(routine)); }
+RoutineHandle OrvexEngine::StartCoroutine(Routine routine) {
+    return RequireHost().StartRoutine(std::move(routine));
+}
 
 void OrvexEngine::StopCoroutine(RoutineHandle routine) {
     RequireHost();
     routine.Stop();
 }
 
-void OrvexEngine::StopAllCoroutines() { RequireHost().StopRoutines(); }
+void OrvexEngine::StopAllCoroutines() {
+    RequireHost().StopRoutines();
+}
 
 IModule& OrvexEngine::Create(const std::type_info& type, Factory make, const std::any& createParam, int priority) {
     if (priority < 0) throw std::invalid_argument("The priority can not be negative");

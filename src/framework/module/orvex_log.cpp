@@ -19,7 +19,9 @@ void Send(ELogLevel level, std::string_view text) {
 
 }  // namespace
 
-void RegisterCallback(Handler callback) { g_callbacks->push_back(std::move(callback)); }
+void RegisterCallback(Handler callback) {
+    g_callbacks->push_back(std::move(callback));
+}
 
 void ToEngineLog(ELogLevel level, std::string_view text) {
     switch (level) {
@@ -31,12 +33,20 @@ void ToEngineLog(ELogLevel level, std::string_view text) {
     throw std::logic_error(std::to_string(static_cast<int>(level)));
 }
 
-void Log(std::string_view text) { Send(ELogLevel::Log, text); }
+void Log(std::string_view text) {
+    Send(ELogLevel::Log, text);
+}
 
-void Warning(std::string_view text) { Send(ELogLevel::Warning, text); }
+void Warning(std::string_view text) {
+    Send(ELogLevel::Warning, text);
+}
 
-void Error(std::string_view text) { Send(ELogLevel::Error, text); }
+void Error(std::string_view text) {
+    Send(ELogLevel::Error, text);
+}
 
-void Exception(std::string_view text) { Send(ELogLevel::Exception, text); }
+void Exception(std::string_view text) {
+    Send(ELogLevel::Exception, text);
+}
 
 }  // namespace tide::OrvexLog

@@ -50,11 +50,17 @@ ReferenceCollector& ReferencePool::GetCollector(const std::type_info& classType)
     return *collector;
 }
 
-const ReferencePool::Collectors& ReferencePool::GetAllCollectors() { return *g_collectors; }
+const ReferencePool::Collectors& ReferencePool::GetAllCollectors() {
+    return *g_collectors;
+}
 
-int ReferencePool::Count() { return static_cast<int>(g_collectors->size()); }
+int ReferencePool::Count() {
+    return static_cast<int>(g_collectors->size());
+}
 
-void ReferencePool::ClearAll() { g_collectors->clear(); }
+void ReferencePool::ClearAll() {
+    g_collectors->clear();
+}
 
 void ReferencePool::Release(std::shared_ptr<IReference> item) {
     ReferenceCollector& collector = GetCollector(ClassOf(item.get()));

@@ -19,21 +19,32 @@ Slot<DateTime> g_lastRefreshTime;
 
 int GetUnixTimeSeconds(DateTime time) {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>((time - UnixTimeBase()).WholeSeconds(), Limits::min(), Limits::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>((time - UnixTimeBase()).WholeSeconds(), Limits::min(), Limits::max()));
 }
 
-int GetNowUnixTimeSeconds() { return GetUnixTimeSeconds(DateTime::Now()); }
+int GetNowUnixTimeSeconds() {
+    return GetUnixTimeSeconds(DateTime::Now());
+}
 
-std::string GetFormattedLeftTime(int seconds) { return Format("{0:00}:{1:00}", seconds / kMinute, seconds % kMinute); }
+std::string GetFormattedLeftTime(int seconds) {
+    return Format("{0:00}:{1:00}", seconds / kMinute, seconds % kMinute);
+}
 
 std::string GetFormattedLeftTimeHMS(int seconds) {
     return Format("{0:00}:{1:00}:{2:00}", seconds / kHour, seconds % kHour / kMinute, seconds % kMinute);
 }
 
-DateTime LastRefreshTime() { return *g_lastRefreshTime; }
+DateTime LastRefreshTime() {
+    return *g_lastRefreshTime;
+}
 
-void SetLastRefreshTime(DateTime time) { *g_lastRefreshTime = time; }
+void SetLastRefreshTime(DateTime time) {
+    *g_lastRefreshTime = time;
+}
 
-bool IsCrossDaysBytimeSeconds(int unixSeconds) { return UnixTimeBase().AddSeconds(unixSeconds) < LastRefreshTime(); }
+bool IsCrossDaysBytimeSeconds(int unixSeconds) {
+    return UnixTimeBase().AddSeconds(unixSeconds) < LastRefreshTime();
+}
 
 }  // namespace tide::TimeUtil

@@ -8,7 +8,9 @@
 /// regard for time zones, so it is not comparable with real Unix time; every save relies on that.
 namespace tide::TimeUtil {
 
-inline DateTime UnixTimeBase() { return DateTime::UnixEpoch(); }
+inline DateTime UnixTimeBase() {
+    return DateTime::UnixEpoch();
+}
 
 /// Truncated toward zero. A date too far off for 32 bits gives the nearest stamp there is.
 int GetUnixTimeSeconds(DateTime time);

@@ -24,15 +24,25 @@ std::vector<std::string_view> FindTags(std::string_view text) {
 
 }  // namespace
 
-void PlayerSetBool(std::string_view key, bool value) { Preferences::SetInt(key, value ? 1 : 0); }
+void PlayerSetBool(std::string_view key, bool value) {
+    Preferences::SetInt(key, value ? 1 : 0);
+}
 
-bool PlayerGetBool(std::string_view key, bool fallback) { return Preferences::GetInt(key, fallback ? 1 : 0) != 0; }
+bool PlayerGetBool(std::string_view key, bool fallback) {
+    return Preferences::GetInt(key, fallback ? 1 : 0) != 0;
+}
 
-bool CheckNetworkState() { return System::Network() != Reachability::None; }
+bool CheckNetworkState() {
+    return System::Network() != Reachability::None;
+}
 
-bool IsWIFI() { return System::Network() == Reachability::LocalNetwork; }
+bool IsWIFI() {
+    return System::Network() == Reachability::LocalNetwork;
+}
 
-bool IsMobileState() { return System::Network() == Reachability::Carrier; }
+bool IsMobileState() {
+    return System::Network() == Reachability::Carrier;
+}
 
 std::string GetSimpleText(std::string_view html) {
     std::string text;
@@ -48,7 +58,9 @@ std::string GetSimpleText(std::string_view html) {
     return text;
 }
 
-bool IsHtmlText(std::string_view text) { return !FindTags(text).empty(); }
+bool IsHtmlText(std::string_view text) {
+    return !FindTags(text).empty();
+}
 
 bool IsHtmlText(std::string_view text, std::vector<int>& flags, int& count) {
     const std::vector<std::string_view> tags = FindTags(text);
@@ -66,6 +78,8 @@ std::string Substring(std::string_view content, std::string_view key, bool inclu
     return std::string(content.substr(includeKey ? at : at + key.size()));
 }
 
-void CreateFile(const std::string& path, std::string_view bytes) { FileUtility::CreateFile(path, bytes); }
+void CreateFile(const std::string& path, std::string_view bytes) {
+    FileUtility::CreateFile(path, bytes);
+}
 
 }  // namespace tide::GameUtility

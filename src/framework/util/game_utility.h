@@ -34,15 +34,13 @@ std::string Substring(std::string_view content, std::string_view key, bool inclu
 void CreateFile(const std::string& path, std::string_view bytes);
 
 template <class T>
-requires std::is_trivially_copyable_v<T>
-std::string StructToBytes(const T& value) {
+requires std::is_trivially_copyable_v<T> std::string StructToBytes(const T& value) {
     return {reinterpret_cast<const char*>(&value), sizeof(T)};
 }
 
 /// Throws when too few bytes follow the offset.
 template <class T>
-requires std::is_trivially_copyable_v<T>
-T BytesToStruct(std::string_view bytes, std::size_t offset = 0) {
+requires std::is_trivially_copyable_v<T> T BytesToStruct(std::string_view bytes, std::size_t offset = 0) {
     if (bytes.substr(offset).size() < sizeof(T)) throw std::out_of_range("Too few bytes for the record");
     T value;
     std::memcpy(&value, bytes.data() + offset, sizeof(T));

@@ -29,10 +29,16 @@ std::uint32_t Crc32(std::string_view bytes) {
     return ~crc;
 }
 
-std::string Crc32Text(std::string_view bytes) { return fmt::format("{:08x}", Crc32(bytes)); }
+std::string Crc32Text(std::string_view bytes) {
+    return fmt::format("{:08x}", Crc32(bytes));
+}
 
-std::string Md5Text(std::string_view bytes) { return Digest::Hex(Digest::Md5(bytes)); }
+std::string Md5Text(std::string_view bytes) {
+    return Digest::Hex(Digest::Md5(bytes));
+}
 
-std::string Sha1Text(std::string_view bytes) { return Digest::Hex(Digest::Sha1(bytes)); }
+std::string Sha1Text(std::string_view bytes) {
+    return Digest::Hex(Digest::Sha1(bytes));
+}
 
 }  // namespace tide::HashUtility

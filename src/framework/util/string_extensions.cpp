@@ -3,7 +3,9 @@
 namespace tide {
 namespace {
 
-bool ContinuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+bool ContinuesCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
 
 }  // namespace
 
@@ -19,6 +21,8 @@ std::string RemoveLastChar(std::string_view text) {
     return std::string(text);
 }
 
-std::string RemoveExtension(std::string_view text) { return std::string(text.substr(0, text.rfind('.'))); }
+std::string RemoveExtension(std::string_view text) {
+    return std::string(text.substr(0, text.rfind('.')));
+}
 
 }  // namespace tide
