@@ -6,7 +6,7 @@ find_package(nlohmann_json REQUIRED)
 
 pkg_check_modules(MACHINE REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 sqlite3 libcurl libcrypto stb)
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET glesv2 freetype2 libunibreak bullet pugixml libzip imgui stb)
-pkg_check_modules(BAKER REQUIRED IMPORTED_TARGET librsvg-2.0 cairo freetype2 pugixml libzip stb)
+pkg_check_modules(BAKER REQUIRED IMPORTED_TARGET librsvg-2.0 cairo glib-2.0 harfbuzz freetype2 pugixml libzip stb)
 
 # The feature macros that these packages ask for are the compiler's defaults, and would void the precompiled header.
 set_target_properties(PkgConfig::MACHINE PkgConfig::ENGINE PkgConfig::BAKER PROPERTIES INTERFACE_COMPILE_OPTIONS "")

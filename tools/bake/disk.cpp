@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <memory>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -13,7 +11,7 @@
 
 namespace tide {
 
-std::string Digest(std::initializer_list<std::string_view> inputs) {
+std::string Fingerprint(std::initializer_list<std::string_view> inputs) {
     g_autoptr(GChecksum) sum = g_checksum_new(G_CHECKSUM_MD5);
     for (const std::string_view input : inputs) {
         const std::uint64_t size = input.size();
@@ -23,25 +21,14 @@ std::string Digest(std::initializer_list<std::string_view> inputs) {
     return g_checksum_get_string(sum);
 }
 
-std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
+std::string FileStamp(const std::filesystem::path& file) {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return bytes;
+    return error ? "" : fmt::format("{} {}", size, std::filesystem::last_write_time(file).time_since_epoch().count());
 }
 
-bool TryReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
-    constexpr int kReadableByAll = 0666;
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    const auto flags = GFileSetContentsFlags(G_FILE_SET_CONTENTS_CONSISTENT | G_FILE_SET_CONTENTS_ONLY_EXISTING);
-    return g_file_set_contents_full(file.c_str(), bytes.data(), std::ssize(bytes), flags, kReadableByAll, nullptr);
-}
-
-void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
-    if (!TryReplaceFile(file, bytes)) throw std::runtime_error("cannot write " + file.string());
+std::filesystem::path UserCacheFolder() {
+    return g_get_user_cache_dir();
 }
 
 std::string RunProgram(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder) {

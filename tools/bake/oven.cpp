@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "bake/disk.h"
+#include "platform/files.h"
 
 namespace tide {
 
@@ -68,11 +69,15 @@ void Oven::AddLooseFile(std::string name, const Source& source) {
 
 std::string Oven::Cached(std::initializer_list<std::string_view> inputs,
                          const std::function<std::string()>& convert) const {
-    const std::filesystem::path file = m_cacheFolder / Digest(inputs);
-    if (std::optional<std::string> kept = ReadBytes(file)) return std::move(*kept);
+    const std::filesystem::path file = m_cacheFolder / Fingerprint(inputs);
+    // No conversion gives nothing, but a power cut can leave an empty file.
+    if (std::optional<std::string> kept = Files::Read(file); kept && !kept->empty()) return std::move(*kept);
     std::string result = convert();
-    // A cache that cannot be written only costs time.
-    TryReplaceFile(file, result);
+    try {
+        Files::Write(file, result);
+    } catch (const std::runtime_error&) {
+        // A cache that cannot be written only costs time.
+    }
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bake/source.h"
+#include "engine/core/register.h"
 
 namespace tide {
 
@@ -50,7 +51,7 @@ struct SourceKindEntry {
 };
 
 #define TIDE_SOURCE_KIND(Class, stage)                                                         \
-    [[maybe_unused]] static const bool kRegistered##Class = ::tide::SourceKindEntry::Register( \
-        {#Class, stage, []() -> std::unique_ptr<::tide::SourceKind> { return std::make_unique<Class>(); }})
+    TIDE_REGISTER(::tide::SourceKindEntry::Register( \
+        {#Class, stage, []() -> std::unique_ptr<::tide::SourceKind> { return std::make_unique<Class>(); }}))
 
 }  // namespace tide

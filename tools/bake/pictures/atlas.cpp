@@ -1,0 +1,140 @@
+#include "bake/pictures/atlas.h"
+
+#include <algorithm>
+#include <map>
+
+#include <fmt/format.h>
+#include <stb_rect_pack.h>
+
+#include "bake/oven.h"
+#include "bake/pictures/pixels.h"
+#include "engine/assets/asset_index.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+namespace tide {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr int kLargestPackedSide = 512;
+/// Repeats of a sprite's edge all round it, so that filtering never reaches a neighbour.
+constexpr int kMargin = 2;
+
+/// One texture and the pictures on it.
+struct Page {
+    struct Tenant {
+        const PictureFacts* facts;
+        const Picture* picture;
+        int left = 0;
+        int top = 0;
+    };
+
+    std::string location;
+    int width = 0;
+    int height = 0;
+    int margin = 0;
+    TextureOptions options;
+    std::vector<Tenant> tenants;
+};
+
+Page PageAlone(const Page::Tenant& tenant) {
+    const PictureFacts& facts = *tenant.facts;
+    const bool isSprite = facts.use == PictureUse::Sprite;
+    return {.location = isSprite ? fmt::format("{}{}texture", facts.location, kSubAssetMark) : facts.location,
+            .width = tenant.picture->width,
+            .height = tenant.picture->height,
+            .options = {.repeat = facts.use == PictureUse::RepeatingTexture, .mipmaps = !isSprite},
+            .tenants = {tenant}};
+}
+
+/// Moves as many of the waiting sprites as fit onto a new page.
+Page FillPage(std::string location, std::vector<Page::Tenant>& waiting) {
+    std::vector<stbrp_rect> boxes(waiting.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i].w = waiting[i].picture->width + 2 * kMargin;
+        boxes[i].h = waiting[i].picture->height + 2 * kMargin;
+    }
+    stbrp_context packer;
+    std::vector<stbrp_node> skyline(kPageSide);
+    stbrp_init_target(&packer, kPageSide, kPageSide, skyline.data(), kPageSide);
+    stbrp_pack_rects(&packer, boxes.data(), static_cast<int>(boxes.size()));
+
+    Page page{.location = std::move(location), .margin = kMargin};
+    std::vector<Page::Tenant> left;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const stbrp_rect& box = boxes[i];
+        if (!box.was_packed) {
+            left.push_back(waiting[i]);
+            continue;
+        }
+        page.tenants.push_back({waiting[i].facts, waiting[i].picture, box.x + kMargin, box.y + kMargin});
+        page.width = std::max(page.width, box.x + box.w);
+        page.height = std::max(page.height, box.y + box.h);
+    }
+    waiting = std::move(left);
+    return page;
+}
+
+std::vector<Page> LayOut(const Oven& oven, std::span<const PictureFacts> pictures) {
+    std::vector<Page> pages;
+    // The kit is on every screen, so it keeps together; all the rest shares pages too, for few changes of texture.
+    std::map<std::string_view, std::vector<Page::Tenant>> families;
+    for (const PictureFacts& facts : pictures) {
+        const Page::Tenant tenant{&facts, oven.FindPicture(facts.location)};
+        if (facts.use != PictureUse::Sprite || std::max(tenant.picture->width, tenant.picture->height) > kLargestPackedSide) {
+            pages.push_back(PageAlone(tenant));
+        } else {
+            families[FolderOf(facts.location) == "Sprites" ? "Kit" : "Art"].push_back(tenant);
+        }
+    }
+    for (auto& [family, waiting] : families) {
+        for (int number = 1; !waiting.empty(); ++number) {
+            pages.push_back(FillPage(fmt::format("Atlas/{}{}", family, number), waiting));
+        }
+    }
+    return pages;
+}
+
+std::string Encode(const Picture& picture, TextureOptions options) {
+    const std::span rgba(reinterpret_cast<const std::uint8_t*>(picture.rgba.data()), picture.rgba.size());
+    return Texture::Encode(picture.width, picture.height, rgba, options);
+}
+
+std::string BakeTexture(const Oven& oven, const Page& page) {
+    std::string layout;
+    for (const auto& [facts, picture, left, top] : page.tenants) layout += fmt::format("{} {} {};", picture->digest, left, top);
+    // A sample of the baked form stands for its options, and for its version.
+    const std::string sample = Encode({1, 1, "rgba"}, page.options);
+    return oven.Cached({"page 1", sample, layout}, [&] {
+        Picture whole{page.width, page.height, std::string(std::size_t{4} * page.width * page.height, '\0')};
+        for (const auto& [facts, picture, left, top] : page.tenants) Stamp(whole, *picture, left, top, page.margin);
+        return Encode(whole, page.options);
+    });
+}
+
+void AddSprite(Oven& oven, const Page& page, const Page::Tenant& tenant) {
+    const PictureFacts& facts = *tenant.facts;
+    const Vec2 corner(tenant.left, tenant.top);
+    const Box2 pixels{corner, corner + Vec2(tenant.picture->width, tenant.picture->height)};
+    const Vec4 border(facts.border[0], facts.border[1], facts.border[2], facts.border[3]);
+    oven.Add({facts.location,
+              Sprite::kExtension,
+              Sprite::Encode(page.location, pixels, {border[0], border[1], border[2], border[3]}),
+              facts.place,
+              {{page.location, facts.place}}});
+}
+
+}  // namespace
+
+void PackPictures(Oven& oven, std::span<const PictureFacts> pictures) {
+    const std::vector<Page> pages = LayOut(oven, pictures);
+    oven.InParallel(pages.size(), [&](std::size_t i) {
+        const Page& page = pages[i];
+        oven.Add({page.location, Texture::kExtension, BakeTexture(oven, page), page.tenants[0].facts->place});
+        for (const Page::Tenant& tenant : page.tenants) {
+            if (tenant.facts->use == PictureUse::Sprite) AddSprite(oven, page, tenant);
+        }
+    });
+}
+
+}  // namespace tide
