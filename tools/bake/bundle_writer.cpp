@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view kLocationRoot = "Assets/GameRes";
 
 std::uint64_t OffsetOf(const PlannedBundle& bundle) {
-    return bundle.isProtected ? OffsetDecrypterServices().GetDecryptOffset({}) : 0;
+    return bundle.isProtected ? OffsetDecrypterServices::kOffset : 0;
 }
 
 std::vector<Archive::Entry> EntriesOf(const PlannedBundle& bundle) {

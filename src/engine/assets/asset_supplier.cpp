@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/assets/archive.h"
 #include "engine/assets/asset_index.h"

@@ -54,10 +54,10 @@ void Easel::Draw(const Picture& picture, const Placement& placement) {
 
 void Easel::DrawSvg(std::string_view svg) {
     g_autoptr(GError) error = nullptr;
-    g_autoptr(RsvgHandle) handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
     const RsvgRectangle whole{0, 0, static_cast<double>(m_width), static_cast<double>(m_height)};
-    if (!handle || !rsvg_handle_render_document(handle, m_context, &whole, &error)) {
+    if (!handle || !rsvg_handle_render_document(handle.get(), m_context, &whole, &error)) {
         throw std::runtime_error(error->message);
     }
 }

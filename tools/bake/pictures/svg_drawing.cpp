@@ -1,5 +1,7 @@
 #include "bake/pictures/svg_drawing.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 #include <glib.h>
 
