@@ -24,10 +24,10 @@ using testing::StartsWith;
 class BakeProbe final : public Component {
 public:
     void Describe(Fields& fields) override {
-        fields.Add("sprite", sprite);
-        fields.Add("copy", copy);
-        fields.Add("target", target);
-        fields.Add("label", label);
+        fields("sprite", sprite);
+        fields("copy", copy);
+        fields("target", target);
+        fields("label", label);
     }
 
     Asset<Sprite> sprite;
