@@ -12,8 +12,9 @@ std::string Expanded(const std::string& xml) {
          "<Part style='main' side='10' width='${side*2}' face='gold' text=''><preset if='style=video|ad' face='green'/>"
          "<Button face='${face}' size='${width} ${side}' hint='${text}'><With.Fade to='1' in='2'/>"
          "<Text if='text' text='${text}'/><Dots unless='text'/></Button></Part>"},
-        {"Parts/Frame.xml", "<Part required='title'><Node title='${title}'><Body><Slot/></Body>"
-                            "<Slot name='foot'><Line/></Slot></Node></Part>"},
+        {"Parts/Frame.xml",
+         "<Part required='title'><Node title='${title}'><Body><Slot/></Body>"
+         "<Slot name='foot'><Line/></Slot></Node></Part>"},
         {"Parts/Dialog.xml", "<Part><Frame title='Ask'><Ask/></Frame></Part>"},
         {"Prefab/Crab.xml", "<Node name='crab'><Claw/></Node>"},
         {"UI/Test.xml", xml},
@@ -36,7 +37,8 @@ TEST(Expander, MakesThePlainForm) {
          "<Button face='green' size='8 4' hint='Go' name='B'><With.Fade to='1' in='2'/><Text text='Go'/></Button>"},
         {"<Button style='ad' face='red' size='1 1'><With.Fade to='0'/><With.Button off='1'/><Icon/></Button>",
          "<Button face='red' size='1 1' off='1'><With.Fade to='0' in='2'/><Dots/><Icon/></Button>"},
-        {"<Frame title='T'><A/><With.X/><item/></Frame>", "<Node title='T'><Body><A/></Body><Line/><With.X/><item/></Node>"},
+        {"<Frame title='T'><A/><With.X/><item/></Frame>",
+         "<Node title='T'><Body><A/></Body><Line/><With.X/><item/></Node>"},
         {"<Dialog title='Sure'><A/><B slot='foot'/></Dialog>", "<Node title='Sure'><Body><Ask/><A/></Body><B/></Node>"},
         {"<Include location='Prefab/Crab' name='boss'><Hat/></Include>", "<Node name='boss'><Claw/><Hat/></Node>"},
         {"<N><Repeat each='a b' from='1' index='row'><Repeat count='2'><C n='${item}${i}' y='${-(row+i)/2}'/>"

@@ -21,8 +21,9 @@ glm::ivec4 PixelAt(const Picture& picture, int x, int y) {
 class PictureTest : public testing::Test {
 protected:
     void DrawSvg(const std::string& inside) {
-        const Source source = Source::From(
-            "Sprites/shape.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='128' height='128'>" + inside + "</svg>");
+        const Source source =
+            Source::From("Sprites/shape.svg",
+                         "<svg xmlns='http://www.w3.org/2000/svg' width='128' height='128'>" + inside + "</svg>");
         for (const SvgDrawing& drawing : SvgDrawing::AllOf(source)) drawing.Draw(m_oven, m_font);
     }
 
@@ -34,7 +35,9 @@ protected:
 };
 
 TEST_F(PictureTest, VariantsTakeTheirColoursAndEdgesBleed) {
-    DrawSvg("<variant name='red' face='#f00'/><variant name='blue' face='#00f'/><rect width='64' height='128' fill='${face}'/>");
+    DrawSvg(
+        "<variant name='red' face='#f00'/><variant name='blue' face='#00f'/><rect width='64' height='128' "
+        "fill='${face}'/>");
     const Picture& red = *m_oven.FindPicture("red");
     EXPECT_EQ(PixelAt(red, 10, 10), kRed);
     EXPECT_EQ(PixelAt(*m_oven.FindPicture("Sprites/blue"), 10, 10), kBlue);
@@ -59,7 +62,7 @@ TEST_F(PictureTest, LayersAreRecolouredAndPlaced) {
 TEST_F(PictureTest, EmojiKeepTheirColoursAlsoInsideAnSvg) {
     DrawSvg("<emoji x='64' width='64' height='64'>🍎</emoji>");
     const Picture& shape = *m_oven.FindPicture("shape");
-    for (const glm::ivec4 apple : {PixelAt(Icon("🍎"), 64, 80), PixelAt(shape, 96, 40)}) {
+    for (const glm::ivec4& apple : {PixelAt(Icon("🍎"), 64, 80), PixelAt(shape, 96, 40)}) {
         EXPECT_GT(apple.r, 2 * std::max(apple.g, apple.b));
         EXPECT_EQ(apple.a, 255);
     }

@@ -51,8 +51,9 @@ TEST_F(SoundTest, TunesLoopOnTheBeatAtOneLoudness) {
 }
 
 TEST_F(SoundTest, VoicesStartOnTimeAndSoundsAreLevelled) {
-    ASSERT_THAT(MistakesOf({{"Audio/all.sox", "synth 0.5 sine 440 vol 0.01\nlevel -20\n"
-                                              "[notes]\nat 0.2 every 0.3 C5 G5 synth 0.1 sine ${note}"}}),
+    ASSERT_THAT(MistakesOf({{"Audio/all.sox",
+                             "synth 0.5 sine 440 vol 0.01\nlevel -20\n"
+                             "[notes]\nat 0.2 every 0.3 C5 G5 synth 0.1 sine ${note}"}}),
                 testing::IsEmpty());
     EXPECT_NEAR(Decibels(Samples("Audio/all")), -20, 1);
     const std::vector<float> notes = Samples("Audio/notes");

@@ -64,14 +64,15 @@ public:
         FT_Init_FreeType(&library);
         const std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> owner(library, FT_Done_FreeType);
         FT_Face face = nullptr;
-        if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(font.data()), std::ssize(font), 0, &face) != 0) {
+        if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(font.data()), std::ssize(font), 0, &face) !=
+            0) {
             throw Mistake({kMainFontFile}, "the font cannot be read");
         }
         for (const auto& [text, place] : oven.Texts()) {
             for (const char32_t character : Utf8::Decode(text)) {
                 if (character < ' ' || FT_Get_Char_Index(face, character) != 0) continue;
-                oven.Report(place, fmt::format("the font has no glyph for \"{}\" (U+{:04X})", Utf8::Encode({&character, 1}),
-                                               static_cast<unsigned>(character)));
+                oven.Report(place, fmt::format("the font has no glyph for \"{}\" (U+{:04X})",
+                                               Utf8::Encode({&character, 1}), static_cast<unsigned>(character)));
             }
         }
     }

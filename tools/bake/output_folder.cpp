@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "bake/disk.h"
-#include "platform/parse.h"
 #include "platform/files.h"
+#include "platform/parse.h"
 
 namespace tide {
 namespace {

@@ -50,7 +50,7 @@ struct SourceKindEntry {
     static bool Register(SourceKindEntry entry);
 };
 
-#define TIDE_SOURCE_KIND(Class, stage)                                                         \
+#define TIDE_SOURCE_KIND(Class, stage)               \
     TIDE_REGISTER(::tide::SourceKindEntry::Register( \
         {#Class, stage, []() -> std::unique_ptr<::tide::SourceKind> { return std::make_unique<Class>(); }}))
 

@@ -29,9 +29,11 @@ void AddTexts(Oven& oven, const Element& element) {
 Mistake TraceBack(std::string_view error, const std::string& location, const Element& root) {
     const auto colon = error.find(": ");
     if (error.starts_with(location + ':') && colon != error.npos) {
-        const auto line = ParseNumber<std::size_t>(error.substr(0, colon).substr(location.size()).substr(1)).value_or(0);
+        const auto line =
+            ParseNumber<std::size_t>(error.substr(0, colon).substr(location.size()).substr(1)).value_or(0);
         const std::vector<const Element*> elements = root.InOrder();
-        if (line >= 1 && line <= elements.size()) return elements[line - 1]->Blame(std::string(error.substr(colon + 2)));
+        if (line >= 1 && line <= elements.size())
+            return elements[line - 1]->Blame(std::string(error.substr(colon + 2)));
     }
     return root.Blame(std::string(error));
 }
@@ -56,7 +58,8 @@ public:
             auto& [source, root] = m_documents[i];
             root = expander.Expand(source->location);
             AddTexts(oven, root);
-            oven.Add({source->location, IsXmlAssetClass(root.tag) ? '.' + root.tag : ".Template", root.Write(), source->At()});
+            oven.Add({source->location, IsXmlAssetClass(root.tag) ? '.' + root.tag : ".Template", root.Write(),
+                      source->At()});
         });
     }
 

@@ -22,7 +22,8 @@ public:
     Element Copy(pugi::xml_node node) {
         Element element{.tag = node.name(), .place = PlaceOf(node.offset_debug())};
         for (const pugi::xml_attribute attribute : node.attributes()) {
-            if (element.Find(attribute.name())) throw element.Blame(fmt::format("\"{}\" is given twice", attribute.name()));
+            if (element.Find(attribute.name()))
+                throw element.Blame(fmt::format("\"{}\" is given twice", attribute.name()));
             element.attributes.push_back({attribute.name(), attribute.value()});
         }
         for (const pugi::xml_node child : node.children()) {

@@ -174,7 +174,8 @@ void Expander::Repeat(Elements& out, Element repeat, const Element& written, con
     const int from = TakeWholeNumber(repeat, "from");
     const std::string index = repeat.Take("index").value_or("i");
     const std::string item = repeat.Take("item").value_or("item");
-    if (!repeat.attributes.empty()) throw repeat.Blame(fmt::format("<Repeat> has no \"{}\"", repeat.attributes[0].name));
+    if (!repeat.attributes.empty())
+        throw repeat.Blame(fmt::format("<Repeat> has no \"{}\"", repeat.attributes[0].name));
 
     Scope round = scope;
     for (int i = 0; i < count; ++i) {
@@ -222,7 +223,8 @@ Element Expander::Call(const Element& file, Element call, const Scope& outer) co
 
     for (Element& child : std::exchange(call.children, {})) {
         const std::optional<std::string> slot = child.Take("slot");
-        (!slot && DescribesParent(child) ? call.children : filling.children[slot.value_or("")]).push_back(std::move(child));
+        (!slot && DescribesParent(child) ? call.children : filling.children[slot.value_or("")])
+            .push_back(std::move(child));
     }
 
     std::optional<Element> root;

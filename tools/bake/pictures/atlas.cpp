@@ -81,7 +81,8 @@ std::vector<Page> LayOut(const Oven& oven, std::span<const PictureFacts> picture
     std::map<std::string_view, std::vector<Page::Tenant>> families;
     for (const PictureFacts& facts : pictures) {
         const Page::Tenant tenant{&facts, oven.FindPicture(facts.location)};
-        if (facts.use != PictureUse::Sprite || std::max(tenant.picture->width, tenant.picture->height) > kLargestPackedSide) {
+        if (facts.use != PictureUse::Sprite ||
+            std::max(tenant.picture->width, tenant.picture->height) > kLargestPackedSide) {
             pages.push_back(PageAlone(tenant));
         } else {
             families[FolderOf(facts.location) == "Sprites" ? "Kit" : "Art"].push_back(tenant);
@@ -102,7 +103,8 @@ std::string Encode(const Picture& picture, TextureOptions options) {
 
 std::string BakeTexture(const Oven& oven, const Page& page) {
     std::string layout;
-    for (const auto& [facts, picture, left, top] : page.tenants) layout += fmt::format("{} {} {};", picture->digest, left, top);
+    for (const auto& [facts, picture, left, top] : page.tenants)
+        layout += fmt::format("{} {} {};", picture->digest, left, top);
     // A sample of the baked form stands for its options, and for its version.
     const std::string sample = Encode({1, 1, "rgba"}, page.options);
     return oven.Cached({"page 1", sample, layout}, [&] {

@@ -25,7 +25,8 @@ public:
             if (source->extension == ".svg") {
                 oven.Attempt(source->At(), [&] { ReadSvg(*source); });
             } else {
-                for (const SourceLine& line : source->Lines()) oven.Attempt(line.place, [&] { ReadIcon(*source, line); });
+                for (const SourceLine& line : source->Lines())
+                    oven.Attempt(line.place, [&] { ReadIcon(*source, line); });
             }
         }
         DrawSvgs(oven);
@@ -78,13 +79,15 @@ private:
             const std::span ready(waiting.begin(), later.begin());
             if (ready.empty()) {
                 for (const Icon& icon : waiting) {
-                    oven.Report(icon.facts.place, fmt::format("there is no picture \"{}\" to draw from", *lacking(icon)));
+                    oven.Report(icon.facts.place,
+                                fmt::format("there is no picture \"{}\" to draw from", *lacking(icon)));
                 }
                 return;
             }
             oven.InParallel(ready.size(), [&](std::size_t i) {
                 const Icon& icon = ready[i];
-                oven.Attempt(icon.facts.place, [&] { oven.AddPicture(icon.facts.location, icon.recipe.Draw(oven, m_font)); });
+                oven.Attempt(icon.facts.place,
+                             [&] { oven.AddPicture(icon.facts.location, icon.recipe.Draw(oven, m_font)); });
             });
             for (const Icon& icon : ready) m_pictures.push_back(icon.facts);
             waiting = waiting.subspan(ready.size());

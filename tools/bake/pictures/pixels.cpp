@@ -43,7 +43,9 @@ Hsl ToHsl(Rgb c) {
     const float low = std::min({c.r, c.g, c.b});
     const float range = high - low;
     if (range <= 0) return {0, 0, high};
-    const float hue = high == c.r ? (c.g - c.b) / range : high == c.g ? (c.b - c.r) / range + 2 : (c.r - c.g) / range + 4;
+    const float hue = high == c.r   ? (c.g - c.b) / range
+                      : high == c.g ? (c.b - c.r) / range + 2
+                                    : (c.r - c.g) / range + 4;
     return {hue, range / (1 - std::abs(high + low - 1)), (high + low) / 2};
 }
 

@@ -94,11 +94,11 @@ PictureFacts SvgDrawing::Draw(Oven& oven, EmojiFont& font) const {
     // Without its variants, so that adding one does not draw the others again.
     std::erase_if(svg.children, [](const Element& child) { return child.tag == "variant"; });
     const PictureFacts facts{m_location, m_place, Use(svg), Border(svg)};
-    oven.AddPicture(m_location,
-                    CachedPicture(oven, Side(svg, "width"), Side(svg, "height"), {"svg 1", svg.Write()}, [&](Easel& easel) {
-                        EmbedEmoji(svg, oven, font);
-                        easel.DrawSvg(svg.Write());
-                    }));
+    oven.AddPicture(m_location, CachedPicture(oven, Side(svg, "width"), Side(svg, "height"), {"svg 1", svg.Write()},
+                                              [&](Easel& easel) {
+                                                  EmbedEmoji(svg, oven, font);
+                                                  easel.DrawSvg(svg.Write());
+                                              }));
     return facts;
 }
 

@@ -7,8 +7,8 @@
 #include "bake/sounds/sox.h"
 #include "bake/source_kind.h"
 #include "bake/system_files.h"
-#include "platform/parse.h"
 #include "platform/files.h"
+#include "platform/parse.h"
 
 namespace tide {
 namespace {
@@ -34,7 +34,8 @@ std::string Perform(const Source& tune) {
     RejectComplaints(tune, RunProgram({"abc2midi", "tune.abc", "-o", "tune.mid"}, sox.Folder()));
     const std::optional<std::string> midi = Files::Read(sox.Folder() / "tune.mid");
     if (!midi) throw Mistake(tune.At(), "there is no tune: it needs \"X:\" and \"K:\" lines");
-    if (!std::filesystem::exists(kSoundFontFile)) throw Mistake(tune.At(), fmt::format("cannot read {}", kSoundFontFile));
+    if (!std::filesystem::exists(kSoundFontFile))
+        throw Mistake(tune.At(), fmt::format("cannot read {}", kSoundFontFile));
     RunProgram({"fluidsynth", "-niq", "-g", "0.4", "-r", std::to_string(kSampleRate), "-O", "float", "-F", "played.wav",
                 kSoundFontFile, "tune.mid"},
                sox.Folder());

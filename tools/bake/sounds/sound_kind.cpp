@@ -73,7 +73,8 @@ private:
         };
         double start = seconds("at").value_or(0);
         const std::optional<double> step = seconds("every");
-        if (step.has_value() == words.empty()) throw std::invalid_argument("expected \"at SECONDS\" or \"every SECONDS NOTE...\"");
+        if (step.has_value() == words.empty())
+            throw std::invalid_argument("expected \"at SECONDS\" or \"every SECONDS NOTE...\"");
         if (!step) AddVoice(line.substr(synth), start);
         for (const std::string_view note : words) {
             Parameters parameters;
@@ -93,7 +94,8 @@ private:
         if (m_files.empty()) throw std::invalid_argument("there is no voice yet");
         const std::string file = NewFile();
         // Normalising first gives the effects the same headroom however many voices there were.
-        m_sox.Run(fmt::format("{} {} {} gain -n -12 {}", m_files.size() > 1 ? "-m" : "", fmt::join(m_files, " "), file, effects));
+        m_sox.Run(fmt::format("{} {} {} gain -n -12 {}", m_files.size() > 1 ? "-m" : "", fmt::join(m_files, " "), file,
+                              effects));
         m_files = {file};
     }
 

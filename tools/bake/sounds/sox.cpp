@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/parse.h"
 #include "platform/files.h"
+#include "platform/parse.h"
 
 namespace tide {
 namespace {
@@ -17,8 +17,9 @@ constexpr double kHighestPeak = -1.5;
 /// The first number after the label in the output of the "stats" effect.
 double Figure(std::string_view statistics, std::string_view label) {
     const auto at = statistics.find(label);
-    const auto figure =
-        at == statistics.npos ? std::nullopt : ParseNumber<double>(SplitWords(statistics.substr(at + label.size())).at(0));
+    const auto figure = at == statistics.npos
+                            ? std::nullopt
+                            : ParseNumber<double>(SplitWords(statistics.substr(at + label.size())).at(0));
     if (!figure) throw std::runtime_error("the sound is silent");
     return *figure;
 }
