@@ -1,10 +1,12 @@
 #include "engine/frame.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/layout.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/gui/gui_pass.h"
 #include "engine/input/input.h"
+#include "engine/input/pointers.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/physics_step.h"
 #include "engine/scene/component_schedule.h"
@@ -21,6 +23,7 @@ void RunFrame(double elapsed) {
     Http::Poll();
     Input::BeginFrame();
     RunGuiPass();
+    Pointers::Route();
 
     // Loads.
     SceneLoad::AdvanceAll();
@@ -37,6 +40,7 @@ void RunFrame(double elapsed) {
     ComponentSchedule::LateUpdate();
 
     // Layout.
+    Canvas::FitAllToScreen();
     Layout::RebuildMarked();
 
     Scene::DestroyDoomed();

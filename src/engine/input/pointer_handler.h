@@ -57,6 +57,8 @@ protected:
 /// A drag begins once the pointer has moved a little way from the press, and stays with the node until the release.
 class DragHandler {
 public:
+    /// The pointer went down here, and may or may not go on to drag.
+    virtual void OnDragPossible(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}

@@ -102,6 +102,12 @@ void Tweens::Complete(Ref<Object> target) {
     });
 }
 
+bool Tweens::IsTweening(const Object& target) {
+    bool found = false;
+    ForEachLiving([&](Motion& motion) { found = found || motion.Concerns(target); });
+    return found;
+}
+
 void Tweens::Advance() {
     ForEachLiving([](Motion& motion) {
         const float step = motion.options.unscaled ? Clock::UnscaledDelta() : Clock::Delta();

@@ -143,6 +143,7 @@ Tween Type(Ref<Text> text, std::string content, float seconds);
 /// Kills every tween with this target or owner; for a node, also those of its components.
 void Kill(Ref<Object> target);
 void Complete(Ref<Object> target);
+bool IsTweening(const Object& target);
 
 /// Moves all tweens on by this frame's time. One started meanwhile takes its first step in the next frame.
 void Advance();

@@ -1,0 +1,185 @@
+#include "engine/canvas/canvas.h"
+
+#include <algorithm>
+
+#include "engine/canvas/branch_state.h"
+#include "engine/canvas/brush.h"
+#include "engine/canvas/canvas_ray_caster.h"
+#include "engine/canvas/canvas_scaler.h"
+#include "engine/canvas/canvas_space.h"
+#include "engine/canvas/graphic.h"
+#include "engine/core/roster.h"
+#include "engine/render/camera.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/rect.h"
+#include "platform/display.h"
+#include "platform/slot.h"
+
+namespace tide {
+
+TIDE_COMPONENT(Canvas);
+
+namespace {
+
+constexpr Color kMarginColor = Color::Hex(0x0c2230);
+
+Slot<Roster<Canvas>> g_canvases;
+
+/// Visits, in drawing order, the graphics that sort with the node, leaving out the branches that `wanted` refuses.
+template <class Wanted, class Visit>
+void ForEachGraphic(const Node& node, const BranchState& state, const Wanted& wanted, const Visit& visit) {
+    if (!state.visible || !wanted(state)) return;
+    for (const auto& component : node.Components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (graphic && graphic->IsRunning()) visit(*graphic, state);
+    }
+    for (const auto& child : node.ChildNodes()) {
+        if (!child->IsActive()) continue;
+        if (const Canvas* nested = child->GetOrNull<Canvas>(); nested && nested->HasOwnSorting()) continue;
+        BranchState inner = state;
+        inner.Enter(*child);
+        ForEachGraphic(*child, inner, wanted, visit);
+    }
+}
+
+/// Appends the nodes that are hit, back to front.
+void CollectHits(const Canvas& canvas, Vec2 point, std::vector<Ref<Node>>& nodes) {
+    const auto reachable = [point](const BranchState& state) {
+        return state.takesHits && (!state.clip || state.clip->Contains(point));
+    };
+    const auto test = [&](const Graphic& graphic, const BranchState& state) {
+        if (!state.castsRays || !graphic.TakesHits()) return;
+        Node& node = graphic.GetNode();
+        const bool inside = ContainsScreenPoint(graphic.GetRect(), point);
+        if (inside && !node.IsDoomed() && (nodes.empty() || nodes.back().Get() != &node)) nodes.emplace_back(node);
+    };
+    ForEachGraphic(canvas.GetNode(), BranchState::Of(canvas.GetNode()), reachable, test);
+}
+
+void CollectHitsSeenBy(const Camera* camera, Vec2 point, std::vector<Ref<Node>>& nodes) {
+    for (const Paintable* paintable : Paintable::SeenBy(camera)) {
+        if (const auto* canvas = dynamic_cast<const Canvas*>(paintable)) CollectHits(*canvas, point, nodes);
+    }
+}
+
+/// Covers what other cameras have drawn beside the play area.
+void PaintMargins(Painter& painter, const Box2& screen) {
+    const Box2 area = PlayArea();
+    if (area == screen) return;
+    painter.SetScreenMatrix(Mat4(1));
+    painter.Rectangle({}, {screen.min, {area.min.x, screen.max.y}}, {}, kMarginColor);
+    painter.Rectangle({}, {{area.max.x, screen.min.y}, screen.max}, {}, kMarginColor);
+}
+
+Box2 ScreenOf(const Camera* camera) {
+    return {{0, 0}, camera ? camera->PixelSize() : Vec2(Display::Size())};
+}
+
+}  // namespace
+
+std::vector<Ref<Node>> Canvas::NodesAt(Vec2 screenPosition) {
+    std::vector<Ref<Node>> nodes;
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (!camera->Target()) CollectHitsSeenBy(camera.Get(), screenPosition, nodes);
+    }
+    CollectHitsSeenBy(nullptr, screenPosition, nodes);
+    std::ranges::reverse(nodes);
+    return nodes;
+}
+
+void Canvas::FitAllToScreen() {
+    g_canvases->ForEach([](Canvas& canvas) { canvas.FitToScreen(); });
+}
+
+Ref<Camera> Canvas::GetCamera() const {
+    const Canvas* outer = Outer();
+    return outer ? outer->GetCamera() : m_camera;
+}
+
+void Canvas::SetCamera(Ref<Camera> camera) {
+    m_camera = std::move(camera);
+    FitToScreen();
+}
+
+int Canvas::SortingOrder() const {
+    return HasOwnSorting() ? m_order : Outer()->SortingOrder();
+}
+
+void Canvas::FitToScreen() {
+    Node& node = GetNode();
+    const CanvasScaler* scaler = RunningOn<CanvasScaler>(node);
+    const Box2 screen = ScreenOf(m_camera.Get());
+    if ((!m_camera && !scaler) || !IsRoot() || screen.IsEmpty()) return;
+
+    const float pixelsPerUnit = scaler ? scaler->Scale() : 1;
+    Rect& rect = node.GetRect();
+    rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    rect.SetPivot(Vec2(0.5f));
+    rect.SetSizeDelta((scaler ? PlayArea() : screen).Size() / pixelsPerUnit);
+
+    const Node* eye = m_camera ? &m_camera->GetNode() : nullptr;
+    const Vec3 position = eye ? eye->Position() + eye->Forward() * m_distance : Vec3(screen.Center(), 0);
+    const float worldPerPixel = eye ? 2 * m_camera->HalfHeightAt(m_distance) / screen.Size().y : 1;
+    const Node* parent = node.ParentNode();
+    node.SetLocalScale(Vec3(pixelsPerUnit * worldPerPixel) / (parent ? parent->WorldScale() : Vec3(1)));
+    node.SetRotation(eye ? eye->Rotation() : Quat(1, 0, 0, 0));
+    node.SetPosition(position);
+}
+
+void Canvas::Affect(BranchState& state) const {
+    const Node& node = GetNode();
+    const bool followsOuter = node.Layer() == 0 && !IsRoot();
+    state.visible &= IsRunning() && (!state.camera || followsOuter || state.camera->Shows(node));
+    if (const auto* caster = node.GetOrNull<CanvasRayCaster>()) state.castsRays = caster->IsRunning();
+}
+
+bool Canvas::IsSeenBy(const Camera* camera) const {
+    return HasOwnSorting() && GetCamera().Get() == camera;
+}
+
+void Canvas::Paint(Painter& painter, const Camera* camera) const {
+    const Box2 screen = ScreenOf(camera);
+    const BranchState own = BranchState::Of(GetNode());
+    if (own.visible && IsRoot() && RunningOn<CanvasScaler>(GetNode())) PaintMargins(painter, screen);
+
+    std::vector<PaintVertex> scratch;
+    const auto shows = [](const BranchState& state) {
+        return state.alpha > 0 && (!state.clip || !state.clip->IsEmpty());
+    };
+    ForEachGraphic(GetNode(), own, shows, [&](const Graphic& graphic, const BranchState& state) {
+        const Color tint = graphic.Tint() * kWhite.WithAlpha(state.alpha);
+        if (tint.a <= 0) return;
+        const Mat4& world = graphic.GetNode().WorldMatrix();
+        const Mat4 matrix = state.warp ? *state.warp * world : world;
+        const std::optional<Box2> bounds = graphic.PaintBounds();
+        if (bounds && ScreenBox(*bounds, matrix, camera).Intersection(state.clip.value_or(screen)).IsEmpty()) return;
+        painter.SetMatrix(matrix);
+        painter.SetClip(state.clip);
+        graphic.Paint(Brush(painter, scratch, tint, state.grey || graphic.IsGrey()));
+    });
+}
+
+void Canvas::Describe(Fields& fields) {
+    fields("camera", m_camera);
+    fields("distance", m_distance);
+    fields("order", m_order);
+    fields("ownSorting", m_ownSorting);
+}
+
+void Canvas::OnEnable() {
+    Paintable::OnEnable();
+    g_canvases->Add(*this);
+    FitToScreen();
+}
+
+void Canvas::OnDisable() {
+    Paintable::OnDisable();
+    g_canvases->Remove(*this);
+}
+
+const Canvas* Canvas::Outer() const {
+    const Node* parent = GetNode().ParentNode();
+    return parent ? parent->GetInParents<Canvas>().Get() : nullptr;
+}
+
+}  // namespace tide

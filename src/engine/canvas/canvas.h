@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/maths.h"
+#include "engine/render/paintable.h"
+
+namespace tide {
+
+struct BranchState;
+
+/// Draws the graphics on and below its node, parents before children. A root canvas fills the screen: it stands in the
+/// world in front of its camera or, without one, is an overlay whose world is the screen. A nested canvas shares the
+/// root's camera and may take its own place in the sorting order.
+///
+/// A canvas hides everything below it while it is disabled, or on a layer that the camera does not show. A nested
+/// canvas left on layer 0 goes by the canvas round it.
+class Canvas final : public Paintable {
+public:
+    /// The nodes whose graphics take hits at a screen position, topmost first.
+    static std::vector<Ref<Node>> NodesAt(Vec2 screenPosition);
+    /// Keeps every root canvas over the screen; the frame calls it.
+    static void FitAllToScreen();
+
+    bool IsRoot() const { return Outer() == nullptr; }
+    /// The root's; null for an overlay.
+    Ref<Camera> GetCamera() const;
+    void SetCamera(Ref<Camera> camera);
+
+    /// Greater is in front. That of the canvas round it, unless this one sorts by itself.
+    int SortingOrder() const;
+    void SetSortingOrder(int order) { m_order = order; }
+    bool HasOwnSorting() const { return m_ownSorting || IsRoot(); }
+    void SetOwnSorting(bool own) { m_ownSorting = own; }
+
+    /// Sizes and places a root canvas that has a camera or a scaler. Any other is left as authored, since it is a
+    /// layout on its way to a parent.
+    void FitToScreen();
+    /// Adds its layer and its ray caster to what the node inherits.
+    void Affect(BranchState& state) const;
+
+    PaintOrder GetPaintOrder() const override { return {.order = m_order}; }
+    bool IsSeenBy(const Camera* camera) const override;
+    void Paint(Painter& painter, const Camera* camera) const override;
+    void Describe(Fields& fields) override;
+
+private:
+    bool NeedsRect() const override { return true; }
+    void OnEnable() override;
+    void OnDisable() override;
+
+    const Canvas* Outer() const;
+
+    Ref<Camera> m_camera;
+    /// How far in front of the camera it stands.
+    float m_distance = 100;
+    int m_order = 0;
+    bool m_ownSorting = false;
+};
+
+}  // namespace tide

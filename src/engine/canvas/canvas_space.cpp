@@ -1,0 +1,67 @@
+#include "engine/canvas/canvas_space.h"
+
+#include <cmath>
+
+#include "engine/canvas/canvas.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/scene/rect.h"
+
+namespace tide {
+namespace {
+
+Vec2 ToScreen(const Camera* camera, Vec3 worldPoint) {
+    return Vec2(camera ? camera->WorldToScreen(worldPoint) : worldPoint);
+}
+
+}  // namespace
+
+Ref<Camera> CameraOf(const Node& node) {
+    const Ref<Canvas> canvas = node.GetInParents<Canvas>();
+    return canvas ? canvas->GetCamera() : nullptr;
+}
+
+Vec2 ScreenPosition(const Node& node) {
+    return ToScreen(CameraOf(node).Get(), node.Position());
+}
+
+Box2 ScreenBox(const Rect& rect) {
+    return ScreenBox(rect.LocalBox(), rect.GetNode().WorldMatrix(), CameraOf(rect.GetNode()).Get());
+}
+
+Box2 ScreenBox(const Box2& local, const Mat4& localToWorld, const Camera* camera) {
+    const auto project = [&](Vec2 corner) { return ToScreen(camera, TransformPoint(localToWorld, Vec3(corner, 0))); };
+    const Vec2 first = project(local.min);
+    Box2 box{first, first};
+    for (const Vec2& corner : {Vec2(local.min.x, local.max.y), local.max, Vec2(local.max.x, local.min.y)}) {
+        const Vec2 point = project(corner);
+        box = {glm::min(box.min, point), glm::max(box.max, point)};
+    }
+    return box;
+}
+
+Vec3 ScreenToWorld(const Node& node, Vec2 screenPosition) {
+    constexpr float kEdgeOn = 1e-6f;
+    const Ref<Camera> camera = CameraOf(node);
+    const Ray ray = camera ? camera->ScreenRay(screenPosition) : Ray{Vec3(screenPosition, 0)};
+    const Vec3 normal = node.Forward();
+    const float approach = glm::dot(ray.direction, normal);
+    if (std::abs(approach) < kEdgeOn) return node.Position();
+    return ray.At(glm::dot(node.Position() - ray.origin, normal) / approach);
+}
+
+Vec2 ScreenToLocal(const Node& node, Vec2 screenPosition) {
+    return Vec2(node.ToLocal(ScreenToWorld(node, screenPosition)));
+}
+
+Vec2 ProjectToLocal(const Node& node, const Camera& seenBy, Vec3 worldPoint) {
+    return ScreenToLocal(node, ToScreen(&seenBy, worldPoint));
+}
+
+bool ContainsScreenPoint(const Rect& rect, Vec2 screenPosition) {
+    // The first test also rules out a rect scaled to nothing, where every point maps to the pivot.
+    return ScreenBox(rect).Contains(screenPosition) &&
+           rect.LocalBox().Contains(ScreenToLocal(rect.GetNode(), screenPosition));
+}
+
+}  // namespace tide
