@@ -20,8 +20,9 @@ void Complete(std::vector<T>& list, std::size_t count, const T& fallback) {
     if (list.size() != count) throw std::runtime_error("a mesh's lists differ in length");
 }
 
-/// For each vertex, the first one at its position: faceted shapes repeat their corners.
-std::vector<int> Welded(const std::vector<Vec3>& positions) {
+}  // namespace
+
+std::vector<int> WeldedVertices(const std::vector<Vec3>& positions) {
     constexpr float kStepsPerMetre = 10000;
     std::map<std::array<int, 3>, int> first;
     std::vector<int> welded;
@@ -32,8 +33,6 @@ std::vector<int> Welded(const std::vector<Vec3>& positions) {
     }
     return welded;
 }
-
-}  // namespace
 
 std::string Mesh::Encode(const Geometry& geometry, const Material& material, std::string_view textureLocation) {
     ByteWriter writer;
@@ -102,7 +101,7 @@ void Mesh::SetTriangles(std::vector<int> triangles) {
 
 const std::vector<int>& Mesh::Neighbours() const {
     if (!m_neighbours.empty()) return m_neighbours;
-    const std::vector<int> welded = Welded(Positions());
+    const std::vector<int> welded = WeldedVertices(Positions());
     const int corners = static_cast<int>(Triangles().size());
     const auto pointAt = [&](int corner, int ahead) -> std::uint64_t {
         return welded[Triangles()[corner - corner % 3 + (corner + ahead) % 3]];

@@ -21,6 +21,9 @@ struct Geometry {
     std::vector<int> triangles;
 };
 
+/// For each vertex, the first one at its position: seams and facets repeat their corners.
+std::vector<int> WeldedVertices(const std::vector<Vec3>& positions);
+
 /// A shape with the material it is normally shown in. It stays in memory, for colliders and for the game to read.
 class Mesh final : public AssetBase {
 public:
