@@ -94,9 +94,8 @@ public:
         }
         std::vector<const IconJob*> jobs;
         for (const auto& [location, job] : m_icons) jobs.push_back(&job);
-        oven.InParallel(jobs.size(), [&](std::size_t i) {
-            oven.Attempt(jobs[i]->place, [&] { BakeIcon(oven, *jobs[i]); });
-        });
+        oven.InParallel(jobs.size(),
+                        [&](std::size_t i) { oven.Attempt(jobs[i]->place, [&] { BakeIcon(oven, *jobs[i]); }); });
     }
 
 private:
@@ -125,7 +124,8 @@ private:
         if (heading.icon.empty() == heading.list.empty()) element.Fail("give either an icon or a list");
         const auto add = [&](const std::string& icon, bool singledOut) {
             heading.icon = icon;
-            const std::string location = source.Beside(singledOut && !heading.name.empty() ? heading.name : NameOf(icon));
+            const std::string location =
+                source.Beside(singledOut && !heading.name.empty() ? heading.name : NameOf(icon));
             const auto known = m_icons.find(location);
             if (known != m_icons.end() && known->second.heading.list.empty() == singledOut) {
                 element.Fail("\"" + location + "\" is inflated twice");
@@ -145,7 +145,8 @@ private:
         const auto heading = ReadHeading<ModelHeading>(element);
         const Geometry geometry = m_recipes.BuildChildren(element, heading.seed);
         if (geometry.triangles.empty()) element.Fail("the model has no triangles");
-        BakedAsset asset{source.Beside(heading.name), Mesh::kExtension, heading.Encode(geometry), PlaceOf(source, element)};
+        BakedAsset asset{source.Beside(heading.name), Mesh::kExtension, heading.Encode(geometry),
+                         PlaceOf(source, element)};
         if (!heading.texture.empty()) asset.references.push_back({heading.texture, asset.origin});
         oven.Add(std::move(asset));
     }

@@ -23,7 +23,8 @@ private:
     struct Arrangement;
 
     Geometry Build(const XmlElement& element, std::uint32_t seed, int depth) const;
-    Geometry BuildCopies(const XmlElement& element, const Arrangement& arrangement, std::uint32_t seed, int depth) const;
+    Geometry BuildCopies(const XmlElement& element, const Arrangement& arrangement, std::uint32_t seed,
+                         int depth) const;
 
     std::map<std::string, const XmlElement*> m_models;
 };
