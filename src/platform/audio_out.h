@@ -15,6 +15,7 @@ public:
     ~SoundData();
 
     const std::string& Name() const { return m_name; }
+    void SetName(std::string_view name) { m_name = name; }
     float Seconds() const { return m_seconds; }
 
     /// What the device plays; null when there is none.

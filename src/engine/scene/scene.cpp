@@ -19,6 +19,7 @@ struct World {
 };
 
 Slot<World> g_world;
+Slot<Signal<>> g_stopping;
 Slot<std::vector<std::shared_ptr<SceneLoad>>> g_loads;
 
 template <class Match>
@@ -101,10 +102,16 @@ std::vector<Ref<Node>> Scene::FindAllWithTag(std::string_view tag) {
 
 void Scene::NotifyPause(bool paused) {
     Broadcast([paused](Component& component) { Node::Pause(component, paused); });
+    if (paused) Guarded("Pausing", Stopping());
 }
 
 void Scene::NotifyQuit() {
     Broadcast(&Node::Quit);
+    Guarded("Quitting", Stopping());
+}
+
+Signal<>& Scene::Stopping() {
+    return *g_stopping;
 }
 
 void Scene::DestroyDoomed() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/core/signal.h"
 #include "engine/scene/node.h"
 
 namespace tide {
@@ -44,6 +45,8 @@ public:
     /// Tell every component that has woken and is on an active node; the host calls them.
     static void NotifyPause(bool paused);
     static void NotifyQuit();
+    /// Raised when every component has heard of a pause or of the quit: the last chance to save what they changed.
+    static Signal<>& Stopping();
     /// Carries out this frame's `Destroy` and `Unload` calls; the frame calls it.
     static void DestroyDoomed();
 

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <typeinfo>
+
+#include "data/save/data_base.h"
+#include "engine/core/register.h"
+#include "framework/module/module_singleton.h"
+
+namespace tide {
+
+class DataPlayer;
+class DataRuntime;
+
+/// Owns every save record for the whole run. It reads them all when it is created, which has to be after the config
+/// tables have loaded, then calls their `OnCreate`; it updates them in every frame, and writes the dirty ones once more
+/// when the game is paused or quits. Records announce themselves with `TIDE_RECORD`.
+class DataManager final : public ModuleSingleton<DataManager> {
+public:
+    /// The places of the two records that all others build on.
+    static constexpr int kRuntimePlace = 0;
+    static constexpr int kPlayerPlace = 1;
+
+    void OnCreate(const std::any& createParam) override;
+    void OnUpdate() override;
+
+    /// The record of exactly that class; null when there is none.
+    template <class T>
+    Ref<T> GetData() const {
+        return static_cast<T*>(Find(typeid(T)));
+    }
+
+    // Templates, so that only their callers need the two classes' headers.
+    template <class T = DataPlayer>
+    Ref<T> Player() const {
+        return GetData<T>();
+    }
+    template <class T = DataRuntime>
+    Ref<T> Runtime() const {
+        return GetData<T>();
+    }
+
+    /// Tears down and forgets every record, without writing it.
+    void ClearAll();
+
+private:
+    DataBase* Find(const std::type_info& type) const;
+    void SaveDirtyRecords();
+    void CallAll(void (DataBase::*operation)());
+
+    /// By their places.
+    std::map<int, std::unique_ptr<DataBase>> m_records;
+};
+
+/// Short for `DataManager::Instance()->GetData<T>()`.
+template <class T>
+Ref<T> GetData() {
+    return DataManager::Instance()->GetData<T>();
+}
+
+namespace detail {
+
+bool RegisterRecord(int place, std::unique_ptr<DataBase> (*read)());
+
+}  // namespace detail
+}  // namespace tide
+
+/// Has `DataManager` keep a record of this class. Records are created and updated in the order of their places, and no
+/// two share one.
+#define TIDE_RECORD(Class, place)                 \
+    TIDE_REGISTER(::tide::detail::RegisterRecord( \
+        place, []() -> std::unique_ptr<::tide::DataBase> { return ::tide::DataBase::ReadFromLocal<Class>(); }))
