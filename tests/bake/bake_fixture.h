@@ -10,6 +10,7 @@
 #include "bake/disk.h"
 #include "platform/files.h"
 #include "platform/slot.h"
+#include "platform/temp_folder.h"
 
 namespace tide {
 
@@ -46,7 +47,7 @@ protected:
         return stamps;
     }
 
-    ScratchFolder m_scratch;
+    TempFolder m_scratch;
     BakeFolders m_folders{m_scratch.Path() / "source", m_scratch.Path() / "out", m_scratch.Path() / "cache"};
 };
 

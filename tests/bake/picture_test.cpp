@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "bake/disk.h"
 #include "bake/oven.h"
 #include "bake/pictures/icon_recipe.h"
 #include "bake/pictures/svg_drawing.h"
 #include "engine/core/maths.h"
+#include "platform/temp_folder.h"
 
 namespace tide {
 namespace {
@@ -29,7 +29,7 @@ protected:
 
     Picture Icon(std::string_view recipe) { return IconRecipe(recipe).Draw(m_oven, m_font); }
 
-    ScratchFolder m_cache;
+    TempFolder m_cache;
     Oven m_oven{m_cache.Path()};
     EmojiFont m_font;
 };

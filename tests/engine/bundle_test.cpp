@@ -1,10 +1,10 @@
 #include "engine/assets/bundle.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "engine/assets/archive.h"
 #include "platform/files.h"
+#include "platform/temp_folder.h"
 #include "support/log_watch.h"
 
 namespace tide {
@@ -17,13 +17,13 @@ std::string BytesOf(const Asset<AssetBase>& asset) {
 class BundleTest : public testing::Test {
 protected:
     void SetUp() override { Log::SetPrintLevel(LogLevel::Error); }
-    void TearDown() override { std::filesystem::remove(m_file); }
 
     const std::string m_bytes = Archive::Pack({{"Data/crab#claw.bytes", "claw"},
                                                {"Data/crab.bytes", "sideways"},
                                                {"Data/crabs.bytes", "many"},
                                                {"Data/odd.unknown", "?"}});
-    const std::filesystem::path m_file = testing::TempDir() + "bundle_test_" + std::to_string(getpid());
+    const TempFolder m_folder;
+    const std::filesystem::path m_file = m_folder / "bundle";
 };
 
 TEST_F(BundleTest, AssetsAreSharedAndGoWithTheirLastHolder) {

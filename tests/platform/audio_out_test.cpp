@@ -7,7 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/slot.h"
-#include "support/temp_folder.h"
+#include "platform/temp_folder.h"
 
 namespace tide {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "platform/files.h"
 #include "platform/slot.h"
+#include "platform/temp_folder.h"
 #include "support/log_watch.h"
-#include "support/temp_folder.h"
 
 namespace tide {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/settings.h"
-#include "support/temp_folder.h"
+#include "platform/temp_folder.h"
 
 namespace tide {
 namespace {

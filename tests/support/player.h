@@ -14,8 +14,8 @@
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/ordered_map.h"
+#include "platform/temp_folder.h"
 #include "support/target.h"
-#include "support/temp_folder.h"
 
 namespace tide {
 

@@ -8,6 +8,7 @@
 #include "framework/assets/decrypt_services.h"
 #include "framework/assets/patch_manifest.h"
 #include "platform/files.h"
+#include "platform/temp_folder.h"
 
 namespace tide {
 namespace {
@@ -52,7 +53,7 @@ AssetIndex IndexOf(const std::vector<PlannedBundle>& plan, const PatchManifest& 
 }
 
 std::string TextOf(PatchManifest& manifest) {
-    const ScratchFolder scratch;
+    const TempFolder scratch;
     const std::filesystem::path file = scratch.Path() / PatchDefine::PatchManifestFileName;
     PatchManifest::Serialize(file, manifest);
     return Files::Read(file).value();

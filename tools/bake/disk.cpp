@@ -1,7 +1,6 @@
 #include "bake/disk.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -49,17 +48,6 @@ std::string RunProgram(const std::vector<std::string>& arguments, const std::fil
         throw std::runtime_error(fmt::format("{} failed: {}", arguments[0], Trim(printed)));
     }
     return printed;
-}
-
-ScratchFolder::ScratchFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "tidemarket-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make the folder " + pattern);
-    m_path = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
 }
 
 }  // namespace tide

@@ -19,18 +19,4 @@ std::filesystem::path UserCacheFolder();
 /// Runs a program, with no shell, and gives all that it printed. Throws that text if the program fails.
 std::string RunProgram(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder);
 
-/// A new, empty folder that is removed again with all it holds.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
-
 }  // namespace tide

@@ -61,6 +61,11 @@ void Oven::AddText(std::string text, Place place) {
     m_texts.push_back({std::move(text), std::move(place)});
 }
 
+void Oven::RequireLanguageKey(std::string key, Place place) {
+    const std::scoped_lock lock(m_mutex);
+    m_languageKeys.push_back({std::move(key), std::move(place)});
+}
+
 void Oven::AddLooseFile(std::string name, const Source& source) {
     const std::scoped_lock lock(m_mutex);
     const auto [entry, added] = m_looseFiles.emplace(std::move(name), &source);

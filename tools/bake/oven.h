@@ -34,7 +34,7 @@ struct BakedAsset {
     std::vector<AssetReference> references;
 };
 
-/// A text that players will see.
+/// A text that players will see, or its language key.
 struct ShownText {
     std::string text;
     Place place;
@@ -68,6 +68,10 @@ public:
     void AddText(std::string text, Place place);
     const std::vector<ShownText>& Texts() const { return m_texts; }
 
+    /// Demands that the table of interface texts has the key.
+    void RequireLanguageKey(std::string key, Place place);
+    const std::vector<ShownText>& RequiredLanguageKeys() const { return m_languageKeys; }
+
     /// Adds a file that lies beside the manifest, outside any bundle.
     void AddLooseFile(std::string name, const Source& source);
     const std::map<std::string, const Source*>& LooseFiles() const { return m_looseFiles; }
@@ -98,6 +102,7 @@ private:
     std::vector<AssetReference> m_required;
     std::map<std::string, Picture, std::less<>> m_pictures;
     std::vector<ShownText> m_texts;
+    std::vector<ShownText> m_languageKeys;
     std::map<std::string, const Source*> m_looseFiles;
     std::vector<std::string> m_mistakes;
 };

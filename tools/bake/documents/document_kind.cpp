@@ -15,10 +15,11 @@ bool IsAscii(const std::string& text) {
     return true;
 }
 
-/// Any value beyond ASCII can only be meant for players to read.
+/// A value that starts with "@" is a language key, and one beyond ASCII can only be meant for players to read.
 void AddTexts(Oven& oven, const Element& element) {
     const Place& place = element.caller ? *element.caller : element.place;
     for (const Element::Attribute& attribute : element.attributes) {
+        if (attribute.value.starts_with('@')) oven.RequireLanguageKey(attribute.value.substr(1), place);
         if (!IsAscii(attribute.value)) oven.AddText(attribute.value, place);
     }
     if (!IsAscii(element.text)) oven.AddText(element.text, place);

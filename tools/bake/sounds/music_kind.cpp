@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "bake/disk.h"
 #include "bake/oven.h"
 #include "bake/sounds/midi.h"
 #include "bake/sounds/sox.h"

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "bake/disk.h"
 #include "platform/files.h"
 #include "platform/parse.h"
 

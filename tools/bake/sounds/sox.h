@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "bake/disk.h"
+#include "platform/temp_folder.h"
 
 namespace tide {
 
@@ -27,7 +27,7 @@ public:
     std::string Encode(std::string_view file, Loudness measure, double decibels) const;
 
 private:
-    ScratchFolder m_folder;
+    TempFolder m_folder;
 };
 
 }  // namespace tide

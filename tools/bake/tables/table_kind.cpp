@@ -35,6 +35,14 @@ public:
         Add(oven, LocalisedTexts());
     }
 
+    void Check(Oven& oven) override {
+        const TableSource& language = m_tables.at(CfgLanguage::Schema().CfgName);
+        for (const auto& [key, place] : oven.RequiredLanguageKeys()) {
+            if (!language.HasId(LanguageHash(key)))
+                oven.Report(place, fmt::format("there is no language key \"{}\"", key));
+        }
+    }
+
 private:
     TableSource& LocalisedTexts() { return m_tables.at(CfgAutoGenerateLanguage::Schema().CfgName); }
 
