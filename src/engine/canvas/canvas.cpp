@@ -134,7 +134,9 @@ void Canvas::Affect(BranchState& state) const {
 }
 
 bool Canvas::IsSeenBy(const Camera* camera) const {
-    return HasOwnSorting() && GetCamera().Get() == camera;
+    // A canvas whose camera has been destroyed does not turn into an overlay.
+    const Ref<Camera> own = GetCamera();
+    return HasOwnSorting() && (camera ? own.Get() == camera : !own.IsSet());
 }
 
 void Canvas::Paint(Painter& painter, const Camera* camera) const {

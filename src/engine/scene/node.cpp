@@ -42,7 +42,10 @@ Node::~Node() {
 }
 
 void Node::Destroy() {
-    if (!std::exchange(m_doomed, true)) Scene::Doom(*this);
+    if (std::exchange(m_doomed, true)) return;
+    Scene::Doom(*this);
+    // Now, so that a layout closes the gap before this frame is drawn.
+    if (m_parent) m_parent->NotifyChildrenChanged();
 }
 
 void Node::DestroyAfter(float seconds) {
