@@ -103,10 +103,6 @@ std::vector<std::string_view> detail::ListItems(std::string_view text, bool blan
     return items;
 }
 
-void detail::ThrowMissingComponent(const Node& node, const std::type_info& type) {
-    throw std::runtime_error(fmt::format("\"{}\" has no {}", node.Path(), TypeName(type)));
-}
-
 void Fields::ReadAttribute(const XmlElement& element, std::string_view name, std::string_view text,
                            const FieldContext& context) const {
     const Entry& entry = Find(element, name);

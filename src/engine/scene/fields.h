@@ -11,6 +11,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/curve.h"
 #include "engine/core/maths.h"
+#include "engine/scene/find.h"
 #include "engine/scene/node.h"
 
 // How authored text becomes members. A type can be a field when there is a `ReadField` for it; add an overload beside
@@ -55,7 +56,6 @@ namespace detail {
 
 int ReadEnum(std::string_view text, std::string_view names);
 std::vector<std::string_view> ListItems(std::string_view text, bool blanksSeparate);
-[[noreturn]] void ThrowMissingComponent(const Node& node, const std::type_info& type);
 
 }  // namespace detail
 
@@ -75,15 +75,7 @@ void ReadField(std::string_view text, Asset<T>& value, const FieldContext&) {
 /// A node, or a component on it, is written as the node's name (see `FieldContext::FindNode`); empty for none.
 template <class T>
 void ReadField(std::string_view text, Ref<T>& value, const FieldContext& context) {
-    if (text.empty()) {
-        value = nullptr;
-    } else if constexpr (std::is_same_v<T, Node>) {
-        value = context.FindNode(text);
-    } else {
-        const Node& node = context.FindNode(text);
-        value = node.Get<T>();
-        if (!value) detail::ThrowMissingComponent(node, typeid(T));
-    }
+    value = text.empty() ? nullptr : Require<T>(context.FindNode(text));
 }
 
 template <class T>
