@@ -10,7 +10,9 @@
 
 namespace tide {
 
-int CanvasWindow::Depth() const { return m_canvas ? m_canvas->SortingOrder() : 0; }
+int CanvasWindow::Depth() const {
+    return m_canvas ? m_canvas->SortingOrder() : 0;
+}
 
 void CanvasWindow::SetDepth(int depth) {
     if (!m_canvas || Depth() == depth) return;
@@ -21,7 +23,9 @@ void CanvasWindow::SetDepth(int depth) {
     if (IsCreate()) OnSortDepth(depth);
 }
 
-bool CanvasWindow::Visible() const { return m_canvas && m_canvas->GetNode().Layer() == WINDOW_SHOW_LAYER; }
+bool CanvasWindow::Visible() const {
+    return m_canvas && m_canvas->GetNode().Layer() == WINDOW_SHOW_LAYER;
+}
 
 void CanvasWindow::SetVisible(bool visible) {
     const int layer = visible ? WINDOW_SHOW_LAYER : WINDOW_HIDE_LAYER;
@@ -33,7 +37,9 @@ void CanvasWindow::SetVisible(bool visible) {
     if (IsCreate()) OnSetVisible(visible);
 }
 
-bool CanvasWindow::Interactable() const { return m_raycaster && m_raycaster->IsEnabled(); }
+bool CanvasWindow::Interactable() const {
+    return m_raycaster && m_raycaster->IsEnabled();
+}
 
 void CanvasWindow::SetInteractable(bool interactable) {
     if (!m_raycaster) return;

@@ -42,7 +42,9 @@ public:
     }
 
     // For elements that may be missing: these warn and give null.
-    Ref<Node> GetUIElement(std::string_view name) const { return m_manifest ? m_manifest->GetUIElement(name) : nullptr; }
+    Ref<Node> GetUIElement(std::string_view name) const {
+        return m_manifest ? m_manifest->GetUIElement(name) : nullptr;
+    }
     template <class T>
     Ref<T> GetUIComponent(std::string_view name) const {
         return m_manifest ? m_manifest->GetUIComponent<T>(name) : nullptr;

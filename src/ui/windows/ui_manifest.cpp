@@ -62,7 +62,8 @@ void UIManifest::OnRead() {
     GroupByName(GetNode(), byName);
     std::map<std::string, int> chosen;
     for (const Element& element : m_elements) {
-        if (++chosen[element.name] > 1) throw std::runtime_error("the element \"" + element.name + "\" is listed twice");
+        if (++chosen[element.name] > 1)
+            throw std::runtime_error("the element \"" + element.name + "\" is listed twice");
     }
     for (const auto& [name, nodes] : byName) {
         if (nodes.size() == 1 && !chosen.contains(name)) m_elements.push_back({name, nodes.front()});

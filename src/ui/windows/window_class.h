@@ -51,7 +51,9 @@ struct WindowClass {
 
 /// Registers a window class in its source file: `TIDE_WINDOW(UIBuild);` for a popup on the panel layer, or with its
 /// attribute, `TIDE_WINDOW(UIWareHouse, .FullScreen = true);`.
-#define TIDE_WINDOW(Class, ...)                                                                            \
-    TIDE_REGISTER(::tide::WindowClass::Register(                                                           \
-        {#Class, &typeid(Class), []() -> std::unique_ptr<::tide::UIWindow> { return std::make_unique<Class>(); }, \
+#define TIDE_WINDOW(Class, ...)                                                           \
+    TIDE_REGISTER(::tide::WindowClass::Register(                                          \
+        {#Class,                                                                          \
+         &typeid(Class),                                                                  \
+         []() -> std::unique_ptr<::tide::UIWindow> { return std::make_unique<Class>(); }, \
          {__VA_ARGS__}}))

@@ -19,7 +19,9 @@ void WindowManager::OnUpdate() {
     }
 }
 
-void WindowManager::OnGUI() { ConsoleGUI::Lable(fmt::format("[WindowManager] Window total count : {}", m_stack.size())); }
+void WindowManager::OnGUI() {
+    ConsoleGUI::Lable(fmt::format("[WindowManager] Window total count : {}", m_stack.size()));
+}
 
 Ref<UIWindow> WindowManager::OpenWindow(const WindowClass& windowClass, std::string_view location, std::any userData) {
     const Callback<UIWindow&> prepare = Bind(this, &WindowManager::OnWindowPrepare);

@@ -40,31 +40,45 @@ public:
     /// Does nothing when it is not open.
     void CloseWindow(std::string_view windowName);
     template <class T>
-    void CloseWindow() { CloseWindow(NameOf<T>()); }
+    void CloseWindow() {
+        CloseWindow(NameOf<T>());
+    }
 
     /// The open window, loaded or not.
     Ref<UIWindow> GetWindow(std::string_view windowName) const;
     template <class T>
-    Ref<T> GetWindow() const { return GetWindow(NameOf<T>()).template As<T>(); }
+    Ref<T> GetWindow() const {
+        return GetWindow(NameOf<T>()).template As<T>();
+    }
     /// Bottom first.
     std::vector<Ref<UIWindow>> Windows() const;
 
     bool IsContains(std::string_view windowName) const { return bool(GetWindow(windowName)); }
     template <class T>
-    bool HasWindow() const { return IsContains(NameOf<T>()); }
+    bool HasWindow() const {
+        return IsContains(NameOf<T>());
+    }
     /// Whether any window, loaded or not, has exactly that layer.
     bool HasWindow(int layer) const { return TopOf(layer) != nullptr; }
 
     template <class T>
-    bool IsTop() const { return !m_stack.empty() && m_stack.back()->WindowName() == NameOf<T>(); }
+    bool IsTop() const {
+        return !m_stack.empty() && m_stack.back()->WindowName() == NameOf<T>();
+    }
     template <class T>
-    bool IsTop(int layer) const { return HasWindow(layer) && TopOf(layer)->WindowName() == NameOf<T>(); }
+    bool IsTop(int layer) const {
+        return HasWindow(layer) && TopOf(layer)->WindowName() == NameOf<T>();
+    }
     template <class T>
-    bool IsLoadDone() const { return HasWindow<T>() && GetWindow(NameOf<T>())->IsDone(); }
+    bool IsLoadDone() const {
+        return HasWindow<T>() && GetWindow(NameOf<T>())->IsDone();
+    }
 
 private:
     template <class T>
-    static std::string_view NameOf() { return WindowClass::Of(typeid(T)).name; }
+    static std::string_view NameOf() {
+        return WindowClass::Of(typeid(T)).name;
+    }
 
     UIRoot& CreateUIRoot(std::unique_ptr<UIRoot> root, std::string_view location);
     const UIWindow* TopOf(int layer) const;
