@@ -6,8 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/gui/gui_pass.h"
 #include "engine/scene/scene.h"
 #include "platform/settings.h"
+#include "support/sight.h"
 
 namespace tide {
 namespace {
@@ -205,7 +207,7 @@ bool Player::Sees(std::string_view text) const {
             if (shown.find(text) != shown.npos) return true;
         }
     }
-    return false;
+    return FindGuiCaption(text).has_value();
 }
 
 Screenshot Player::Picture() {

@@ -5,12 +5,13 @@
 
 #include <fmt/format.h>
 
-#include "engine/input/pointer_handler.h"
-#include "engine/render/camera.h"
-#include "engine/render/mesh_view.h"
+#include "engine/gui/gui_pass.h"
+#include "engine/input/hits.h"
+#include "engine/input/pointers.h"
 #include "engine/scene/scene.h"
 #include "platform/display.h"
 #include "platform/parse.h"
+#include "support/sight.h"
 
 namespace tide {
 namespace {
@@ -18,24 +19,12 @@ namespace {
 /// The grid of points that is tried on a target reaches this many steps to each side of its middle.
 constexpr int kProbeSteps = 3;
 
-// INTERIM
-std::optional<Box2> VisibleBox(const Node&) {
-    throw std::logic_error("Finding elements needs the canvas");
-}
-Ref<Node> TopHitAt(Vec2) {
-    throw std::logic_error("Finding elements needs the canvas");
-}
-std::string OwnText(const Node&) {
-    throw std::logic_error("Reading needs the texts");
-}
-// END
-
 bool IsOnScreen(Vec2 point) {
     return point == glm::clamp(point, Vec2(0), Vec2(Display::Size()));
 }
 
 template <class Visit>
-void Walk(const Node& node, const Visit& visit) {
+void Walk(Node& node, const Visit& visit) {
     visit(node);
     for (const auto& child : node.ChildNodes()) Walk(*child, visit);
 }
@@ -49,11 +38,9 @@ bool HasPath(const Node& node, std::vector<std::string_view> names) {
     return names.empty();
 }
 
-const Node& ButtonOrSelf(const Node& node) {
-    for (const Node* above = &node; above; above = above->ParentNode()) {
-        if (above->GetOrNull<ClickHandler>()) return *above;
-    }
-    return node;
+Ref<Node> ButtonOrSelf(Node& node) {
+    const Ref<Node> button = Pointers::ClickTargetOf(node);
+    return button ? button : node;
 }
 
 /// A point of the box where a tap reaches the node, as near to the middle as can be.
@@ -63,7 +50,7 @@ std::optional<Vec2> Probe(const Node& node, const Box2& box) {
             for (int y = -ring; y <= ring; ++y) {
                 if (std::max(std::abs(x), std::abs(y)) < ring) continue;
                 const Vec2 point = box.Center() + box.Size() * Vec2(x, y) / (2.0f * kProbeSteps + 1);
-                if (const Ref<Node> hit = TopHitAt(point); hit && hit->IsWithin(node)) return point;
+                if (const Ref<Node> hit = TopHitAt(point).node; hit && hit->IsWithin(node)) return point;
             }
         }
     }
@@ -85,17 +72,21 @@ std::vector<Ref<Node>> Target::Matches() const {
 
     const std::vector<std::string_view> names = Split(m_text, '/');
     for (const Ref<Node>& top : Scene::AllTopNodes()) {
-        Walk(*top, [&](const Node& node) {
-            if (m_kind == Kind::Path ? HasPath(node, names) : OwnText(node) == m_text) {
-                matches.emplace_back(const_cast<Node&>(m_kind == Kind::Path ? node : ButtonOrSelf(node)));
-            }
+        Walk(*top, [&](Node& node) {
+            if (m_kind == Kind::Path && HasPath(node, names)) matches.emplace_back(node);
+            if (m_kind == Kind::Caption && ShownText(node) == m_text) matches.push_back(ButtonOrSelf(node));
         });
     }
     return matches;
 }
 
+std::optional<Vec2> Target::PlainPoint() const {
+    if (m_kind == Kind::Point) return m_point;
+    return m_kind == Kind::Caption ? FindGuiCaption(m_text) : std::nullopt;
+}
+
 bool Target::IsShown() const {
-    if (m_kind == Kind::Point) return IsOnScreen(m_point);
+    if (const std::optional<Vec2> point = PlainPoint()) return IsOnScreen(*point);
     return std::ranges::any_of(Matches(), [](const Ref<Node>& node) { return VisibleBox(*node).has_value(); });
 }
 
@@ -107,11 +98,12 @@ Ref<Node> Target::ShownNode() const {
 }
 
 Vec2 Target::ShownPoint() const {
-    return m_kind == Kind::Point ? m_point : VisibleBox(*ShownNode()).value().Center();
+    if (const std::optional<Vec2> point = PlainPoint()) return *point;
+    return VisibleBox(*ShownNode()).value().Center();
 }
 
 std::optional<Vec2> Target::TryReach() const {
-    if (m_kind == Kind::Point && IsOnScreen(m_point)) return m_point;
+    if (const std::optional<Vec2> point = PlainPoint(); point && IsOnScreen(*point)) return point;
     for (const Ref<Node>& node : Matches()) {
         const std::optional<Box2> box = VisibleBox(*node);
         if (const auto point = box ? Probe(*node, *box) : std::nullopt) return point;
@@ -143,19 +135,13 @@ void Target::Fail() const {
         reason = "does not exist";
     } else if (std::ranges::none_of(matches, [](const Ref<Node>& node) { return node->IsActiveInTree(); })) {
         reason = "is hidden";
+    } else if (IsShown() && GuiCovers(ShownPoint())) {
+        reason = "is covered by the developer tools";
     } else if (IsShown()) {
-        const Ref<Node> cover = TopHitAt(ShownPoint());
+        const Ref<Node> cover = TopHitAt(ShownPoint()).node;
         reason = cover ? fmt::format("is covered: a tap there reaches \"{}\"", cover->Path()) : "takes no taps";
     }
     throw std::runtime_error(fmt::format("{} {}", Describe(), reason));
-}
-
-std::vector<std::string> ShownTexts(const Node& node) {
-    std::vector<std::string> texts;
-    Walk(node, [&](const Node& below) {
-        if (std::string text = OwnText(below); !text.empty()) texts.push_back(std::move(text));
-    });
-    return texts;
 }
 
 }  // namespace tide

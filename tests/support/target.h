@@ -19,7 +19,8 @@ public:
     Target(Ref<Node> node) : m_kind(Kind::Node), m_node(node) {}
     /// In screen pixels from the bottom left corner.
     Target(Vec2 point) : m_kind(Kind::Point), m_point(point) {}
-    /// Whatever shows exactly this text: the button, if the text is on one.
+    /// Whatever shows exactly this text: the button, if the text is on one. In the immediate-mode GUI, a part of a
+    /// caption is enough.
     static Target Caption(std::string text);
 
     /// Active, not faded out and on the screen, though perhaps behind something.
@@ -39,6 +40,8 @@ private:
     enum class Kind { Path, Caption, Node, Point };
 
     std::vector<Ref<Node>> Matches() const;
+    /// The place of a target that has no node.
+    std::optional<Vec2> PlainPoint() const;
     std::optional<Vec2> TryReach() const;
     [[noreturn]] void Fail() const;
 
@@ -47,8 +50,5 @@ private:
     Ref<Node> m_node;
     Vec2 m_point{};
 };
-
-/// The texts that are shown on a node and below it, without markup.
-std::vector<std::string> ShownTexts(const Node& node);
 
 }  // namespace tide
