@@ -5,7 +5,7 @@
 
 #include "data/config/text_tables.h"
 #include "framework/config/byte_buffer.h"
-#include "platform/log.h"
+#include "framework/util/game_log.h"
 #include "platform/utf8.h"
 
 namespace tide {
@@ -42,7 +42,7 @@ std::string LANG::Convert(int key) {
 
 std::string UILocalization::GetLanguage(std::string_view key) {
     if (const CfgLanguageTable* row = CfgLanguage::TryFind(LanguageHash(key))) return row->Lang;
-    Log::Warning("[Game] Not found UILanguage {}", key);
+    GameLog::Warning("Not found UILanguage " + std::string(key));
     return std::string(key);
 }
 

@@ -1,10 +1,14 @@
 #include "framework/config/asset_config.h"
 
 #include <stdexcept>
+#include <utility>
 
+#include <fmt/format.h>
+
+#include "framework/assets/resource_manager.h"
 #include "framework/config/byte_buffer.h"
 #include "framework/config/table_schema.h"
-#include "platform/log.h"
+#include "framework/module/orvex_log.h"
 
 namespace tide {
 namespace {
@@ -22,9 +26,24 @@ AssetConfig::AssetConfig(const TableSchema& schema) : m_schema(schema) {}
 
 AssetConfig::~AssetConfig() = default;
 
+void AssetConfig::Load(std::string location) {
+    if (std::exchange(m_isLoadAsset, true)) return;
+    m_location = std::move(location);
+    m_handle = ResourceManager::Instance()->LoadAssetAsync<Blob>(m_location);
+    m_handle.Completed(Bind(this, &AssetConfig::Handle_Completed));
+}
+
+void AssetConfig::Completed(Callback<AssetConfig&> listener) {
+    if (m_isPrepare) {
+        listener(*this);
+    } else {
+        m_completed.Add(std::move(listener));
+    }
+}
+
 const ConfigTable* AssetConfig::GetTable(int key) const {
     const ConfigTable* row = TryGetTable(key);
-    if (!row) Log::Write(LogLevel::Warning, DescribeMissing(key));
+    if (!row) OrvexLog::Warning(DescribeMissing(key));
     return row;
 }
 
@@ -63,6 +82,19 @@ bool AssetConfig::AddRow(std::shared_ptr<const ConfigTable> row) {
     return true;
 }
 
+void AssetConfig::Handle_Completed() {
+    if (const Asset<Blob> file = m_handle->AssetObject<Blob>()) {
+        try {
+            ParseDataInternal(file->Bytes());
+        } catch (const std::exception& error) {
+            OrvexLog::Error(fmt::format("Failed to parse config {}. Error : {}", m_location, error.what()));
+        }
+    }
+    m_handle.Release();
+    m_isPrepare = true;
+    m_completed(*this);
+}
+
 void AssetConfig::ParseDataInternal(std::string_view bytes) {
     ByteBuffer buffer(bytes);
     for (int line = 1; buffer.IsReadable(kRecordHeadBytes); ++line) {
@@ -95,7 +127,9 @@ std::shared_ptr<ConfigTable> AssetConfig::ReadTable(ByteBuffer& buffer) const {
 }
 
 std::string AssetConfig::DescribeMissing(int key) const {
-    return fmt::format("Faild to get table. File is {0}, key is {1}", m_location, key);
+    // A table filled from custom data has no file to name.
+    const std::string& file = m_location.empty() ? m_schema.className : m_location;
+    return fmt::format("Faild to get table. File is {0}, key is {1}", file, key);
 }
 
 }  // namespace tide
