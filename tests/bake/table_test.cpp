@@ -19,11 +19,12 @@ using TableBake = BakeFixture;
 TEST_F(TableBake, MergesTheFilesOfAllFeaturesIntoWhatTheGameReads) {
     Write({
         {"b/Config/Scene.csv", "Name,Id\n椰林,1\n"},
-        {"a/Config/Scene.csv", "\xEF\xBB\xBF# A comment\r\n"
-                               "default,Res,Beach_${Id}\r\n"
-                               "Music, Id, Name, Res, RoomNum\r\n\r\n"
-                               "one; two, 7, \" a,\"\"b\"\"\\n\" ,,3_2_0\r\n"
-                               ",5,椰林,Own\r\n"},
+        {"a/Config/Scene.csv",
+         "\xEF\xBB\xBF# A comment\r\n"
+         "default,Res,Beach_${Id}\r\n"
+         "Music, Id, Name, Res, RoomNum\r\n\r\n"
+         "one; two, 7, \" a,\"\"b\"\"\\n\" ,,3_2_0\r\n"
+         ",5,椰林,Own\r\n"},
         {"a/Config/Language.csv", "Key,Text\nHello,你好{0}\n"},
         {"a/Config/Constant.csv", "Name,Value\nRefreshTime,5;0;0\nPopUpTime,1;2\nHigh,2.5\n"},
         {"b/Config/Constant.csv", "Name,Value\nActivityTask_startTime,1;1;1;0;0;0\nActivityTask_endTime,2;1;1;0;0;0\n"},
@@ -76,7 +77,7 @@ TEST_F(TableBake, NamesTheFileRowAndColumnOfAMistake) {
 TEST_F(TableBake, ALayoutMayOnlyNameKeysThatExist) {
     const std::string layout = "<Node>\n<Text name=\"@Marker\" text=\"@Known\"/>\n<Text text=\"@Unknown\"/>\n</Node>";
     EXPECT_THAT(MistakesOf({{"x/Config/Language.csv", "Key,Text\nKnown,好"}, {"x/UIPanel/UIA.xml", layout}}),
-                ElementsAre("x/UIPanel/UIA.xml:3: there is no language key Unknown"));
+                ElementsAre("x/UIPanel/UIA.xml:3: there is no language key \"Unknown\""));
 }
 
 }  // namespace

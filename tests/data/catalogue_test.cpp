@@ -31,7 +31,8 @@ TEST_F(Catalogue, ChaptersAndLevelsFormOneChain) {
         }
         for (int serial = 1; serial <= chapter.NumLevel; ++serial) {
             const CfgLevelTable& level = CfgLevel::Get(chapterId * 1000 + serial);
-            EXPECT_EQ(std::tuple(level.Num, level.ChapterId, level.LevelSerial), std::tuple(++position, chapterId, serial));
+            EXPECT_EQ(std::tuple(level.Num, level.ChapterId, level.LevelSerial),
+                      std::tuple(++position, chapterId, serial));
         }
     }
     EXPECT_GE(position, 40);
@@ -49,7 +50,8 @@ TEST_F(Catalogue, AllGoodsCanBeSoldAndBargainedOver) {
         EXPECT_GE(std::min(goods.Price, goods.Diamond), 2);
         EXPECT_GT(std::min({goods.Exp, goods.WorkerExp, goods.DiscountBaseElo, goods.DoubleBaseElo}), 0);
         EXPECT_LT(goods.Size, kExhibitSize);
-        EXPECT_FALSE(goods.Name.empty() || goods.SellIconS.empty() || goods.SellIconM.empty() || goods.SellIconL.empty());
+        EXPECT_FALSE(goods.Name.empty() || goods.SellIconS.empty() || goods.SellIconM.empty() ||
+                     goods.SellIconL.empty());
     }
     EXPECT_EQ(groupsByKind.size(), 5u);
 }

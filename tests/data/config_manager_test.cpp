@@ -15,8 +15,8 @@
 #include "framework/assets/resource_manager.h"
 #include "framework/module/orvex_engine.h"
 #include "platform/files.h"
+#include "platform/temp_folder.h"
 #include "support/log_watch.h"
-#include "support/temp_folder.h"
 
 namespace tide {
 namespace {
@@ -34,14 +34,17 @@ protected:
         const auto services = std::make_shared<LocalBundleServices>();
         Run(services->InitializeAsync(false));
         OrvexEngine::CreateModule<ResourceManager>(
-            ResourceManager::CreateParameters{.LocationRoot = "Assets/GameRes", .BundleServices = services, .DecryptServices = std::make_shared<OffsetDecrypterServices>()});
+            ResourceManager::CreateParameters{.LocationRoot = "Assets/GameRes",
+                                              .BundleServices = services,
+                                              .DecryptServices = std::make_shared<OffsetDecrypterServices>()});
         m_manager = OrvexEngine::CreateModule<ConfigManager>();
     }
 
     /// Starts on a content folder whose only bundle holds "Config/Workerlevel".
     void StartWithBundle(const std::string& bundle) {
         PatchManifest manifest;
-        manifest.BundleList.push_back({.BundleName = "config", .Hash = "file", .CollectAssets = {"Assets/GameRes/Config/Workerlevel.bytes"}});
+        manifest.BundleList.push_back(
+            {.BundleName = "config", .Hash = "file", .CollectAssets = {"Assets/GameRes/Config/Workerlevel.bytes"}});
         PatchManifest::Serialize(m_folder / PatchDefine::PatchManifestFileName, manifest);
         Files::Write(m_folder / "file", bundle);
         Files::SetContentFolder(m_folder.Path());
@@ -86,12 +89,15 @@ TEST_F(ConfigLoading, AllTablesComeThroughTheManifestFromBehindTheOffset) {
 }
 
 TEST_F(ConfigLoading, ABadFileIsLoggedOnceAndKeepsItsFirstRows) {
-    const std::string file = "++\x08\0\0\0\x01\0\0\0\x32\0\0\0" "++\x08\0\0\0\x02\0\0"s;
+    const std::string file =
+        "++\x08\0\0\0\x01\0\0\0\x32\0\0\0"
+        "++\x08\0\0\0\x02\0\0"s;
     StartWithBundle(Archive::Pack({{"Config/Workerlevel.bytes", file}}));
     Run(m_manager->LoadConfigs(m_workerLevels));
 
     EXPECT_EQ(TakeErrors("Failed to parse config Config/Workerlevel. Error : "
-                         "Table stream size is invalid. File is Config/Workerlevel, tab line 2"), 1);
+                         "Table stream size is invalid. File is Config/Workerlevel, tab line 2"),
+              1);
     EXPECT_THAT(m_manager->GetConfig<CfgWorkerlevel>()->GetKeys(), ElementsAre(1));
     EXPECT_EQ(CfgWorkerlevel::Get(1).LevelUpNeedExp, 50);
 }

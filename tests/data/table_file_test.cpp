@@ -19,11 +19,17 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 // The files of these tests are put together here, byte by byte, and not by the code that the baker uses.
-std::string Int(std::uint32_t value) { return {char(value), char(value >> 8), char(value >> 16), char(value >> 24)}; }
+std::string Int(std::uint32_t value) {
+    return {char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
+}
 
-std::string Utf(const std::string& text) { return Int(text.size() + 1).substr(0, 2) + text + '\0'; }
+std::string Utf(const std::string& text) {
+    return Int(text.size() + 1).substr(0, 2) + text + '\0';
+}
 
-std::string Record(const std::string& row) { return "\x2B\x2B" + Int(row.size()) + row; }
+std::string Record(const std::string& row) {
+    return "\x2B\x2B" + Int(row.size()) + row;
+}
 
 /// Reads the bytes into the table, and gives the failure's text, if any.
 template <class Config>
@@ -38,8 +44,13 @@ std::string Parse(const std::string& bytes) {
 }
 
 TEST(TableFile, EveryKindOfCellReadsFromHandMadeBytes) {
-    EXPECT_EQ(Parse<CfgAutoGenerateLanguage>("\x2B\x2B\x0A\x00\x00\x00" "\x4D\x00\x00\x00" "\x04\x00\xE6\xB5\xB7\x00"s), "");
-    EXPECT_EQ(Parse<CfgScene>(Record(Int(9) + Int(77) + Int(2) + Utf("a") + Utf("") + Utf("Beach") + Utf("") + Utf("3_2") + Utf("x_-1_0_8") + Int(-4))), "");
+    EXPECT_EQ(Parse<CfgAutoGenerateLanguage>("\x2B\x2B\x0A\x00\x00\x00"
+                                             "\x4D\x00\x00\x00"
+                                             "\x04\x00\xE6\xB5\xB7\x00"s),
+              "");
+    EXPECT_EQ(Parse<CfgScene>(Record(Int(9) + Int(77) + Int(2) + Utf("a") + Utf("") + Utf("Beach") + Utf("") +
+                                     Utf("3_2") + Utf("x_-1_0_8") + Int(-4))),
+              "");
     const CfgSceneTable& scene = CfgScene::Get(9);
     EXPECT_EQ(scene.Name, "海");
     EXPECT_THAT(scene.Music, ElementsAre("a", ""));
@@ -57,7 +68,9 @@ TEST(TableFile, EveryKindOfCellReadsFromHandMadeBytes) {
     EXPECT_THAT(CfgArealist::Get(1).LegendList, ElementsAre(5, 6));
     EXPECT_THAT(CfgArealist::Get(1).LegendPoint, ElementsAre(VectorF3{1.5f, 2, 3}, VectorF3{}));
 
-    const auto agreement = [](int id, char flag) { return Record(Int(id) + Utf("") + flag + Utf("") + Utf("") + Utf("")); };
+    const auto agreement = [](int id, char flag) {
+        return Record(Int(id) + Utf("") + flag + Utf("") + Utf("") + Utf(""));
+    };
     Parse<CfgAgreementContent>(agreement(1, 1) + agreement(2, 2));
     EXPECT_TRUE(CfgAgreementContent::Get(1).Switch);
     EXPECT_FALSE(CfgAgreementContent::Get(2).Switch);

@@ -75,7 +75,8 @@ TEST(StringHelpers, TokensComeInTurnAndAnEmptyOneFails) {
     EXPECT_EQ(number, 0);
 
     StringOperate::SetOperateString(",a");
-    EXPECT_THAT([&] { StringOperate::NextString(',', word); }, ThrowsMessage<std::invalid_argument>(StrEq("Invalid operate string : ,a")));
+    EXPECT_THAT([&] { StringOperate::NextString(',', word); },
+                ThrowsMessage<std::invalid_argument>(StrEq("Invalid operate string : ,a")));
 }
 
 TEST(StringHelpers, ConvertTexts) {
@@ -92,7 +93,8 @@ TEST(StringHelpers, ConvertTexts) {
     enum class Tide { Low, High };
     const EnumNames<Tide> names = {"Tide", {{"Low", Tide::Low}, {"High", Tide::High}}};
     EXPECT_EQ(NameToEnum("High", names), IndexToEnum(1, names));
-    EXPECT_THAT([&] { IndexToEnum(2, names); }, ThrowsMessage<std::invalid_argument>(StrEq("Enum Tide is not defined index 2")));
+    EXPECT_THAT([&] { IndexToEnum(2, names); },
+                ThrowsMessage<std::invalid_argument>(StrEq("Enum Tide is not defined index 2")));
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 namespace tide {
 namespace {
 
-std::string NotFound(std::string_view className) { return "Not found config " + std::string(className); }
+std::string NotFound(std::string_view className) {
+    return "Not found config " + std::string(className);
+}
 
 }  // namespace
 

@@ -29,7 +29,9 @@ public:
 
     /// Each form gives null, with an error, for a table that was never loaded.
     template <class T>
-    T* GetConfig() const { return static_cast<T*>(GetConfig(T::Schema())); }
+    T* GetConfig() const {
+        return static_cast<T*>(GetConfig(T::Schema()));
+    }
     AssetConfig* GetConfig(const TableSchema& classType) const;
     AssetConfig* GetConfig(std::string_view className) const;
     /// Null in silence.

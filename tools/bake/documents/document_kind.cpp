@@ -19,7 +19,10 @@ bool IsAscii(const std::string& text) {
 void AddTexts(Oven& oven, const Element& element) {
     const Place& place = element.caller ? *element.caller : element.place;
     for (const Element::Attribute& attribute : element.attributes) {
-        if (attribute.value.starts_with('@')) oven.RequireLanguageKey(attribute.value.substr(1), place);
+        // Only a text is translated; the name of a node may start with "@" too.
+        if (attribute.name == "text" && attribute.value.starts_with('@')) {
+            oven.RequireLanguageKey(attribute.value.substr(1), place);
+        }
         if (!IsAscii(attribute.value)) oven.AddText(attribute.value, place);
     }
     if (!IsAscii(element.text)) oven.AddText(element.text, place);
