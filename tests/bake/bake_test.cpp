@@ -1,4 +1,5 @@
-#include <algorithm>
+#include <chrono>
+#include <set>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -159,6 +160,19 @@ TEST_F(BakeTest, ARebakeRedoesOnlyWhatChanged) {
     EXPECT_EQ(Bake().mistakes.size(), 1u);
     EXPECT_EQ(Bake().mistakes.size(), 1u);
     EXPECT_EQ(LoadAsset<Blob>("Text/a")->Bytes(), "three");
+}
+
+TEST_F(BakeTest, AFullCacheLosesItsOldestConversionsAndNothingElse) {
+    const std::string names[] = {"notes", Fingerprint({"a"}), Fingerprint({"b"}), Fingerprint({"c"})};
+    std::filesystem::file_time_type written;
+    for (const std::string& name : names) {
+        Files::Write(m_folders.cache / name, std::string(100, 'x'));
+        std::filesystem::last_write_time(m_folders.cache / name, written += std::chrono::hours(1));
+    }
+    TrimCache(m_folders.cache, 300);
+    EXPECT_EQ(Stamps(m_folders.cache).size(), 4u);
+    TrimCache(m_folders.cache, 299);
+    EXPECT_THAT(Stamps(m_folders.cache), testing::UnorderedElementsAre(testing::Key("notes"), testing::Key(names[3])));
 }
 
 TEST_F(BakeTest, SmallPicturesShareAtlasesAndTheOthersStandAlone) {

@@ -16,6 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Every edit of an icon leaves an atlas page behind in the cache.
+constexpr std::uintmax_t kCacheLimit = std::uintmax_t{2} << 30;
+
 /// Sorted paths from the folder. Hidden files, editors' backups and notes are not content.
 std::vector<std::string> ListSources(const fs::path& folder) {
     if (!fs::is_directory(folder)) throw std::runtime_error("there is no folder " + folder.string());
@@ -91,6 +94,7 @@ BakeResult BakeContent(const BakeFolders& folders) {
     OutputFolder out(folders.out);
     if (out.IsCurrent(inputs)) return {.wasCurrent = true};
 
+    TrimCache(folders.cache, kCacheLimit);
     Oven oven(folders.cache);
     ReadSources(oven, folders.source, paths);
     const std::vector<PlannedBundle> plan = BakeAndCheck(oven);

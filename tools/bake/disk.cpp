@@ -1,5 +1,6 @@
 #include "bake/disk.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
@@ -28,6 +29,30 @@ std::string FileStamp(const std::filesystem::path& file) {
 
 std::filesystem::path UserCacheFolder() {
     return g_get_user_cache_dir();
+}
+
+void TrimCache(const std::filesystem::path& folder, std::uintmax_t limit) {
+    struct File {
+        std::filesystem::path path;
+        std::uintmax_t size;
+        std::filesystem::file_time_type written;
+    };
+    const std::size_t nameLength = Fingerprint({}).size();
+    std::vector<File> files;
+    std::uintmax_t total = 0;
+    // Another baker may be trimming too, so any file may vanish.
+    std::error_code gone;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, gone)) {
+        const std::string name = entry.path().filename();
+        if (name.size() != nameLength || name.find_first_not_of("0123456789abcdef") != name.npos) continue;
+        const std::uintmax_t size = entry.file_size(gone);
+        if (gone) continue;
+        files.push_back({entry.path(), size, entry.last_write_time(gone)});
+        total += size;
+    }
+    if (total <= limit) return;
+    std::ranges::sort(files, {}, &File::written);
+    for (auto file = files.begin(); total > limit / 2; total -= file++->size) std::filesystem::remove(file->path, gone);
 }
 
 std::string RunProgram(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder) {

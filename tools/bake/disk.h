@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -15,6 +16,9 @@ std::string Fingerprint(std::initializer_list<std::string_view> inputs);
 std::string FileStamp(const std::filesystem::path& file);
 
 std::filesystem::path UserCacheFolder();
+
+/// If the files named by a fingerprint take more than `limit` bytes, removes the oldest until they take half of that.
+void TrimCache(const std::filesystem::path& folder, std::uintmax_t limit);
 
 /// Runs a program, with no shell, and gives all that it printed. Throws that text if the program fails.
 std::string RunProgram(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder);
