@@ -60,7 +60,7 @@ TEST_F(GuiTest, WidgetsAnswerWithoutBeingDrawn) {
 
 TEST_F(GuiTest, KeepsTapsFromTheCanvasOnlyWhereAndWhileItIsShown) {
     const auto canvas = Template::Parse(R"(
-        <Canvas><With.CanvasRayCaster/><Graphic anchor="fill"><With.Button/></Graphic></Canvas>)");
+        <Canvas><With.CanvasScaler/><With.CanvasRayCaster/><Graphic anchor="fill"><With.Button/></Graphic></Canvas>)");
     int clicks = 0;
     canvas->Instantiate()->GetInTree<Button>()->clicked.Add([&] { ++clicks; });
     player.Tap(Vec2(200, 700));

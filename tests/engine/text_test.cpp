@@ -15,7 +15,7 @@ namespace {
 class TextTest : public testing::Test {
 protected:
     Ref<Text> Show(std::string_view xml) {
-        const std::string tree = fmt::format("<Canvas><With.CanvasRayCaster/>{}</Canvas>", xml);
+        const std::string tree = fmt::format("<Canvas><With.CanvasScaler/><With.CanvasRayCaster/>{}</Canvas>", xml);
         Ref<Text> text = Template::Parse(tree)->Instantiate()->GetInTree<Text>(Search::All);
         player.Step();
         return text;

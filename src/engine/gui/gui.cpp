@@ -23,7 +23,7 @@ constexpr ImU32 kButtonColor = IM_COL32(23, 115, 156, 235);
 constexpr ImU32 kSelectedColor = IM_COL32(199, 125, 10, 255);
 constexpr ImU32 kPressedColor = IM_COL32(56, 182, 224, 255);
 constexpr ImU32 kBoxColor = IM_COL32(50, 58, 66, 235);
-constexpr ImU32 kFieldColor = IM_COL32(8, 16, 22, 255);
+constexpr ImU32 kFieldColor = IM_COL32(38, 52, 64, 255);
 constexpr ImGuiWindowFlags kFixedWindow = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                           ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollWithMouse;
 

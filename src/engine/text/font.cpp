@@ -1,12 +1,13 @@
 #include "engine/text/font.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 
+#include "engine/text/distance_field.h"
 #include "platform/slot.h"
 
 namespace tide {
@@ -43,8 +44,6 @@ Font::Font(Asset<Blob> file) : m_face(std::make_unique<Face>()) {
         throw std::runtime_error("The font cannot be read");
     }
     FT_Set_Pixel_Sizes(m_face->face, 0, GlyphField::kEm);
-    const FT_Int reach = GlyphField::kReach;
-    FT_Property_Set(m_face->library, "bsdf", "spread", &reach);
 }
 
 Font::~Font() = default;
@@ -61,19 +60,23 @@ float Font::Advance(char32_t code) const {
 GlyphField Font::RenderField(char32_t code) const {
     const FT_Int32 flags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER;
     if (IsInvisible(code) || FT_Load_Glyph(m_face->face, m_face->IndexOf(code), flags) != 0) return {};
-    // Going by way of a bitmap is much faster than measuring from the outline, and overlapping strokes do no harm.
     const FT_GlyphSlot glyph = m_face->face->glyph;
-    if (glyph->bitmap.rows == 0 || FT_Render_Glyph(glyph, FT_RENDER_MODE_SDF) != 0) return {};
+    const int columns = static_cast<int>(glyph->bitmap.width);
+    const int rows = static_cast<int>(glyph->bitmap.rows);
+    if (columns == 0 || rows == 0) return {};
 
+    constexpr int kRim = GlyphField::kReach;
     GlyphField field;
-    field.left = glyph->bitmap_left;
-    field.top = glyph->bitmap_top;
-    field.width = static_cast<int>(glyph->bitmap.width);
-    field.height = static_cast<int>(glyph->bitmap.rows);
-    for (int row = 0; row < field.height; ++row) {
-        const std::uint8_t* first = glyph->bitmap.buffer + static_cast<std::ptrdiff_t>(row) * glyph->bitmap.pitch;
-        field.values.insert(field.values.end(), first, first + field.width);
+    field.left = glyph->bitmap_left - kRim;
+    field.top = glyph->bitmap_top + kRim;
+    field.width = columns + 2 * kRim;
+    field.height = rows + 2 * kRim;
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(field.width) * field.height);
+    for (std::ptrdiff_t row = 0; row < rows; ++row) {
+        std::copy_n(glyph->bitmap.buffer + row * glyph->bitmap.pitch, columns,
+                    coverage.begin() + (row + kRim) * field.width + kRim);
     }
+    field.values = MakeDistanceField(coverage, field.width, GlyphField::kReach);
     return field;
 }
 
