@@ -79,6 +79,13 @@ TEST_F(CanvasTest, HitsGoByOverlayThenOrderThenTreeThenScene) {
     EXPECT_FALSE(IsOverCanvas({5, 5}));
 }
 
+TEST_F(CanvasTest, TurnedMirroredAndFlattenedRectsAreHitWhereTheyAreDrawn) {
+    Open(R"(<Graphic name="Stick" size="400 40" pivot="0 0.5" rot="45" scale="-1 1 0"/>)");
+    EXPECT_EQ(Hits(kMiddle + Vec2(-100, -100)), "Stick");
+    EXPECT_EQ(Hits(kMiddle + Vec2(-100, -20)), "");
+    EXPECT_EQ(Hits(kMiddle + Vec2(100, 100)), "");
+}
+
 TEST_F(CanvasTest, WhatIsHiddenClippedSwitchedOffOrDoomedTakesNoHits) {
     Open(R"(<Canvas name="Window" ownSorting="true"><With.CanvasRayCaster/>
               <RectMask name="Mask" size="200"><With.CanvasGroup alpha="0"/>

@@ -44,13 +44,14 @@ void ForEachGraphic(const Node& node, const BranchState& state, const Wanted& wa
 
 /// Appends the nodes that are hit, back to front.
 void CollectHits(const Canvas& canvas, Vec2 point, std::vector<Ref<Node>>& nodes) {
+    const Ray ray = CanvasRay(canvas.GetCamera().Get(), point);
     const auto reachable = [point](const BranchState& state) {
         return state.takesHits && (!state.clip || state.clip->Contains(point));
     };
     const auto test = [&](const Graphic& graphic, const BranchState& state) {
         if (!state.castsRays || !graphic.TakesHits()) return;
         Node& node = graphic.GetNode();
-        const bool inside = ContainsScreenPoint(graphic.GetRect(), point);
+        const bool inside = RayMeets(graphic.GetRect(), ray);
         if (inside && !node.IsDoomed() && (nodes.empty() || nodes.back().Get() != &node)) nodes.emplace_back(node);
     };
     ForEachGraphic(canvas.GetNode(), BranchState::Of(canvas.GetNode()), reachable, test);

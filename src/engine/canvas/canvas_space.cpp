@@ -42,8 +42,7 @@ Box2 ScreenBox(const Box2& local, const Mat4& localToWorld, const Camera* camera
 
 Vec3 ScreenToWorld(const Node& node, Vec2 screenPosition) {
     constexpr float kEdgeOn = 1e-6f;
-    const Ref<Camera> camera = CameraOf(node);
-    const Ray ray = camera ? camera->ScreenRay(screenPosition) : Ray{Vec3(screenPosition, 0)};
+    const Ray ray = CanvasRay(CameraOf(node).Get(), screenPosition);
     const Vec3 normal = node.Forward();
     const float approach = glm::dot(ray.direction, normal);
     if (std::abs(approach) < kEdgeOn) return node.Position();
@@ -59,9 +58,21 @@ Vec2 ProjectToLocal(const Node& node, const Camera& seenBy, Vec3 worldPoint) {
 }
 
 bool ContainsScreenPoint(const Rect& rect, Vec2 screenPosition) {
-    // The first test also rules out a rect scaled to nothing, where every point maps to the pivot.
-    return ScreenBox(rect).Contains(screenPosition) &&
-           rect.LocalBox().Contains(ScreenToLocal(rect.GetNode(), screenPosition));
+    return RayMeets(rect, CanvasRay(CameraOf(rect.GetNode()).Get(), screenPosition));
+}
+
+Ray CanvasRay(const Camera* camera, Vec2 screenPosition) {
+    return camera ? camera->ScreenRay(screenPosition) : Ray{Vec3(screenPosition, 0)};
+}
+
+bool RayMeets(const Rect& rect, const Ray& ray) {
+    // Solves for the point along the node's own x and y, which is far cheaper than inverting its placement.
+    const Mat4& world = rect.GetNode().WorldMatrix();
+    const Vec3 alongX = glm::cross(Vec3(world[1]), ray.direction);
+    const Vec3 alongY = glm::cross(ray.direction, Vec3(world[0]));
+    const float area = glm::dot(Vec3(world[0]), alongX);
+    const Vec3 offset = ray.origin - Vec3(world[3]);
+    return area != 0 && rect.LocalBox().Contains(Vec2(glm::dot(offset, alongX), glm::dot(offset, alongY)) / area);
 }
 
 }  // namespace tide

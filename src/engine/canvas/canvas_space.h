@@ -29,5 +29,8 @@ Vec2 ProjectToLocal(const Node& node, const Camera& seenBy, Vec3 worldPoint);
 
 /// Whether the rect lies under a screen position, whatever may cover or clip it.
 bool ContainsScreenPoint(const Rect& rect, Vec2 screenPosition);
+/// The two halves of that, for testing many rects of one canvas.
+Ray CanvasRay(const Camera* camera, Vec2 screenPosition);
+bool RayMeets(const Rect& rect, const Ray& ray);
 
 }  // namespace tide
