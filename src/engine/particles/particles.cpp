@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/canvas/branch_state.h"
+#include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite.h"
@@ -33,14 +35,14 @@ void Particles::Clear() {
 
 PaintOrder Particles::GetPaintOrder() const {
     if (m_fixedOrder) return *m_fixedOrder;
-    const Paintable* canvas = HostCanvas();
+    const Canvas* canvas = HostCanvas();
     const PaintOrder base = canvas ? canvas->GetPaintOrder() : PaintOrder{};
     return {base.layer, base.order + m_order};
 }
 
 bool Particles::IsSeenBy(const Camera* camera) const {
     if (m_particles.empty()) return false;
-    const Paintable* canvas = HostCanvas();
+    const Canvas* canvas = HostCanvas();
     return canvas ? canvas->IsSeenBy(camera) : Paintable::IsSeenBy(camera);
 }
 
@@ -50,6 +52,9 @@ void Particles::Paint(Painter& painter, const Camera* camera) const {
     const Quat facing = m_lying               ? node.Rotation() * FromEuler({90, 0, 0})
                         : IsFlat() || !camera ? node.Rotation()
                                               : camera->GetNode().Rotation();
+    const BranchState branch = HostCanvas() ? BranchState::Of(node) : BranchState{};
+    if (!branch.visible) return;
+    painter.SetClip(branch.clip);
     painter.SetHiddenByMeshes(!IsFlat());
     for (const Particle& particle : m_particles) {
         const Sprite& sprite = *m_sprites[particle.sprite];
@@ -59,7 +64,7 @@ void Particles::Paint(Painter& painter, const Camera* camera) const {
         const Vec3 right = turn * Vec3(halfWidth, 0, 0);
         const Vec3 up = turn * Vec3(0, halfWidth * sprite.Size().y / sprite.Size().x, 0);
         const Vec3 center = m_trail ? particle.position : node.ToWorld(particle.position);
-        const Color color = particle.color.WithAlpha(particle.color.a * Clamp01(m_opacity.Evaluate(progress)));
+        const Color color = particle.color * kWhite.WithAlpha(branch.alpha * Clamp01(m_opacity.Evaluate(progress)));
         const Box2 uv = sprite.Uv();
         const std::array<PaintVertex, 4> quad = {{{center - right + up, uv.min, color},
                                                   {center + right + up, {uv.max.x, uv.min.y}, color},
@@ -190,10 +195,10 @@ bool Particles::IsFlat() const {
     return GetNode().RectOrNull() != nullptr;
 }
 
-const Paintable* Particles::HostCanvas() const {
+const Canvas* Particles::HostCanvas() const {
     for (const Node* node = &GetNode(); node; node = node->ParentNode()) {
-        const Paintable* host = node->GetOrNull<Paintable>();
-        if (host && !dynamic_cast<const Particles*>(host)) return host;
+        const Canvas* canvas = node->GetOrNull<Canvas>();
+        if (canvas && canvas->HasOwnSorting()) return canvas;
     }
     return nullptr;
 }

@@ -11,11 +11,12 @@
 
 namespace tide {
 
+class Canvas;
 class Sprite;
 
 /// Sends out small pictures that fly, turn, grow and fade: sparks, splashes, leaves, confetti. Lengths are in the
-/// node's own units. On a canvas it is flat, shows and hides with that canvas, and sorts just in front of it. An effect
-/// is a tree of these; docs/content.md lists the fields.
+/// node's own units. On a canvas it is flat, is hidden, faded and clipped like a graphic, and sorts just in front of
+/// it. An effect is a tree of these; docs/content.md lists the fields.
 class Particles final : public Paintable {
 public:
     /// These three act on the emitters below this one too. `Play` starts from the beginning.
@@ -64,7 +65,7 @@ private:
     Vec3 DrawDirection();
     float Draw(Vec2 range) { return m_random.Range(range.x, range.y); }
     bool IsFlat() const;
-    const Paintable* HostCanvas() const;
+    const Canvas* HostCanvas() const;
 
     std::vector<Asset<Sprite>> m_sprites;
     std::vector<Color> m_colors{kWhite};
