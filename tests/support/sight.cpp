@@ -9,7 +9,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_view.h"
 #include "engine/scene/rect.h"
-#include "engine/text/markup.h"
 #include "engine/text/text.h"
 #include "platform/display.h"
 #include "platform/utf8.h"
@@ -73,7 +72,7 @@ std::string ShownText(const Node& node) {
     const Text* text = node.GetOrNull<Text>();
     if (!text || !text->IsRunning() || text->Alpha() <= 0 || !VisibleBox(node)) return {};
     std::string plain;
-    for (const MarkedChar& character : ParseMarkup(text->GetText()).chars) Utf8::Append(plain, character.code);
+    for (const PlacedGlyph& glyph : text->CurrentLayout().glyphs) Utf8::Append(plain, glyph.source.code);
     return plain;
 }
 
