@@ -7,8 +7,10 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <glm/glm.hpp>
+#include <link.h>
 #include <stb_image_write.h>
 
 #include "platform/files.h"
@@ -25,6 +27,17 @@ constexpr int kLargestSide = 8192;
 constexpr float kUsualDpi = 96;
 /// Room left around the default window for its title bar and border, in points.
 constexpr int kFrameAllowance = 48;
+
+/// Graphics drivers lose what they hold when they are unloaded, and are slow to load again for a restart.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> files;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &files);
+    for (const std::string& file : files) dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 /// An SDL window, on the desktop or off screen, with its GL context.
 class Surface {
@@ -56,6 +69,7 @@ public:
         m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                     flags | SDL_WINDOW_OPENGL);
         if (m_window) m_context = SDL_GL_CreateContext(m_window);
+        KeepLibrariesLoaded();
         if (m_context) return;
         const std::string cause = SDL_GetError();
         Close();

@@ -21,7 +21,7 @@ constexpr const char* kScreen = R"(
 <Node>
   <Canvas>
     <With.CanvasScaler/><With.CanvasRayCaster/>
-    <Button name="Go" pos="270 480" size="120 120"><With.Image blank="true" color="#ff0000"/></Button>
+    <Button name="Go" pos="270 480" size="120 120"><With.Image color="#ff0000"/></Button>
   </Canvas>
 </Node>)";
 
