@@ -8,14 +8,13 @@
 #include "data/config/object_tables.h"
 #include "data/config/worker_tables.h"
 #include "engine/assets/archive.h"
-#include "engine/frame.h"
-#include "engine/scene/node.h"
 #include "framework/assets/asset_system.h"
-#include "framework/assets/local_bundle_services.h"
+#include "framework/assets/patch_manifest.h"
 #include "framework/assets/resource_manager.h"
 #include "framework/module/orvex_engine.h"
 #include "platform/files.h"
 #include "platform/temp_folder.h"
+#include "support/framework.h"
 #include "support/log_watch.h"
 
 namespace tide {
@@ -24,19 +23,11 @@ namespace {
 using namespace std::string_literals;
 using testing::ElementsAre;
 
-class Driver final : public Component {};
-
 /// The config module over the real asset system, brought up as at boot.
 class ConfigLoading : public testing::Test {
 protected:
     void Start() {
-        OrvexEngine::Initialize(Node::Create("Driver")->Add<Driver>(), OrvexLog::ToEngineLog);
-        const auto services = std::make_shared<LocalBundleServices>();
-        Run(services->InitializeAsync(false));
-        OrvexEngine::CreateModule<ResourceManager>(
-            ResourceManager::CreateParameters{.LocationRoot = "Assets/GameRes",
-                                              .BundleServices = services,
-                                              .DecryptServices = std::make_shared<OffsetDecrypterServices>()});
+        StartResources();
         m_manager = OrvexEngine::CreateModule<ConfigManager>();
     }
 
@@ -51,15 +42,6 @@ protected:
         Start();
     }
 
-    static void Run(Routine routine) {
-        const RoutineHandle running = OrvexEngine::StartCoroutine(std::move(routine));
-        for (int frame = 0; frame < 1000 && !running.IsDone(); ++frame) {
-            OrvexEngine::Update();
-            RunFrame(1.0 / 60);
-        }
-        ASSERT_TRUE(running.IsDone());
-    }
-
     TempFolder m_folder;
     Ref<ConfigManager> m_manager;
     const std::vector<LoadPair> m_workerLevels = {{&CfgWorkerlevel::Schema(), "Config/Workerlevel"}};
@@ -68,7 +50,7 @@ protected:
 TEST_F(ConfigLoading, AllTablesComeThroughTheManifestFromBehindTheOffset) {
     Start();
     float progress = 0.1f;
-    Run(m_manager->LoadConfigs(GameLoadPairs(), &progress, 0.5f));
+    RunToEnd(m_manager->LoadConfigs(GameLoadPairs(), &progress, 0.5f));
 
     EXPECT_NEAR(progress, 0.5f, 1e-5f);
     EXPECT_LE(progress, 0.5f);
@@ -93,7 +75,7 @@ TEST_F(ConfigLoading, ABadFileIsLoggedOnceAndKeepsItsFirstRows) {
         "++\x08\0\0\0\x01\0\0\0\x32\0\0\0"
         "++\x08\0\0\0\x02\0\0"s;
     StartWithBundle(Archive::Pack({{"Config/Workerlevel.bytes", file}}));
-    Run(m_manager->LoadConfigs(m_workerLevels));
+    RunToEnd(m_manager->LoadConfigs(m_workerLevels));
 
     EXPECT_EQ(TakeErrors("Failed to parse config Config/Workerlevel. Error : "
                          "Table stream size is invalid. File is Config/Workerlevel, tab line 2"),
@@ -109,7 +91,7 @@ TEST_F(ConfigLoading, AMissingFileLeavesTheTableEmptyButPrepared) {
     config->Completed([&](AssetConfig&) { ++completions; });
     EXPECT_EQ(completions, 0);
 
-    Run([](Ref<AssetConfig> table) -> Routine { co_await table; }(config));
+    RunToEnd([](Ref<AssetConfig> table) -> Routine { co_await table; }(config));
     config->Completed([&](AssetConfig&) { ++completions; });
     EXPECT_EQ(completions, 2);
     EXPECT_TRUE(CfgWorkerlevel::Rows().empty());
@@ -117,7 +99,7 @@ TEST_F(ConfigLoading, AMissingFileLeavesTheTableEmptyButPrepared) {
 
 TEST_F(ConfigLoading, ATableThatCannotBeAddedIsSkipped) {
     StartWithBundle(Archive::Pack({{"Config/Workerlevel.bytes", ""}}));
-    Run(m_manager->LoadConfigs({m_workerLevels[0], m_workerLevels[0]}));
+    RunToEnd(m_manager->LoadConfigs({m_workerLevels[0], m_workerLevels[0]}));
     EXPECT_EQ(TakeErrors("Config CfgWorkerlevel is already existed."), 1);
 
     m_manager->ActivatorServices = [](const TableSchema&) { return nullptr; };

@@ -91,7 +91,7 @@ TEST(StringHelpers, ConvertTexts) {
     EXPECT_THROW(StringFormat::Format("", 1), std::invalid_argument);
 
     enum class Tide { Low, High };
-    const EnumNames<Tide> names = {"Tide", {{"Low", Tide::Low}, {"High", Tide::High}}};
+    const EnumMembers<Tide> names = {"Tide", {{"Low", Tide::Low}, {"High", Tide::High}}};
     EXPECT_EQ(NameToEnum("High", names), IndexToEnum(1, names));
     EXPECT_THAT([&] { IndexToEnum(2, names); },
                 ThrowsMessage<std::invalid_argument>(StrEq("Enum Tide is not defined index 2")));

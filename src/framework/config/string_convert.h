@@ -9,22 +9,8 @@
 #include "platform/format.h"
 #include "platform/parse.h"
 
-namespace tide {
-
-/// The members of an enumeration by name, which the language does not keep for us.
-template <class Enum>
-struct EnumNames {
-    struct Member {
-        std::string_view name;
-        Enum value;
-    };
-
-    std::string_view enumeration;
-    std::vector<Member> members;
-};
-
 /// Conversions from text to values. What cannot be converted throws `std::invalid_argument`.
-namespace StringConvert {
+namespace tide::StringConvert {
 
 /// Turns the escapes \n, \r and \t into the characters they stand for.
 std::string ReplaceSpecialChar(std::string_view text);
@@ -58,8 +44,20 @@ Vec3 StringToVector3(std::string_view text, char separator);
 /// Every number that stands in braces, such as {12.5}.
 std::vector<float> StringToParams(std::string_view text);
 
+/// The members of an enumeration by name, which the language does not keep for us.
 template <class Enum>
-Enum IndexToEnum(int index, const EnumNames<Enum>& names) {
+struct EnumMembers {
+    struct Member {
+        std::string_view name;
+        Enum value;
+    };
+
+    std::string_view enumeration;
+    std::vector<Member> members;
+};
+
+template <class Enum>
+Enum IndexToEnum(int index, const EnumMembers<Enum>& names) {
     for (const auto& member : names.members) {
         if (static_cast<int>(member.value) == index) return member.value;
     }
@@ -67,12 +65,11 @@ Enum IndexToEnum(int index, const EnumNames<Enum>& names) {
 }
 
 template <class Enum>
-Enum NameToEnum(std::string_view name, const EnumNames<Enum>& names) {
+Enum NameToEnum(std::string_view name, const EnumMembers<Enum>& names) {
     for (const auto& member : names.members) {
         if (member.name == name) return member.value;
     }
     throw std::invalid_argument(Format("Enum {0} is not defined name {1}", names.enumeration, name));
 }
 
-}  // namespace StringConvert
-}  // namespace tide
+}  // namespace tide::StringConvert
