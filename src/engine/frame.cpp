@@ -7,6 +7,7 @@
 #include "engine/gui/gui_pass.h"
 #include "engine/input/input.h"
 #include "engine/input/pointers.h"
+#include "engine/motion/clip_player.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/physics_step.h"
 #include "engine/scene/component_schedule.h"
@@ -34,6 +35,7 @@ void RunFrame(double elapsed) {
 
     // Tweens and clips.
     Tweens::Advance();
+    ClipPlayer::AdvanceAll();
 
     StepPhysics();
 

@@ -41,6 +41,12 @@ concept Described = requires(T& value, Fields& fields) {
     value.Describe(fields);
 };
 
+/// A type that reads a child element itself, through a `ReadElement` beside it.
+template <class T>
+concept ReadFromElement = requires(const XmlElement& element, T& value, const FieldContext& context) {
+    ReadElement(element, value, context);
+};
+
 void ReadField(std::string_view text, bool& value, const FieldContext&);
 void ReadField(std::string_view text, int& value, const FieldContext&);
 void ReadField(std::string_view text, float& value, const FieldContext&);
@@ -169,6 +175,11 @@ private:
                 } else {
                     Fields(static_cast<T*>(member)->emplace_back()).Read(child, context);
                 }
+            };
+        }
+        if constexpr (ReadFromElement<T>) {
+            operations.readChild = [](void* member, const XmlElement& child, const FieldContext& context) {
+                ReadElement(child, *static_cast<T*>(member), context);
             };
         }
         return operations;

@@ -1,0 +1,7 @@
+#include "engine/motion/animator.h"
+
+namespace tide {
+
+TIDE_COMPONENT(Animator);
+
+}  // namespace tide

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/core/maths.h"
+#include "engine/motion/ease.h"
+#include "engine/scene/fields.h"
+
+namespace tide {
+
+class Sprite;
+
+/// What a clip does when its time runs past its length. `Once` and `Hold` both stay on the last pose, but a layered
+/// player takes a `Once` clip as done then and fades it out.
+enum class Wrap { Once, Loop, PingPong, Hold };
+TIDE_ENUM(Wrap, "once loop pingpong hold");
+
+/// The place within a clip of that length after `time` seconds of playing.
+float WrapTime(double time, float length, Wrap wrap);
+
+/// The keys of one property of one node.
+struct Track {
+    enum class Property { Position, Rotation, Scale, Tint, Alpha, Active, Picture };
+
+    struct Key {
+        float time = 0;
+        /// Euler angles for a rotation, and an index into `sprites` for a picture.
+        Vec4 value{0};
+        /// Shapes the way from the key before to this one.
+        Ease ease = Ease::Linear;
+    };
+
+    /// Whether it jumps from key to key and cannot be mixed.
+    static bool IsDiscrete(Property property) { return property >= Property::Active; }
+
+    Vec4 Sample(float time) const;
+
+    /// A name or path below the player's node; empty for that node itself.
+    std::string node;
+    Property property = Property::Position;
+    /// Whether the values count from where the node rests.
+    bool isOffset = false;
+    std::vector<Key> keys;
+    std::vector<Asset<Sprite>> sprites;
+};
+
+/// An authored movement of a tree of nodes, with calls at set moments. It holds no state of playing, so any number of
+/// players share it. docs/content.md describes the XML form, which is the same in a file and inside a player.
+class Clip final : public AssetBase {
+public:
+    struct Event {
+        float time = 0;
+        /// As an `ActionLink` is written.
+        std::string call;
+
+        void Describe(Fields& fields);
+    };
+
+    static Asset<Clip> Read(const XmlElement& root);
+
+    /// The authored name, or else the file's.
+    std::string_view StateName() const { return m_name.empty() ? Name() : m_name; }
+    float Length() const { return m_length; }
+    Wrap GetWrap() const { return m_wrap; }
+    void SetWrap(Wrap wrap) { m_wrap = wrap; }
+    /// The state that follows when it ends; may be empty.
+    const std::string& Next() const { return m_next; }
+    const std::vector<Track>& Tracks() const { return m_tracks; }
+    /// In the order of time.
+    const std::vector<Event>& Events() const { return m_events; }
+
+private:
+    friend class ClipReader;
+
+    std::string m_name;
+    std::string m_next;
+    float m_length = 0;
+    Wrap m_wrap = Wrap::Once;
+    std::vector<Track> m_tracks;
+    std::vector<Event> m_events;
+};
+
+/// A field that holds clips takes locations in an attribute, or whole clips as child elements.
+void ReadElement(const XmlElement& element, Asset<Clip>& clip, const FieldContext&);
+void ReadElement(const XmlElement& element, std::vector<Asset<Clip>>& clips, const FieldContext&);
+
+}  // namespace tide

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/motion/clip_player.h"
+
+namespace tide {
+
+/// A cut-out puppet on the canvas: its pieces are the images below its node, and its clips move them. It remembers its
+/// clip while hidden and plays it from the start when shown again.
+class Figure final : public ClipPlayer {
+public:
+    void Play(std::string_view clip, bool loop) { Begin(clip, 0, 0, loop ? Wrap::Loop : Wrap::Once); }
+
+    /// Mirrors it left to right, through the sign of its node's x scale.
+    void SetFlipped(bool flipped);
+    bool IsFlipped() const;
+
+private:
+    bool NeedsRect() const override { return true; }
+    void OnHidden() override { Rewind(); }
+};
+
+}  // namespace tide
