@@ -1,0 +1,219 @@
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/asset_supplier.h"
+#include "engine/canvas/image.h"
+#include "engine/core/xml.h"
+#include "engine/frame.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/figure.h"
+#include "engine/motion/video_player.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/rect.h"
+#include "engine/scene/template.h"
+#include "support/log_watch.h"
+
+namespace tide {
+namespace {
+
+constexpr float kClose = 1e-3f;
+/// Exact as a float, so that the tests can land right on keys and events.
+constexpr float kStep = 1 / 16.0f;
+
+void Pass(float seconds) {
+    for (long frames = std::lround(seconds / kStep); frames > 0; --frames) RunFrame(kStep);
+}
+
+template <class T>
+Ref<T> Make(std::string_view xml) {
+    return Template::Parse(xml)->Instantiate()->Get<T>();
+}
+
+Node& Arm(Ref<Component> player) {
+    return *player->GetNode().FindDescendant("Arm");
+}
+
+class ClipListener final : public Component {
+public:
+    void DescribeActions(Actions& actions) override {
+        actions("A", &ClipListener::NoteA);
+        actions("B", &ClipListener::NoteB);
+        actions("Halt", &ClipListener::Halt);
+    }
+    void NoteA() { notes += 'a'; }
+    void NoteB() { notes += 'b'; }
+    void Halt() { GetNode().Get<Animator>()->Stop(); }
+
+    std::string notes;
+};
+TIDE_COMPONENT(ClipListener);
+
+class LooseAssets final : public AssetSupplier {
+    Asset<AssetBase> Supply(std::string_view location) override {
+        if (location == "Clips/hop") {
+            return ReadXmlAsset(location, "Clip", ParseXml("<Clip><track pos='0 0, 2: 0 8'/></Clip>", "hop"));
+        }
+        const auto sprite = std::make_shared<Sprite>(nullptr, Box2{});
+        sprite->SetLocation(std::string(location));
+        return sprite;
+    }
+};
+
+TEST(Clips, DriveEveryKindOfTrack) {
+    const LooseAssets assets;
+    const auto animator = Make<Animator>(R"(
+        <Animator default="all" clip="Clips/hop">
+          <clip name="all" length="1">
+            <track node="Body/Arm" move="0 0, 8 0 InQuad" rot="0, 360" scale="1, 0.25: 3, 1: 1.5" color="#000, #fff"
+                   alpha="1, 0" sprite="one, two" active="true, 0.75: false"/>
+          </clip>
+          <Node name="Body"><Image name="Arm" pos="10 20"/></Node>
+        </Animator>)");
+    Node& arm = Arm(animator);
+    const Ref<Image> image = arm.Get<Image>();
+    Pass(0.25f);
+    EXPECT_EQ(image->GetSprite()->Name(), "one");
+    Pass(0.25f);
+    EXPECT_EQ(arm.GetRect().AnchoredPosition(), Vec2(12, 20));
+    EXPECT_NEAR(arm.LocalEuler().z, 180, 0.01f);
+    EXPECT_NEAR(arm.LocalScale().x, 2.5f, kClose);
+    EXPECT_EQ(image->GetColor(), (Color{0.5f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(image->GetSprite()->Name(), "two");
+    Pass(0.25f);
+    EXPECT_FALSE(arm.IsActive());
+
+    animator->Play("hop", 0.25f);
+    Pass(0.5f);
+    EXPECT_EQ(animator->GetNode().LocalPosition().y, 4);
+    EXPECT_TRUE(arm.IsActive()) << "what no clip drives returns to rest";
+    EXPECT_EQ(arm.GetRect().AnchoredPosition(), Vec2(10, 20));
+    EXPECT_EQ(image->GetSprite(), nullptr);
+}
+
+constexpr std::string_view kStates = R"(
+    <Animator default="idle">
+      <With.ClipListener/>
+      <clip name="idle" wrap="loop" length="1"><track node="Arm" pos="0 0, 16 0"/></clip>
+      <clip name="high"><track node="Arm" pos="0 100" rot="350"/></clip>
+      <clip name="low"><track node="Arm" pos="0 -100" rot="10"/></clip>
+      <clip name="once" next="idle" length="0.5"><event time="0" call="A"/><event time="0.5" call="B"/></clip>
+      <clip name="beat" wrap="loop" length="0.25"><event time="0.25" call="B"/><event time="0" call="A"/></clip>
+      <clip name="cut"><event time="0.1" call="Halt"/><event time="0.11" call="A"/></clip>
+      <Node name="Arm"/>
+    </Animator>)";
+
+TEST(Animator, LoopsAtItsSpeedFreezesAndRestartsWhenShown) {
+    const auto animator = Make<Animator>(kStates);
+    animator->SetSpeed(2);
+    Pass(0.75f);
+    EXPECT_EQ(animator->NormalizedTime(), 1.5f);
+    animator->SetEnabled(false);
+    Pass(0.25f);
+    animator->SetEnabled(true);
+    animator->SetFrozen(true);
+    Pass(0.25f);
+    EXPECT_EQ(Arm(animator).LocalPosition().x, 8);
+
+    animator->Play("high");
+    animator->Play("missing");
+    EXPECT_EQ(TakeWarnings("missing"), 1);
+    Pass(kStep);
+    EXPECT_EQ(Arm(animator).LocalPosition().y, 100);
+    animator->GetNode().SetActive(false);
+    animator->GetNode().SetActive(true);
+    EXPECT_EQ(animator->State(), "idle");
+}
+
+TEST(Animator, CrossFadesFromWhateverIsShowing) {
+    const auto animator = Make<Animator>(kStates);
+    animator->Play("high");
+    animator->CrossFade("low", 1);
+    Pass(0.25f);
+    EXPECT_NEAR(Arm(animator).LocalPosition().y, 50, kClose);
+    EXPECT_NEAR(Arm(animator).LocalEuler().z, 355, 0.1f);
+    animator->CrossFade("idle", 1);
+    Pass(0.5f);
+    EXPECT_NEAR(Arm(animator).LocalPosition().y, 25, kClose);
+}
+
+TEST(Animator, CallsEachEventOncePerPass) {
+    const auto animator = Make<Animator>(kStates);
+    const auto listener = animator->GetNode().Get<ClipListener>();
+    animator->finished.Add([listener] { listener->notes += '.'; });
+    const struct {
+        const char* state;
+        float speed;
+        float seconds;
+        const char* notes;
+        const char* finalState;
+    } cases[] = {{"once", 1, 1, "ab.", "idle"}, {"beat", 1, 0.625f, "ababa", "beat"},
+                 {"beat", 10, kStep, "ababa", "beat"}, {"cut", 1, 1, "", ""}};
+    for (const auto& [state, speed, seconds, notes, finalState] : cases) {
+        animator->SetSpeed(speed);
+        animator->Play(state);
+        Pass(seconds);
+        EXPECT_EQ(std::exchange(listener->notes, ""), notes) << state;
+        EXPECT_EQ(animator->State(), finalState);
+    }
+}
+
+TEST(Clips, MistakesAreFoundWhenRead) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<clip><track node='Leg' rot='0'/></clip>", "\"Leg\""},
+        {"<clip><track alpha='0'/></clip>", "no Graphic"},
+        {"<clip><track rot='0, 1'/></clip>", "length"},
+        {"<clip length='1'><track rot='0, 2: 1'/></clip>", "past"},
+        {"<clip><track rot='0 Wobbly'/></clip>", "Wobbly"},
+        {"<clip><track spin='0'/></clip>", "spin"},
+        {"<clip><event call='Nothing'/></clip>", "Nothing"},
+        {"<clip next='gone'/>", "gone"},
+        {"<clip name='a'/><clip name='a'/>", "two clips"},
+    };
+    for (const auto& [clip, cause] : cases) {
+        const std::string xml = "<Animator>" + clip + "</Animator>";
+        EXPECT_THAT([&] { Template::Parse(xml); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(cause)));
+    }
+}
+
+TEST(Figure, KeepsItsClipAndFlipWhileHidden) {
+    const auto figure = Make<Figure>(R"(
+        <Figure scale="2"><clip name="wave" length="1"><track node="Arm" rot="0, 80"/></clip><Node name="Arm"/></Figure>)");
+    figure->Play("wave", true);
+    figure->SetFlipped(true);
+    figure->SetFlipped(true);
+    Pass(0.5f);
+    figure->GetNode().SetActive(false);
+    figure->GetNode().SetActive(true);
+    Pass(1.25f);
+    EXPECT_NEAR(Arm(figure).LocalEuler().z, 20, 0.01f);
+    EXPECT_EQ(figure->GetNode().LocalScale(), Vec3(-2, 2, 2));
+}
+
+TEST(VideoPlayer, PlaysPausesEndsAndStops) {
+    const auto video = Make<VideoPlayer>(R"(
+        <VideoPlayer>
+          <clip><track node="Arm" pos="0 0, 2: 8 0"/></clip>
+          <Node name="Stage"><Node name="Arm"/></Node>
+        </VideoPlayer>)");
+    int endings = 0;
+    video->finished.Add([&endings] { ++endings; });
+    EXPECT_EQ(video->Length(), 2);
+    EXPECT_FALSE(Arm(video).IsActiveInTree());
+    video->Play();
+    Pass(1);
+    video->Pause();
+    Pass(5);
+    video->Play();
+    Pass(0.5f);
+    EXPECT_EQ(Arm(video).LocalPosition().x, 6);
+    EXPECT_TRUE(video->IsPlaying());
+    Pass(2);
+    EXPECT_EQ(endings, 1);
+    EXPECT_TRUE(Arm(video).IsActiveInTree());
+    video->Stop();
+    EXPECT_FALSE(Arm(video).IsActiveInTree());
+}
+
+}  // namespace
+}  // namespace tide
