@@ -204,7 +204,7 @@ TEST_F(TweenTest, ANodeStandsForItsComponentsToo) {
     Tweens::Kill(node);
     Pass(1);
     EXPECT_EQ(image->GetColor(), kBlack);
-    EXPECT_EQ(image->FillAmount(), 0.25f);
+    EXPECT_EQ(image->Fill(), 0.25f);
     EXPECT_EQ(group->Alpha(), 0.5f);
     EXPECT_EQ(node->GetRect().Size(), Vec2(10, 20));
 }

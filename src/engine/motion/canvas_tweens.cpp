@@ -34,7 +34,7 @@ Tween Tweens::Fade(Ref<CanvasGroup> group, float to, float seconds) {
 }
 
 Tween Tweens::Fill(Ref<Image> image, float to, float seconds) {
-    return ChangeNumber(*image, &Image::FillAmount, &Image::SetFillAmount, to, seconds);
+    return ChangeNumber(*image, &Image::Fill, &Image::SetFill, to, seconds);
 }
 
 Tween Tweens::Tint(Ref<Graphic> graphic, Color to, float seconds) {

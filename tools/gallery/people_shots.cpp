@@ -1,0 +1,15 @@
+#include "engine/scene/template.h"
+#include "gallery/shot.h"
+
+namespace tide {
+namespace {
+
+void ShowCrowd(Player& player) {
+    LoadAsset<Template>("Samples/Crowd")->Instantiate();
+    player.Wait(0.65);
+}
+
+GALLERY_SHOT("people", ShowCrowd, {.scene = ""});
+
+}  // namespace
+}  // namespace tide
