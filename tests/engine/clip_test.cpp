@@ -54,7 +54,7 @@ class LooseAssets final : public AssetSupplier {
         if (location == "Clips/hop") {
             return ReadXmlAsset(location, "Clip", ParseXml("<Clip><track pos='0 0, 2: 0 8'/></Clip>", "hop"));
         }
-        const auto sprite = std::make_shared<Sprite>(nullptr, Box2{});
+        const auto sprite = std::make_shared<Sprite>(Texture::SingleChannel(1, 1), Box2{});
         sprite->SetLocation(std::string(location));
         return sprite;
     }
@@ -147,8 +147,10 @@ TEST(Animator, CallsEachEventOncePerPass) {
         float seconds;
         const char* notes;
         const char* finalState;
-    } cases[] = {{"once", 1, 1, "ab.", "idle"}, {"beat", 1, 0.625f, "ababa", "beat"},
-                 {"beat", 10, kStep, "ababa", "beat"}, {"cut", 1, 1, "", ""}};
+    } cases[] = {{"once", 1, 1, "ab.", "idle"},
+                 {"beat", 1, 0.625f, "ababa", "beat"},
+                 {"beat", 10, kStep, "ababa", "beat"},
+                 {"cut", 1, 1, "", ""}};
     for (const auto& [state, speed, seconds, notes, finalState] : cases) {
         animator->SetSpeed(speed);
         animator->Play(state);

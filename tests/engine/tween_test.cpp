@@ -40,11 +40,18 @@ TEST(Eases, MatchKnownValues) {
         const char* name;
         float at;
         float expected;
-    } cases[] = {{"OutQuad", 0.5f, 0.75f},      {"OutSine", 1 / 3.0f, 0.5f},     {"InCirc", 0.6f, 0.2f},
-                 {"InOutCubic", 0.75f, 0.9375f}, {"OutBack", 0.58f, 1.1f},        {"OutBounce", 1 / 2.75f, 1},
-                 {"OutBounce", 1.5f / 2.75f, 0.75f}, {"OutBounce", 0.999f, 0.9993f}, {"OutElastic", 0.15f, 1.3536f},
+    } cases[] = {{"OutQuad", 0.5f, 0.75f},
+                 {"OutSine", 1 / 3.0f, 0.5f},
+                 {"InCirc", 0.6f, 0.2f},
+                 {"InOutCubic", 0.75f, 0.9375f},
+                 {"OutBack", 0.58f, 1.1f},
+                 {"OutBounce", 1 / 2.75f, 1},
+                 {"OutBounce", 1.5f / 2.75f, 0.75f},
+                 {"OutBounce", 0.999f, 0.9993f},
+                 {"OutElastic", 0.15f, 1.3536f},
                  {"Step", 0.99f, 0}};
-    for (const auto& [name, at, expected] : cases) EXPECT_NEAR(ApplyEase(*FindEase(name), at), expected, kClose) << name;
+    for (const auto& [name, at, expected] : cases)
+        EXPECT_NEAR(ApplyEase(*FindEase(name), at), expected, kClose) << name;
 }
 
 TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndEndsExactly) {
@@ -148,8 +155,15 @@ TEST_F(TweenTest, CallbacksMayKillStartAndThrow) {
 
 TEST_F(TweenTest, ASequenceKeepsItsOrderAlsoWhenCompletedAtOnce) {
     const auto build = [&] {
-        return Sequence(node).Call(Note('a')).Append(Slide(10, 1)).Join(Tweens::After(node, 0.5f, Note('b')))
-            .Wait(0.5f).Append(Slide(30, 1)).Call(Note('d')).CallAt(1.25f, Note('c')).OnComplete(Note('e'));
+        return Sequence(node)
+            .Call(Note('a'))
+            .Append(Slide(10, 1))
+            .Join(Tweens::After(node, 0.5f, Note('b')))
+            .Wait(0.5f)
+            .Append(Slide(30, 1))
+            .Call(Note('d'))
+            .CallAt(1.25f, Note('c'))
+            .OnComplete(Note('e'));
     };
     build();
     Pass(1.2f);

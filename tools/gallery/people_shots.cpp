@@ -6,7 +6,7 @@ namespace {
 
 void ShowCrowd(Player& player) {
     LoadAsset<Template>("Samples/Crowd")->Instantiate();
-    player.Wait(0.65);
+    player.Wait(0.9);
 }
 
 GALLERY_SHOT("people", ShowCrowd, {.scene = ""});

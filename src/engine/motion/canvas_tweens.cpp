@@ -40,7 +40,10 @@ Tween Tweens::Fill(Ref<Image> image, float to, float seconds) {
 Tween Tweens::Tint(Ref<Graphic> graphic, Color to, float seconds) {
     return PropertyMotion::Start(
         *graphic, [graphic] { return Pack(graphic->GetColor()); },
-        [graphic](Vec4 value) { graphic->SetColor({value.r, value.g, value.b, value.a}); }, Pack(to), seconds);
+        [graphic](Vec4 value) {
+            graphic->SetColor({value.r, value.g, value.b, value.a});
+        },
+        Pack(to), seconds);
 }
 
 Tween Tweens::Type(Ref<Text> text, std::string content, float seconds) {

@@ -120,10 +120,8 @@ Vec4 ClipBlender::Read(const Channel& channel) {
         case Property::Position:
             if (const Rect* rect = node.RectOrNull()) return {rect->AnchoredPosition(), node.LocalPosition().z, 0};
             return {node.LocalPosition(), 0};
-        case Property::Rotation:
-            return Pack(node.LocalRotation());
-        case Property::Scale:
-            return {node.LocalScale(), 0};
+        case Property::Rotation: return Pack(node.LocalRotation());
+        case Property::Scale: return {node.LocalScale(), 0};
         case Property::Tint: {
             const Color color = channel.holder.As<Graphic>()->GetColor();
             return {color.r, color.g, color.b, 0};
@@ -131,10 +129,8 @@ Vec4 ClipBlender::Read(const Channel& channel) {
         case Property::Alpha:
             if (const auto group = channel.holder.As<CanvasGroup>()) return Vec4(group->Alpha());
             return Vec4(channel.holder.As<Graphic>()->Alpha());
-        case Property::Active:
-            return Vec4(node.IsActive() ? 1.0f : 0.0f);
-        case Property::Picture:
-            return NumberOf(channel.holder.As<Image>()->GetSprite());
+        case Property::Active: return Vec4(node.IsActive() ? 1.0f : 0.0f);
+        case Property::Picture: return NumberOf(channel.holder.As<Image>()->GetSprite());
     }
     return Vec4(0);
 }
@@ -145,10 +141,8 @@ void ClipBlender::Write(const Channel& channel, Vec4 value) const {
         case Property::Position:
             if (Rect* rect = node.RectOrNull()) return rect->SetAnchoredPosition(Vec2(value));
             return node.SetLocalPosition(Vec3(value));
-        case Property::Rotation:
-            return node.SetLocalRotation(glm::normalize(Quat(value.w, value.x, value.y, value.z)));
-        case Property::Scale:
-            return node.SetLocalScale(Vec3(value));
+        case Property::Rotation: return node.SetLocalRotation(glm::normalize(Quat(value.w, value.x, value.y, value.z)));
+        case Property::Scale: return node.SetLocalScale(Vec3(value));
         case Property::Tint: {
             const Ref<Graphic> graphic = channel.holder.As<Graphic>();
             return graphic->SetColor({value.r, value.g, value.b, graphic->Alpha()});
@@ -156,8 +150,7 @@ void ClipBlender::Write(const Channel& channel, Vec4 value) const {
         case Property::Alpha:
             if (const auto group = channel.holder.As<CanvasGroup>()) return group->SetAlpha(value.x);
             return channel.holder.As<Graphic>()->SetAlpha(value.x);
-        case Property::Active:
-            return node.SetActive(value.x != 0);
+        case Property::Active: return node.SetActive(value.x != 0);
         case Property::Picture:
             return channel.holder.As<Image>()->SetSprite(m_sprites[static_cast<std::size_t>(value.x)]);
     }

@@ -7,9 +7,9 @@
 
 namespace tide {
 
-/// Mixes moments of clips into one pose of a tree of nodes. Each frame: `Add` the clips of the lowest layer, `EndLayer`,
-/// the same for each layer above, then `Apply`. Weight that is missing to 1 goes to the layers below and in the end to
-/// the rest pose: what a property was before any clip took hold of it, and is again once none does.
+/// Mixes moments of clips into one pose of a tree of nodes. Each frame: `Add` the clips of the lowest layer,
+/// `EndLayer`, the same for each layer above, then `Apply`. Weight that is missing to 1 goes to the layers below and in
+/// the end to the rest pose: what a property was before any clip took hold of it, and is again once none does.
 class ClipBlender {
 public:
     explicit ClipBlender(Ref<Node> root) : m_root(std::move(root)) {}

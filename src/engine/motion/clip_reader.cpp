@@ -22,8 +22,8 @@ struct TrackKind {
 };
 
 constexpr TrackKind kTrackKinds[] = {
-    {"pos", Property::Position}, {"move", Property::Position, true}, {"rot", Property::Rotation},
-    {"scale", Property::Scale},  {"color", Property::Tint},          {"alpha", Property::Alpha},
+    {"pos", Property::Position},  {"move", Property::Position, true}, {"rot", Property::Rotation},
+    {"scale", Property::Scale},   {"color", Property::Tint},          {"alpha", Property::Alpha},
     {"active", Property::Active}, {"sprite", Property::Picture},
 };
 
@@ -48,15 +48,12 @@ Vec4 ReadValue(std::string_view text, Track& track) {
             const Color color = ValueOf<Color>(text);
             return {color.r, color.g, color.b, 0};
         }
-        case Property::Alpha:
-            return Vec4(ValueOf<float>(text));
-        case Property::Active:
-            return Vec4(ValueOf<bool>(text) ? 1.0f : 0.0f);
+        case Property::Alpha: return Vec4(ValueOf<float>(text));
+        case Property::Active: return Vec4(ValueOf<bool>(text) ? 1.0f : 0.0f);
         case Property::Picture:
             track.sprites.push_back(ValueOf<Asset<Sprite>>(text));
             return Vec4(static_cast<float>(track.sprites.size() - 1));
-        default:
-            return ReadPlacement(text, track.property);
+        default: return ReadPlacement(text, track.property);
     }
 }
 

@@ -4,8 +4,8 @@
 
 namespace tide {
 
-/// A short film: its one clip acts out a scene on the stage, its one child. That is shown only from `Play` until `Stop`, so
-/// several players can share a screen; the last picture stays when the film ends. Hiding the node stops it.
+/// A short film: its one clip acts out a scene on the stage, its one child. That is shown only from `Play` until
+/// `Stop`, so several players can share a screen; the last picture stays when the film ends. Hiding the node stops it.
 class VideoPlayer final : public ClipPlayer {
 public:
     /// Goes on after a pause, and otherwise starts from the beginning.

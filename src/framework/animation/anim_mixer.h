@@ -33,7 +33,9 @@ public:
 
 private:
     /// The slots that are taken.
-    auto Occupants() const { return m_states | std::views::filter([](const auto& state) { return bool(state); }); }
+    auto Occupants() const {
+        return m_states | std::views::filter([](const auto& state) { return bool(state); });
+    }
 
     int m_layer;
     /// By input port; null where a slot is free.
