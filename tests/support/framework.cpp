@@ -44,7 +44,7 @@ void StartResources() {
     const auto services = std::make_shared<LocalBundleServices>();
     RunToEnd(services->InitializeAsync(false));
     OrvexEngine::CreateModule<ResourceManager>(ResourceManager::CreateParameters{
-        .LocationRoot = "Assets/GameRes",
+        .LocationRoot = std::string(PatchDefine::LocationRoot),
         .BundleServices = services,
         .DecryptServices = std::make_shared<OffsetDecrypterServices>(),
         .AutoReleaseInterval = 1,

@@ -70,6 +70,7 @@ public:
     ScopedAssetHandle& operator=(ScopedAssetHandle other) noexcept;
     ~ScopedAssetHandle();
 
+    const AssetOperationHandle& operator*() const { return m_handle; }
     const AssetOperationHandle* operator->() const { return &m_handle; }
     bool IsDone() const { return m_handle.IsDone(); }
 

@@ -9,6 +9,8 @@
 namespace tide {
 
 namespace PatchDefine {
+/// What every asset path of the manifest begins with.
+constexpr std::string_view LocationRoot = "Assets/GameRes";
 constexpr std::string_view AssetBundleDefaultVariant = "bundle";
 constexpr std::string_view PatchManifestFileName = "PatchManifest.bytes";
 }  // namespace PatchDefine

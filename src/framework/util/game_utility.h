@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/scene/fields.h"
+#include "platform/parse.h"
 #include "platform/preferences.h"
 
 /// Odds and ends of the game: flags in the preference store, the network's state, and plain texts and bytes.
@@ -17,6 +19,19 @@ namespace tide::GameUtility {
 /// Flags are stored as the integers 1 and 0.
 void PlayerSetBool(std::string_view key, bool value);
 bool PlayerGetBool(std::string_view key, bool fallback = false);
+
+/// Stored by the name that `TIDE_ENUM` gives the value.
+template <class Enum>
+void PlayerSetEnum(std::string_view key, Enum value) {
+    Preferences::SetString(key, SplitWords(EnumNames(value)).at(static_cast<std::size_t>(value)));
+}
+
+/// Throws when the stored text names no value.
+template <class Enum>
+Enum PlayerGetEnum(std::string_view key, Enum fallback) {
+    if (Preferences::Has(key)) ReadField(Preferences::GetString(key), fallback, FieldContext());
+    return fallback;
+}
 
 bool CheckNetworkState();
 bool IsWIFI();
