@@ -11,6 +11,7 @@
 #include "platform/preferences.h"
 #include "support/framework.h"
 #include "support/log_watch.h"
+#include "support/tables.h"
 
 namespace tide {
 namespace {
@@ -91,8 +92,9 @@ TEST(SaveRecordTest, ToleratesMissingUnknownAndNullMembers) {
 }
 
 TEST(SaveRecordTest, UnreadableTextIsReportedAndKeptAside) {
-    for (const char* text : {"null", "[]", R"({"level":9,"na)", R"({"level":9,"rate":"fast"})", R"({"level":3000000000})",
-                             R"({"level":1.5})", R"({"counts":{"x":1}})", R"({"seen":5})", R"({"day":"soon"})", R"({"slots":[5]})"}) {
+    for (const char* text :
+         {"null", "[]", R"({"level":9,"na)", R"({"level":9,"rate":"fast"})", R"({"level":3000000000})",
+          R"({"level":1.5})", R"({"counts":{"x":1}})", R"({"seen":5})", R"({"day":"soon"})", R"({"slots":[5]})"}) {
         const auto record = ReadFrom(text);
         EXPECT_EQ(record->coins, 50) << text;
         EXPECT_EQ(record->level, 1) << text;
@@ -113,6 +115,7 @@ TEST(SaveRecordTest, OddValuesDoNotCostTheRecord) {
 class DataManagerTest : public testing::Test {
 protected:
     DataManagerTest() {
+        LoadTables();
         StartFramework();
         OrvexEngine::CreateModule<DataManager>();
     }

@@ -22,7 +22,9 @@ protected:
         content.AddBundle("top", {{"Top/Secret.bytes", "secret"}}, {"base"}, true);
     }
 
-    static AssetOperationHandle Load(std::string_view location) { return ResourceManager::Instance()->LoadAssetAsync<Blob>(location); }
+    static AssetOperationHandle Load(std::string_view location) {
+        return ResourceManager::Instance()->LoadAssetAsync<Blob>(location);
+    }
 
     static std::string Await(const AssetOperationHandle& handle) {
         StepUntil([&] { return handle.IsDone(); });
@@ -31,7 +33,8 @@ protected:
 
     static std::string References() {
         std::string text;
-        for (const auto& loader : AssetSystem::GetAllLoaders()) text += fmt::format("{}={} ", loader->BundleInfo().BundleName, loader->RefCount());
+        for (const auto& loader : AssetSystem::GetAllLoaders())
+            text += fmt::format("{}={} ", loader->BundleInfo().BundleName, loader->RefCount());
         return text;
     }
 
@@ -125,7 +128,8 @@ TEST_F(AssetTest, WhatIsMissingOrOfAnotherClassCompletesAsAFailure) {
 TEST_F(AssetTest, ADamagedBundleFailsWithoutStoppingItsDependents) {
     StartResources();
     const std::string whole = content.Read("base");
-    for (const std::string& damaged : {std::string(), whole.substr(0, whole.size() / 2), std::string(whole.size(), '\xFF')}) {
+    for (const std::string& damaged :
+         {std::string(), whole.substr(0, whole.size() / 2), std::string(whole.size(), '\xFF')}) {
         content.Write("base", damaged);
         {
             const ScopedAssetHandle plain = Load("Base/Plain");
@@ -145,7 +149,8 @@ TEST_F(AssetTest, ADamagedBundleFailsWithoutStoppingItsDependents) {
 }
 
 TEST_F(AssetTest, SubAssetsComeWithTheirAsset) {
-    content.AddBundle("sheet", {{"Art/Sheet.bytes", "whole"}, {fmt::format("Art/Sheet{}1.bytes", kSubAssetMark), "piece"}});
+    content.AddBundle("sheet",
+                      {{"Art/Sheet.bytes", "whole"}, {fmt::format("Art/Sheet{}1.bytes", kSubAssetMark), "piece"}});
     StartResources();
     const auto all = ResourceManager::Instance()->LoadSubAssetsSync<Blob>("Art/Sheet").AllAssets();
     ASSERT_EQ(all.size(), 2);
@@ -154,10 +159,12 @@ TEST_F(AssetTest, SubAssetsComeWithTheirAsset) {
 
 TEST(BakedContentTest, EveryBundleLoadsThroughTheManifestAndOneIsBehindTheOffset) {
     StartResources();
-    const auto manifest = PatchManifest::Deserialize(Files::Read(Files::ContentFolder() / "PatchManifest.bytes").value());
+    const auto manifest =
+        PatchManifest::Deserialize(Files::Read(Files::ContentFolder() / "PatchManifest.bytes").value());
     EXPECT_TRUE(std::ranges::any_of(manifest.BundleList, &PatchBundle::IsEncrypted));
     for (const PatchBundle& bundle : manifest.BundleList) {
-        const std::string location = RemoveExtension(bundle.CollectAssets.at(0)).substr(PatchDefine::LocationRoot.size() + 1);
+        const std::string location =
+            RemoveExtension(bundle.CollectAssets.at(0)).substr(PatchDefine::LocationRoot.size() + 1);
         const ScopedAssetHandle handle = ResourceManager::Instance()->LoadAssetSync(nullptr, location);
         EXPECT_EQ(handle->States(), EAssetStates::Success) << location;
     }
@@ -170,7 +177,8 @@ TEST_F(AssetTest, ParametersLimitLoadingAndUnloading) {
     StartFramework();
     const auto services = std::make_shared<LocalBundleServices>();
     RunToEnd(services->InitializeAsync(false));
-    OrvexEngine::CreateModule<ResourceManager>(ResourceManager::CreateParameters{.LocationRoot = "Assets\\GameRes", .RuntimeMaxLoadingCount = 1, .BundleServices = services});
+    OrvexEngine::CreateModule<ResourceManager>(ResourceManager::CreateParameters{
+        .LocationRoot = "Assets\\GameRes", .RuntimeMaxLoadingCount = 1, .BundleServices = services});
     EXPECT_EQ(TakeWarnings("RuntimeMaxLoadingCount minimum is 3"), 1);
 
     std::vector<AssetOperationHandle> handles = {Load("A"), Load("B"), Load("C"), Load("D")};
@@ -182,7 +190,8 @@ TEST_F(AssetTest, ParametersLimitLoadingAndUnloading) {
     for (AssetOperationHandle& handle : handles) handle.Release();
     StepSeconds(3);
     EXPECT_EQ(AssetSystem::GetLoaderCount(), 4);
-    EXPECT_THROW_TEXT((void)ResourceManager::Instance()->LoadAssetSync<Blob>("Top/Secret"), "AssetBundleLoader need IDecryptServices : top");
+    EXPECT_THROW_TEXT((void)ResourceManager::Instance()->LoadAssetSync<Blob>("Top/Secret"),
+                      "AssetBundleLoader need IDecryptServices : top");
 }
 
 }  // namespace

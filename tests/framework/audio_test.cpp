@@ -7,6 +7,7 @@
 #include "framework/sample_content.h"
 #include "framework/util/game_utility.h"
 #include "platform/preferences.h"
+#include "platform/slot.h"
 #include "support/framework.h"
 #include "support/log_watch.h"
 
@@ -30,14 +31,16 @@ protected:
 
     void Start() {
         StartResources();
-        audio = OrvexEngine::CreateModule<AudioManager>(AudioManager::CreateParameters{.FadeIn = 2000, .FadeOut = 1000});
+        audio =
+            OrvexEngine::CreateModule<AudioManager>(AudioManager::CreateParameters{.FadeIn = 2000, .FadeOut = 1000});
     }
 
     /// What is heard after so many seconds.
     static std::string After(double seconds) {
         StepSeconds(seconds);
         std::string text;
-        for (const auto& sound : AudioOut::Playing()) text += fmt::format("{}@{:.2f}{} ", sound.name, sound.volume, sound.paused ? " paused" : "");
+        for (const auto& sound : AudioOut::Playing())
+            text += fmt::format("{}@{:.2f}{} ", sound.name, sound.volume, sound.paused ? " paused" : "");
         return text;
     }
 

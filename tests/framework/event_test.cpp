@@ -60,7 +60,10 @@ protected:
 
 TEST_F(EventTest, CallsEachListenerOfTheClassOnceFromLastToFirst) {
     Add(a);
-    { Hearer gone('x', heard); Add(gone); }
+    {
+        Hearer gone('x', heard);
+        Add(gone);
+    }
     EXPECT_EQ(Heard(), "cba");
     EXPECT_EQ(Heard<Pong>(), "");
     EXPECT_EQ(EventManager::Instance()->GetAllListenerCount(), 3);

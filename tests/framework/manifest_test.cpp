@@ -81,7 +81,8 @@ TEST_F(ManifestTest, RulesChooseTheVariant) {
         EXPECT_EQ(services.GetAssetBundleInfo("ui.bundle").BundleName, name);
     }
     EXPECT_EQ(TakeWarnings("Not found variant in rules : cn"), 1);
-    EXPECT_THROW_TEXT(VariantCollector().RegisterVariantRule({{"cn"}, "en"}), "Variant group not contains target variant : en ");
+    EXPECT_THROW_TEXT(VariantCollector().RegisterVariantRule({{"cn"}, "en"}),
+                      "Variant group not contains target variant : en ");
 }
 
 TEST_F(ManifestTest, ARequestTimesOutOnlyWhenNothingArrives) {

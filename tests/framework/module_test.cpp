@@ -147,7 +147,8 @@ TEST(InputManagerTest, OpensTheCursorOncePerPressWhileEnabled) {
 TEST(ConsoleGuiTest, ShowsTheModulesLinesInStylesScaledOnce) {
     struct Page final : GuiComponent {
         void OnGUI() override {
-            Gui::Window(0, {0, 0, 2340, 1080}, nullptr, [] { ConsoleGUI::ScrollView({}, 0, OrvexEngine::DrawModulesGUIContent); });
+            Gui::Window(0, {0, 0, 2340, 1080}, nullptr,
+                        [] { ConsoleGUI::ScrollView({}, 0, OrvexEngine::DrawModulesGUIContent); });
         }
     };
     Display::SetSize({2340, 1080});

@@ -21,8 +21,12 @@ public:
     SampleContent() { Files::SetContentFolder(m_folder.Path()); }
 
     /// Dependencies come first.
-    void AddBundle(const std::string& name, const Assets& assets, std::vector<std::string> depends = {}, bool encrypted = false) {
-        PatchBundle bundle{.BundleName = name, .Hash = name, .Flags = PatchBundle::CreateFlags(encrypted), .Depends = std::move(depends)};
+    void AddBundle(const std::string& name, const Assets& assets, std::vector<std::string> depends = {},
+                   bool encrypted = false) {
+        PatchBundle bundle{.BundleName = name,
+                           .Hash = name,
+                           .Flags = PatchBundle::CreateFlags(encrypted),
+                           .Depends = std::move(depends)};
         std::vector<Archive::Entry> entries;
         for (const auto& [path, bytes] : assets) {
             bundle.CollectAssets.push_back("Assets/GameRes/" + path);

@@ -24,7 +24,8 @@ protected:
     }
 
     void AddScene(const std::string& name, std::vector<std::string> depends = {}) {
-        content.AddBundle(name, {{"Scene/" + name + ".Template", "<Scene><Node name='In" + name + "'/></Scene>"}}, std::move(depends));
+        content.AddBundle(name, {{"Scene/" + name + ".Template", "<Scene><Node name='In" + name + "'/></Scene>"}},
+                          std::move(depends));
     }
 
     SceneCallback Note(std::string name) {
@@ -34,7 +35,9 @@ protected:
         };
     }
 
-    void Change(const std::string& name, bool activate = true) { scenes->ChangeMainScene("Scene/" + name, activate, Note(name)); }
+    void Change(const std::string& name, bool activate = true) {
+        scenes->ChangeMainScene("Scene/" + name, activate, Note(name));
+    }
 
     SampleContent content;
     Ref<SceneManager> scenes;
@@ -123,7 +126,9 @@ protected:
         pools = OrvexEngine::CreateModule<GameObjectPoolManager>();
     }
 
-    void AwaitPools() { StepUntil([&] { return pools->IsAllDone(); }); }
+    void AwaitPools() {
+        StepUntil([&] { return pools->IsAllDone(); });
+    }
 
     SampleContent content;
     Ref<GameObjectPoolManager> pools;

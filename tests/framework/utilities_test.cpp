@@ -127,7 +127,8 @@ TEST(UtilityTest, DeclaredClassesAreFoundByParentAndMarker) {
     const Types pages = GetAssignableAttributeTypes("Sample", typeid(Page), typeid(Marker), false);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(dynamic_cast<MarkedPage*>(pages[0]->create().get()));
-    EXPECT_THROW_TEXT(GetAssignableAttributeTypes("Sample", typeid(Page), typeid(Marker)), "class MarkedStranger must inherit from Page.");
+    EXPECT_THROW_TEXT(GetAssignableAttributeTypes("Sample", typeid(Page), typeid(Marker)),
+                      "class MarkedStranger must inherit from Page.");
 }
 
 }  // namespace

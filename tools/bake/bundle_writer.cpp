@@ -13,8 +13,6 @@
 namespace tide {
 namespace {
 
-constexpr std::string_view kLocationRoot = "Assets/GameRes";
-
 std::uint64_t OffsetOf(const PlannedBundle& bundle) {
     return bundle.isProtected ? OffsetDecrypterServices::kOffset : 0;
 }
@@ -30,7 +28,8 @@ PatchBundle Describe(const PlannedBundle& bundle) {
                        .Flags = PatchBundle::CreateFlags(bundle.isProtected),
                        .Depends = {bundle.dependencies.begin(), bundle.dependencies.end()}};
     for (const BakedAsset* asset : bundle.assets) {
-        record.CollectAssets.push_back(fmt::format("{}/{}{}", kLocationRoot, asset->location, asset->extension));
+        record.CollectAssets.push_back(
+            fmt::format("{}/{}{}", PatchDefine::LocationRoot, asset->location, asset->extension));
     }
     return record;
 }

@@ -74,7 +74,8 @@ void GameObjectCollector::Restore(const Ref<Node>& copy) {
 void GameObjectCollector::PutAway(Node& copy) {
     copy.SetActive(false);
     copy.SetParent(m_root, Keep::Local);
-    copy.SetLocalPosition(Vec3(0));
+    // A copy that is being destroyed stays where it is, and may already be half gone.
+    if (copy.Parent() == m_root) copy.SetLocalPosition(Vec3(0));
 }
 
 void GameObjectCollector::Destroy() {

@@ -17,7 +17,9 @@ auto& Declared() {
     return declared;
 }
 
-bool Derives(const DeclaredType& type, const std::type_info& parent) { return std::ranges::count(type.parents, std::type_index(parent)) > 0; }
+bool Derives(const DeclaredType& type, const std::type_info& parent) {
+    return std::ranges::count(type.parents, std::type_index(parent)) > 0;
+}
 
 }  // namespace
 
@@ -47,7 +49,8 @@ Types GetAttributeTypes(std::string_view module, const std::type_info& marker) {
     return types;
 }
 
-Types GetAssignableAttributeTypes(std::string_view module, const std::type_info& parent, const std::type_info& marker, bool checkError) {
+Types GetAssignableAttributeTypes(std::string_view module, const std::type_info& parent, const std::type_info& marker,
+                                  bool checkError) {
     Types types;
     for (const DeclaredType* type : GetAttributeTypes(module, marker)) {
         if (Derives(*type, parent)) {

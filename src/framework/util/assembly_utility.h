@@ -15,7 +15,8 @@
 /// Classes that can be found without being named, such as the developer console's pages. A class enters the list of
 /// a code module by one line in its source file:
 ///
-///     TIDE_REGISTER(AssemblyUtility::Declare<GameLogWindow, IConsoleWindow>("Game", ConsoleAttribute{"游戏日志", 101}));
+///     TIDE_REGISTER(AssemblyUtility::Declare<GameLogWindow, IConsoleWindow>("Game", ConsoleAttribute{"游戏日志",
+///     101}));
 namespace tide::AssemblyUtility {
 
 struct DeclaredType {
@@ -42,6 +43,7 @@ Types GetTypes(std::string_view module);
 Types GetAssignableTypes(std::string_view module, const std::type_info& parent);
 Types GetAttributeTypes(std::string_view module, const std::type_info& marker);
 /// With `checkError`, a marked class that does not derive from the parent throws rather than being passed over.
-Types GetAssignableAttributeTypes(std::string_view module, const std::type_info& parent, const std::type_info& marker, bool checkError = true);
+Types GetAssignableAttributeTypes(std::string_view module, const std::type_info& parent, const std::type_info& marker,
+                                  bool checkError = true);
 
 }  // namespace tide::AssemblyUtility
