@@ -6,8 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "data/unlocks/unlock_type.h"
 #include "platform/format.h"
 #include "ui/windows/window_manager.h"
+
+namespace tide {
+
+class Image;
+struct CfgConstantTable;
+enum class ItemType;
+
+}  // namespace tide
 
 /// The facade through which every feature reaches the UI shell.
 namespace tide::UITools {
@@ -46,6 +55,27 @@ std::string GetLanguage(std::string_view key, const Args&... args) {
 std::string GetNotEnoughtStr(std::string_view text);
 /// "01:02:05"; the hours go past 24.
 std::string getTimeString(int seconds);
+
+// Config and unlocks.
+
+/// Null when the row is missing.
+const CfgConstantTable* GetConstant();
+/// -1 at the top level, and 0 for a level without a row.
+int getPlayerLevelUpNeedExp(int level);
+/// Whether the feature may be used. One without a row always may.
+bool GetUnlocked(UnlockType type);
+/// Whether the feature's entry is shown at all, locked or not.
+bool GetCanShow(UnlockType type);
+bool IsUnlockedHintNeeded(UnlockType type);
+bool IsUnlockedAnimatedHintNeeded(UnlockType type);
+std::string GetLockTips(UnlockType type);
+
+// Items. Kinds other than `Res`, `Object` and `Group` give the empty text.
+
+std::string GetItemIcon(ItemType itemType, int itemId);
+std::string GetItemName(ItemType itemType, int itemId);
+/// Gives the image its sprite's own size, and returns the scale at which it fits the box, up to the limit.
+float CalSpriteScale(Ref<Image> image, float width, float height, float scaleLimit);
 
 // Sprite names.
 
