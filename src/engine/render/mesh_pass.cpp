@@ -18,15 +18,15 @@ namespace {
 constexpr float kShadowLift = 0.002f;
 constexpr float kShadowFadeHeight = 0.9f;
 // Less than the sun would throw it, so that a shadow stays in touch with its object.
-constexpr float kShadowThrow = 0.4f;
-constexpr Vec3 kShadowColor{0.17f, 0.1f, 0.06f};
+constexpr float kShadowThrow = 0.3f;
+constexpr Vec3 kShadowColor{0.3f, 0.15f, 0.05f};
 constexpr std::uint32_t kShadowSides = 14;
 
 struct ShadowRing {
     float radius;
     float darkness;
 };
-constexpr ShadowRing kShadowRings[] = {{0.55f, 0.9f}, {0.92f, 0.32f}, {1.22f, 0}};
+constexpr ShadowRing kShadowRings[] = {{0.7f, 0.9f}, {1.05f, 0.35f}, {1.3f, 0}};
 
 constexpr float kUsualTide = 0.06f;
 constexpr float kUsualFoam = 0.07f;
@@ -164,6 +164,7 @@ DrawState MeshPass::StateOf(const Item& item) const {
             break;
         case Surface::Transparent: break;
         case Surface::Water:
+            state.depth = DepthUse::TestAndWrite;
             if (!material.texture) break;
             state.shader = item.reflection ? Shader::MirrorWater : Shader::Water;
             state.reflection = item.reflection;

@@ -7,6 +7,8 @@ namespace {
 
 constexpr float kHighlightSharpness = 24;
 constexpr float kOutlinePixels = 1.1f;
+// Towards the eye, so that the ground does not swallow the outline of what stands on it.
+constexpr float kOutlineLiftPixels = 4;
 
 // Unlike `Normalized`, this keeps the direction of the tiniest edges.
 Vec3 Direction(Vec3 vector) {
@@ -84,6 +86,7 @@ void ShadedMesh::AddOutline(std::uint32_t from, std::uint32_t to, Vec3 inside) {
     const Vec3 end = m_vertices[to].position;
     Vec3 outward = Direction(glm::cross(end - start, viewpoint.ToEye(start))) * kOutlinePixels;
     if (glm::dot(outward, inside - start) > 0) outward = -outward;
+    outward += Direction(viewpoint.ToEye(start)) * kOutlineLiftPixels;
     const auto rim = static_cast<std::uint32_t>(m_vertices.size());
     for (const Vec3& point : {start, end}) {
         m_vertices.push_back({Vec4(point + outward * viewpoint.PixelSizeAt(point), 1), Vec2(0), Vec4(0)});

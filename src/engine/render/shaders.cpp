@@ -63,7 +63,7 @@ void main() {
     float seconds = settings.x;
     vec2 at = inPosition.xz;
     float tide = 0.6 * sin(seconds * 0.9 + at.x * 0.7) + 0.4 * sin(seconds * 1.3 - at.x * 3.1 + at.y);
-    shore = vec2(inUv.y + settings.y * (tide - 1.0), inUv.y + settings.y * 0.8) / settings.z;
+    shore = vec2(inUv.y + settings.y * (tide - 1.0), inUv.y + settings.y * 1.8) / settings.z;
     uv = at * 0.42 + vec2(seconds * 0.008, -seconds * 0.014) + 0.012 * sin(at.yx * 3.0 + seconds * 1.4);
     color = inColor;
     onScreen = vec3((gl_Position.xy + gl_Position.w) * 0.5, gl_Position.w);
@@ -76,7 +76,7 @@ in vec4 color;
 in vec2 shore;
 in vec3 onScreen;
 uniform sampler2D reflection;
-const vec4 kWetGround = vec4(0.075, 0.045, 0.012, 0.19);
+const vec4 kWetGround = vec4(0.11, 0.06, 0.015, 0.24);
 void main() {
     float ripple = texture(picture, uv).a;
     vec4 water = color;
@@ -87,8 +87,8 @@ void main() {
     float foam = clamp((1.0 - shore.x) * 7.0, 0.0, 1.0);
     float wash = clamp(1.0 - shore.x * 0.2, 0.0, 1.0);
     float echo = clamp(1.3 - abs(shore.x - 3.1) * 6.0, 0.0, 0.55);
-    water = mix(water, vec4(1.0), max(max(foam, echo), ripple * 0.6 + wash * wash * 0.4));
-    pixel = mix(kWetGround * clamp(shore.y * 2.0, 0.0, 1.0), water, clamp(shore.x * 8.0, 0.0, 1.0));
+    water = mix(water, vec4(1.0), max(max(foam, echo), ripple * 0.6 * (1.0 - wash) + wash * wash * 0.4));
+    pixel = mix(kWetGround * clamp(shore.y * 2.5, 0.0, 1.0), water, clamp(shore.x * 8.0, 0.0, 1.0));
 })";
 
 // Nine Gaussian taps in five reads. settings.xy: one step along the direction of this pass.

@@ -30,6 +30,7 @@ struct ModelRecipes::Arrangement {
     Vec3 rot{0};
     Vec3 scale{1};
     Color tint;
+    bool grounded = false;
     std::optional<int> seed;
     std::string model;
     int count = 1;
@@ -44,6 +45,7 @@ struct ModelRecipes::Arrangement {
         fields("rot", rot);
         fields("scale", scale);
         fields("tint", tint);
+        fields("grounded", grounded);
         fields("seed", seed);
         if (shape) shape->Describe(fields);
         if (tag == "Use") fields("model", model);
@@ -100,6 +102,9 @@ Geometry ModelRecipes::Build(const XmlElement& element, std::uint32_t seed, int 
         geometry = BuildChildren(*used->second, seed, depth);
     }
     Transform(geometry, Placement(arrangement.pos, arrangement.rot, arrangement.scale));
+    if (arrangement.grounded) {
+        for (Vec3& position : geometry.positions) position.y = std::max(position.y, 0.0f);
+    }
     for (Color& color : geometry.colors) color = color * arrangement.tint;
     return geometry;
 }

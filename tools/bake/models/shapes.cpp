@@ -238,11 +238,11 @@ protected:
 class Sea final : public WaterShape {
     Geometry Surface(std::uint32_t seed) const override {
         constexpr float kStepsPerMetre = 10;
-        constexpr float kBayLength = 0.8f;
+        constexpr float kBayLength = 0.85f;
         const int steps = ToInt(m_size.x * kStepsPerMetre);
         return Bands(steps, m_size.y, [&](int step, float distance) {
             const float x = (0.5f - Share(step, steps)) * m_size.x;
-            const float bay = m_bays * Noise(seed, {x / kBayLength, 0, 0}) * (1 - distance / m_size.y);
+            const float bay = m_bays * std::sin(kPi * x / kBayLength + 2 * Noise(seed, {x, 0, 0})) * (1 - distance / m_size.y);
             return Vec3(x, 0, bay - distance);
         });
     }
