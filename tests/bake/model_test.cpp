@@ -42,8 +42,7 @@ TEST_F(Models, SolidShapesAreClosedAndFaceOutwards) {
 }
 
 TEST_F(Models, AListIsInflatedAndOneIconMayDiffer) {
-    Write({{"Icons/finds.icons", "orange 🍊\nmelon 🍉\n"},
-           {"Models/finds.models", R"(<Models>
+    Write({{"Icons/finds.icons", "orange 🍊\nmelon 🍉\n"}, {"Models/finds.models", R"(<Models>
                <Inflate icon="Icons/melon" size="2" lean="0" centred="true" shadow="0.9"/>
                <Inflate list="Icons/finds" size="1" lean="0"/>
            </Models>)"}});
@@ -74,8 +73,9 @@ TEST_F(Models, MistakesNameTheirLine) {
         {R"(<Inflate list="Icons/none"/>)", "no icon list"},
     };
     for (const auto& [recipe, cause] : cases) {
-        EXPECT_THAT(MistakesOf({{"Models/a.models", "<Models>\n" + recipe + "\n</Models>"}}),
-                    testing::ElementsAre(testing::AllOf(testing::StartsWith("Models/a.models:2:"), testing::HasSubstr(cause))));
+        EXPECT_THAT(
+            MistakesOf({{"Models/a.models", "<Models>\n" + recipe + "\n</Models>"}}),
+            testing::ElementsAre(testing::AllOf(testing::StartsWith("Models/a.models:2:"), testing::HasSubstr(cause))));
     }
 }
 

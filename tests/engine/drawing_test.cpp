@@ -255,8 +255,8 @@ TEST_F(Drawing, WaterHasMovingFoamAndMirrorsOnlyWhatIsAboveIt) {
         Geometry{.positions = {{-9, 0, -2}, {-9, 0, 9}, {9, 0, 9}, {9, 0, -2}},
                  .uvs = {{0, 0}, {0, 11}, {0, 11}, {0, 0}},
                  .triangles = {0, 1, 2, 0, 2, 3}},
-        Material{Surface::Water, false, kBlue, TextureOf(1, {0, 0, 0, 0}), {{"foam", 0.2f}, {"reflection", 1}}}));
-    AddSquare({0, 1, 2}, 1, kRed);
+        Material{Surface::Water, false, kBlue, TextureOf(1, {0, 0, 0, 0}), {{"foam", 0.1f}, {"reflection", 1}}}));
+    AddSquare({0, 1.6f, 1}, 1, kRed);
     AddSquare({2, -0.6f, 2}, 1, kGreen);
     const auto shoreLine = [&] {
         int y = 0;
@@ -264,12 +264,11 @@ TEST_F(Drawing, WaterHasMovingFoamAndMirrorsOnlyWhatIsAboveIt) {
         return y;
     };
     Draw();
-    const int before = shoreLine();
-    EXPECT_NEAR(before, screenOf({0, 0, -1.9f}).y, 4);
-    EXPECT_TRUE(Shows(screenOf({0, -1, 2}), kBlue));
+    EXPECT_NEAR(shoreLine(), screenOf({0, 0, -1.9f}).y, 4);
+    EXPECT_TRUE(Shows(screenOf({0, -1.6f, 1}), kBlue));
 
     water->GetNode().Add<Mirror>();
-    water->OwnMaterial().Set(Material::kTide, 0.3f);
+    water->OwnMaterial().Set(Material::kTide, 0.12f);
     std::set<int> lines;
     for (int frame = 0; frame < 20; ++frame) {
         Clock::BeginFrame(0.1);
@@ -277,7 +276,7 @@ TEST_F(Drawing, WaterHasMovingFoamAndMirrorsOnlyWhatIsAboveIt) {
         lines.insert(shoreLine());
     }
     EXPECT_GT(lines.size(), 1u);
-    EXPECT_TRUE(Shows(screenOf({0, -1, 2}), kRed));
+    EXPECT_TRUE(Shows(screenOf({0, -1.6f, 1}), kRed));
     EXPECT_TRUE(Shows(screenOf({2, 0.6f, 2}), kBlue));
 }
 

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "bake/disk.h"
+#include "engine/core/xml.h"
 #include "platform/files.h"
 
 namespace tide {
@@ -102,6 +103,8 @@ bool Oven::Attempt(const Place& fallback, const std::function<void()>& work) {
         return true;
     } catch (const Mistake& mistake) {
         Keep(mistake);
+    } catch (const ContentError& error) {
+        Keep(error);
     } catch (const std::exception& error) {
         Report(fallback, error.what());
     }
@@ -112,7 +115,7 @@ void Oven::Report(const Place& place, const std::string& cause) {
     Keep(Mistake(place, cause));
 }
 
-void Oven::Keep(const Mistake& mistake) {
+void Oven::Keep(const std::exception& mistake) {
     const std::scoped_lock lock(m_mutex);
     if (std::ranges::find(m_mistakes, mistake.what()) == m_mistakes.end()) m_mistakes.emplace_back(mistake.what());
 }

@@ -86,14 +86,15 @@ public:
     /// slots or the log.
     void InParallel(std::size_t count, const std::function<void(std::size_t)>& work);
 
-    /// Runs the work and reports what it throws, blaming `fallback` for anything but a `Mistake`. True if nothing was.
+    /// Runs the work and reports what it throws, blaming `fallback` for anything that names no place. True if nothing
+    /// was.
     bool Attempt(const Place& fallback, const std::function<void()>& work);
     void Report(const Place& place, const std::string& cause);
     /// Each as "file:line: cause", without repeats.
     const std::vector<std::string>& Mistakes() const { return m_mistakes; }
 
 private:
-    void Keep(const Mistake& mistake);
+    void Keep(const std::exception& mistake);
 
     std::filesystem::path m_cacheFolder;
     mutable std::recursive_mutex m_mutex;

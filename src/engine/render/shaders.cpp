@@ -66,7 +66,7 @@ void main() {
     shore = vec2(inUv.y + settings.y * (tide - 1.0), inUv.y + settings.y * 1.8) / settings.z;
     uv = at * 0.42 + vec2(seconds * 0.008, -seconds * 0.014) + 0.012 * sin(at.yx * 3.0 + seconds * 1.4);
     color = inColor;
-    onScreen = vec3((gl_Position.xy + gl_Position.w) * 0.5, gl_Position.w);
+    onScreen = vec3((gl_Position.xy * vec2(1.0, -1.0) + gl_Position.w) * 0.5, gl_Position.w);
 })";
 
 // shore: in foam widths from the moving water's edge, and from the edge of the wet ground.
@@ -103,13 +103,12 @@ void main() {
     pixel = vec4(sum, 1.0);
 })";
 
-// Bubbles that swell until they meet, sweeping down the screen. settings: amount, aspect.
+// Bubbles that swell until they meet, rising up the screen. settings: amount, aspect.
 constexpr std::string_view kDissolve = R"(
 in vec2 uv;
 in vec4 color;
 void main() {
     vec2 cell = uv * vec2(settings.y, 1.0) * 14.0;
-    cell.x += 0.5 * floor(cell.y);
     float radius = settings.x * 1.6 - (1.0 - uv.y) * 0.8 - 0.02;
     pixel = color * clamp((radius - length(fract(cell) - 0.5)) * 50.0, 0.0, 1.0);
 })";

@@ -242,7 +242,8 @@ class Sea final : public WaterShape {
         const int steps = ToInt(m_size.x * kStepsPerMetre);
         return Bands(steps, m_size.y, [&](int step, float distance) {
             const float x = (0.5f - Share(step, steps)) * m_size.x;
-            const float bay = m_bays * std::sin(kPi * x / kBayLength + 2 * Noise(seed, {x, 0, 0})) * (1 - distance / m_size.y);
+            const float bay =
+                m_bays * std::sin(kPi * x / kBayLength + 2 * Noise(seed, {x, 0, 0})) * (1 - distance / m_size.y);
             return Vec3(x, 0, bay - distance);
         });
     }
