@@ -25,6 +25,8 @@ public:
     /// With the flag, a download that has stalled for too long is aborted first.
     bool IsDone(bool checkTimeout = true);
     bool HasError() const { return !Error().empty(); }
+    /// Empty unless it failed.
+    std::string Error() const;
     /// From 0 to 100.
     float DownloadProgress() const;
     std::uint64_t DownloadedBytes() const { return m_transfer ? m_transfer->received : 0; }
@@ -40,7 +42,6 @@ protected:
     void Send(HttpRequest request);
     /// Null while unfinished.
     const HttpResponse* Response() const;
-    std::string Error() const;
 
 private:
     /// Shared with the reply, which may come after the request is gone.

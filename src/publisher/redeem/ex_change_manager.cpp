@@ -1,0 +1,89 @@
+#include "publisher/redeem/ex_change_manager.h"
+
+#include <nlohmann/json.hpp>
+#include "data/config/text_tables.h"
+#include "data/rewards/reward_manager.h"
+#include "platform/log.h"
+#include "platform/parse.h"
+#include "platform/preferences.h"
+#include "publisher/sdk/publisher_sdk.h"
+#include "publisher/sdk/sdk_util.h"
+#include "ui/ui_tools.h"
+
+namespace tide {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view kReason = "兑换码";
+
+std::optional<int> NumberInText(const Json& tool, const char* key) {
+    return tool.contains(key) && tool[key].is_string() ? ParseNumber<int>(tool[key].get<std::string>()) : std::nullopt;
+}
+
+void GrantTools(const std::string& reply, const ExChangeManager::OnRedeemed& callBack) {
+    const Json result = Json::parse(reply, nullptr, false);
+    if (!result.contains("tools") || !result["tools"].is_array()) return;
+    std::vector<Reward> granted;
+    for (const Json& tool : result["tools"]) {
+        const std::optional<int> type = NumberInText(tool, "name");
+        const std::optional<int> id = NumberInText(tool, "key");
+        if (!type || !id) {
+            Log::Warning("A gift code's reward cannot be read, and is left out");
+            continue;
+        }
+        const int count = tool.contains("count") && tool["count"].is_number() ? ToInt(tool["count"].get<double>()) : 0;
+        granted.push_back({static_cast<ItemType>(*type), *id, count});
+        RewardManager::Instance()->ClaimReward(granted.back(), kReason);
+    }
+    callBack(granted);
+}
+
+PublisherSdk::OnFailure TellFailure(std::string_view step) {
+    return [step](const SdkError& error) {
+        Log::Info("{}-- code : {}--message : {}", step, error.code, error.message);
+        ExChangeManager::SDKErrorTips(error.code);
+    };
+}
+
+}  // namespace
+
+void ExChangeManager::Redeem(const std::string& code, OnRedeemed callBack) {
+    if (code.empty()) return UITools::ShowTips("UITips_NoCode");
+    const auto onConfirmed = [callBack](const std::string& reply) {
+        Log::Info("OnRedemptionConfirmSuc-- result : ");
+        GrantTools(reply, callBack);
+    };
+    const auto onInquired = [code, onConfirmed](const std::string&) {
+        Log::Info("OnRedemptionInquireSuc-- 兑换码详情json : ");
+        PublisherSdk::Current()->ConfirmGiftCode(code, onConfirmed, TellFailure("OnRedemptionConfirmError"));
+    };
+    Log::Info("Redeem 被调用code:");
+    PublisherSdk::Current()->InquireGiftCode(code, onInquired, TellFailure("OnRedemptionInquireError"));
+}
+
+void ExChangeManager::RedeemLocal(const std::string& code, OnRedeemed callBack) {
+    if (code.empty()) return UITools::ShowTips("UITips_NoCode");
+    const std::string usedKey = "exchangeRedeem" + code;
+    if (Preferences::GetInt(usedKey) != 0) return UITools::ShowTips("UITips_RepeatCode");
+    for (const CfgBrelqcodeTable& row : CfgBrelqcode::Rows()) {
+        if (row.GiftCode != code || row.Channel != SDKUtil::GetChannelName()) continue;
+        std::vector<Reward> granted{row.Reward1, row.Reward2, row.Reward3};
+        std::erase_if(granted, [](const Reward& reward) { return reward.ItemId <= 0; });
+        RewardManager::Instance()->ClaimRewards(granted, kReason);
+        Preferences::SetInt(usedKey, 1);
+        return callBack(granted);
+    }
+    UITools::ShowTips("UITips_ErrorCode");
+}
+
+void ExChangeManager::SDKErrorTips(int errorCode) {
+    switch (errorCode) {
+        case 1: return UITools::ShowTips("UISignIn_NoInternet");
+        case 10902: return UITools::ShowTips("UITips_RepeatCode");
+        case 10007: return UITools::ShowTips("UITips_CodeStuck");
+        default: return UITools::ShowTips("UITips_ErrorCode");
+    }
+}
+
+}  // namespace tide

@@ -1,0 +1,62 @@
+#include "publisher/remote/announcements.h"
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+#include "ui/ui_tools.h"
+
+namespace tide {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view kDefault = "default";
+
+template <class T>
+T Member(const Json& object, std::string_view name) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) {
+        if (std::ranges::equal(key, name, {}, lower, lower) && !value.is_null()) return value.template get<T>();
+    }
+    return {};
+}
+
+DateTime DateMember(const Json& object, std::string_view name) {
+    return DateTime::Parse(Member<std::string>(object, name), "yyyy-MM-dd-HH:mm:ss").value();
+}
+
+}  // namespace
+
+const AnnoucementInfoSingle* Announcement::VariantFor(std::string_view channel) const {
+    for (const std::string_view wanted : {channel, kDefault}) {
+        const auto found = std::ranges::find(variants, wanted, &AnnoucementInfoSingle::Channel);
+        if (found != variants.end()) return &*found;
+    }
+    return nullptr;
+}
+
+std::vector<AnnouncementIndexSingle> ReadAnnouncementIndex(std::string_view json) {
+    std::vector<AnnouncementIndexSingle> index;
+    for (const Json& entry : Member<Json::array_t>(Json::parse(json), "notice_index")) {
+        index.push_back({DateMember(entry, "StartTime"), DateMember(entry, "EndTime"), Member<int>(entry, "Id"), Member<std::string>(entry, "NoticeIndex")});
+    }
+    return index;
+}
+
+std::vector<AnnoucementInfoSingle> ReadAnnouncementBody(std::string_view json) {
+    std::vector<AnnoucementInfoSingle> variants;
+    for (const Json& entry : Member<Json::array_t>(Json::parse(json), "notice_example")) {
+        variants.push_back({Member<std::string>(entry, "Channel"), Member<std::string>(entry, "Title"), Member<std::string>(entry, "Context")});
+    }
+    return variants;
+}
+
+std::vector<AnnoucementInfoSingle> DefaultAnnouncementBody() {
+    return {{std::string(kDefault), UITools::GetLanguage("Notice_default_title"), UITools::GetLanguage("Notice_default")}};
+}
+
+Announcement DefaultAnnouncement() {
+    return {{DateTime::Now().AddDays(-1), DateTime::Now().AddDays(1), 1, std::string(kDefault)}, DefaultAnnouncementBody()};
+}
+
+}  // namespace tide

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+namespace tide {
+
+/// A file of lines beside the save that never grows large: when it is full it becomes the one older file, and starts
+/// afresh. Failing to write it is no concern of the game's.
+class BoundedLog {
+public:
+    explicit BoundedLog(std::string_view fileName);
+
+    void Append(std::string_view line);
+
+private:
+    static constexpr std::streamoff kMostBytes = 256 * 1024;
+
+    std::filesystem::path m_path;
+    std::ofstream m_file;
+};
+
+}  // namespace tide
