@@ -5,7 +5,8 @@
 
 namespace tide {
 
-BoundedLog::BoundedLog(std::string_view fileName) : m_path(Files::SaveFolder() / fileName), m_file(m_path, std::ios::app | std::ios::ate) {}
+BoundedLog::BoundedLog(std::string_view fileName)
+    : m_path(Files::SaveFolder() / fileName), m_file(m_path, std::ios::app | std::ios::ate) {}
 
 void BoundedLog::Append(std::string_view line) {
     if (m_file.tellp() >= kMostBytes) {

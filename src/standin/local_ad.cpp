@@ -1,6 +1,7 @@
 #include "standin/local_ad.h"
 
 #include <cmath>
+
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/find.h"
@@ -20,7 +21,9 @@ constexpr int kCannotShowCode = 40036;
 
 }  // namespace
 
-LocalAd::~LocalAd() { TakeDown(); }
+LocalAd::~LocalAd() {
+    TakeDown();
+}
 
 void LocalAd::Load(const AdRequest&) {
     const SdkError noFill{kNoFillCode, "暂时没有可播放的视频"};
@@ -35,7 +38,8 @@ void LocalAd::Load(const AdRequest&) {
 
 void LocalAd::Show() {
     m_ready = false;
-    AnswerLater(*this, StandIn::Service::AdShow, Bind(this, [this] { StartRoutine(*this, Play()); }), events.showFailed, {kCannotShowCode, "视频播放失败"});
+    AnswerLater(*this, StandIn::Service::AdShow, Bind(this, [this] { StartRoutine(*this, Play()); }), events.showFailed,
+                {kCannotShowCode, "视频播放失败"});
 }
 
 Routine LocalAd::Play() {

@@ -1,6 +1,7 @@
 #include "standin/local_sdk.h"
 
 #include <nlohmann/json.hpp>
+
 #include "engine/assets/asset.h"
 #include "platform/digest.h"
 #include "platform/preferences.h"
@@ -25,15 +26,19 @@ std::string LocalId(std::string_view purpose) {
     return Digest::Hex(Digest::Sha256(System::Device().uniqueId + std::string(purpose))).substr(0, kLength);
 }
 
-std::string UsedCodeKey(std::string_view code) { return "standin.used_code." + Digest::Hex(Digest::Sha256(code)); }
+std::string UsedCodeKey(std::string_view code) {
+    return "standin.used_code." + Digest::Hex(Digest::Sha256(code));
+}
 
 }  // namespace
 
 LocalSdk::LocalSdk() : m_analytics(StandIn::kAnalyticsFile) {}
 
 void LocalSdk::Start(std::string_view, Callback<const SdkIds&> started, OnFailure failed) {
-    const SdkIds ids{Identifier(SdkIdentifier::Did), Identifier(SdkIdentifier::Iid), Identifier(SdkIdentifier::Ssid), Identifier(SdkIdentifier::UserUniqueId)};
-    AnswerLater(*this, Service::SdkStart, [started, ids] { started(ids); }, std::move(failed));
+    const SdkIds ids{Identifier(SdkIdentifier::Did), Identifier(SdkIdentifier::Iid), Identifier(SdkIdentifier::Ssid),
+                     Identifier(SdkIdentifier::UserUniqueId)};
+    AnswerLater(
+        *this, Service::SdkStart, [started, ids] { started(ids); }, std::move(failed));
 }
 
 void LocalSdk::Login(LoginMode mode) {
@@ -51,25 +56,37 @@ void LocalSdk::DeleteAccount(Callback<> deleted, OnFailure failed) {
 }
 
 void LocalSdk::CheckRealName(Callback<bool, bool> answered, OnFailure failed) {
-    AnswerLater(*this, Service::RealName, [answered] { answered(false, false); }, std::move(failed));
+    AnswerLater(
+        *this, Service::RealName, [answered] { answered(false, false); }, std::move(failed));
 }
 
-std::unique_ptr<SdkAd> LocalSdk::CreateAd(AdKind kind) { return std::make_unique<LocalAd>(kind); }
+std::unique_ptr<SdkAd> LocalSdk::CreateAd(AdKind kind) {
+    return std::make_unique<LocalAd>(kind);
+}
 
-bool LocalSdk::ArePersonalizedAdsBlocked() const { return Preferences::GetInt(kPersonalizedAdsKey) == 0; }
+bool LocalSdk::ArePersonalizedAdsBlocked() const {
+    return Preferences::GetInt(kPersonalizedAdsKey) == 0;
+}
 
-void LocalSdk::BlockPersonalizedAds(bool blocked) { Preferences::SetInt(kPersonalizedAdsKey, blocked ? 0 : 1); }
+void LocalSdk::BlockPersonalizedAds(bool blocked) {
+    Preferences::SetInt(kPersonalizedAdsKey, blocked ? 0 : 1);
+}
 
-void LocalSdk::SendEvent(std::string_view name, std::string_view json) { m_analytics.Append(fmt::format("{} {}", name, json)); }
+void LocalSdk::SendEvent(std::string_view name, std::string_view json) {
+    m_analytics.Append(fmt::format("{} {}", name, json));
+}
 
-std::string LocalSdk::Identifier(SdkIdentifier which) const { return LocalId(fmt::format("id {}", static_cast<int>(which))); }
+std::string LocalSdk::Identifier(SdkIdentifier which) const {
+    return LocalId(fmt::format("id {}", static_cast<int>(which)));
+}
 
 void LocalSdk::SetHeader(std::string_view key, std::optional<std::string_view> value) {
     m_analytics.Append(fmt::format("stand_in_header {}={}", key, value.value_or("")));
 }
 
 void LocalSdk::ListenToAbConfig(Callback<bool, const std::string&> answered) {
-    AnswerLater(*this, Service::Account, [answered] { answered(false, "{}"); }, nullptr);
+    AnswerLater(
+        *this, Service::Account, [answered] { answered(false, "{}"); }, nullptr);
 }
 
 void LocalSdk::StartCrashReporter(std::string_view, bool) {
@@ -91,7 +108,8 @@ void LocalSdk::OpenFeedback(Callback<> opened, OnFailure failed, Callback<bool> 
 
 void LocalSdk::VerifyText(std::string_view, Callback<int> answered) {
     constexpr int kUndecided = 3;
-    AnswerLater(*this, Service::Account, [answered] { answered(kUndecided); }, [answered](const SdkError&) { answered(-1); });
+    AnswerLater(
+        *this, Service::Account, [answered] { answered(kUndecided); }, [answered](const SdkError&) { answered(-1); });
 }
 
 void LocalSdk::InquireGiftCode(std::string_view code, Callback<const std::string&> answered, OnFailure failed) {

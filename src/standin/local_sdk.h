@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+
 #include "platform/log.h"
 #include "publisher/sdk/publisher_sdk.h"
 #include "standin/bounded_log.h"
@@ -33,7 +34,9 @@ public:
     /// Every event is on the disk already.
     void Flush() override {}
     void ListenToAbConfig(Callback<bool, const std::string&> answered) override;
-    std::string GetAbConfig(std::string_view, std::string_view fallback) const override { return std::string(fallback); }
+    std::string GetAbConfig(std::string_view, std::string_view fallback) const override {
+        return std::string(fallback);
+    }
     void StartCrashReporter(std::string_view appId, bool debugMode) override;
 
     /// There is nobody to write to, which it tells the player.

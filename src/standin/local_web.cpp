@@ -1,6 +1,7 @@
 #include "standin/local_web.h"
 
 #include <map>
+
 #include "engine/assets/asset.h"
 #include "platform/date_time.h"
 #include "platform/http.h"
@@ -22,10 +23,13 @@ std::optional<std::string> ShippedText(std::string_view folder, std::string_view
     return text ? std::optional(text->Bytes()) : std::nullopt;
 }
 
-std::string_view LastPart(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+std::string_view LastPart(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
 
 std::optional<std::string> AnswerTime(std::string_view) {
-    return fmt::format(R"({{"status":0,"message":"","server_timestamp":{}}})", (DateTime::UtcNow() - DateTime::UnixEpoch()).WholeSeconds());
+    return fmt::format(R"({{"status":0,"message":"","server_timestamp":{}}})",
+                       (DateTime::UtcNow() - DateTime::UnixEpoch()).WholeSeconds());
 }
 
 std::optional<std::string> AnswerGameService(std::string_view path) {
@@ -38,28 +42,35 @@ std::optional<std::string> AnswerRemoteText(std::string_view path) {
 }
 
 void Serve(std::string_view host, Service service, Answer answer) {
-    Http::AnswerLocally(fmt::format("https://{}.stand-in.invalid/", host), [service, answer](const HttpRequest& request) -> std::optional<HttpResponse> {
-        switch (StandIn::FaultOf(service)) {
-            case Fault::Hang: return std::nullopt;
-            case Fault::Fail: return HttpResponse{.status = 500, .error = "HTTP 500"};
-            case Fault::Nonsense: return HttpResponse{.status = 200, .body = "<html>a:\nb:c:d:e:f:g;\n"};
-            case Fault::None: break;
-        }
-        const std::optional<std::string> body = answer(request.url);
-        return body ? HttpResponse{.status = 200, .body = *body} : HttpResponse{.status = 404, .error = "HTTP 404"};
-    });
+    Http::AnswerLocally(fmt::format("https://{}.stand-in.invalid/", host),
+                        [service, answer](const HttpRequest& request) -> std::optional<HttpResponse> {
+                            switch (StandIn::FaultOf(service)) {
+                                case Fault::Hang: return std::nullopt;
+                                case Fault::Fail: return HttpResponse{.status = 500, .error = "HTTP 500"};
+                                case Fault::Nonsense:
+                                    return HttpResponse{.status = 200, .body = "<html>a:\nb:c:d:e:f:g;\n"};
+                                case Fault::None: break;
+                            }
+                            const std::optional<std::string> body = answer(request.url);
+                            return body ? HttpResponse{.status = 200, .body = *body}
+                                        : HttpResponse{.status = 404, .error = "HTTP 404"};
+                        });
 }
 
 }  // namespace
 
-void StandIn::SetRemoteText(std::string_view name, std::string_view text) { (*g_replacedTexts)[std::string(name)] = text; }
+void StandIn::SetRemoteText(std::string_view name, std::string_view text) {
+    (*g_replacedTexts)[std::string(name)] = text;
+}
 
 void ServeWebLocally() {
     Serve("time", Service::Time, AnswerTime);
     Serve("game", Service::GameService, AnswerGameService);
     Serve("content", Service::RemoteTexts, AnswerRemoteText);
-    Serve("lottery", Service::Lottery, [](std::string_view) { return std::optional<std::string>(R"({"code":0,"msg":"ok"})"); });
-    Serve("environment", Service::Environment, [](std::string_view) { return std::optional<std::string>(R"({"enable_tips":false})"); });
+    Serve("lottery", Service::Lottery,
+          [](std::string_view) { return std::optional<std::string>(R"({"code":0,"msg":"ok"})"); });
+    Serve("environment", Service::Environment,
+          [](std::string_view) { return std::optional<std::string>(R"({"enable_tips":false})"); });
 }
 
 }  // namespace tide

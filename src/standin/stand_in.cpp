@@ -1,6 +1,7 @@
 #include "standin/stand_in.h"
 
 #include <array>
+
 #include "platform/slot.h"
 #include "standin/local_sdk.h"
 #include "standin/local_web.h"
@@ -17,8 +18,12 @@ void StandIn::Install() {
     ServeWebLocally();
 }
 
-void StandIn::SetFault(Service service, Fault fault) { g_faults->at(static_cast<std::size_t>(service)) = fault; }
+void StandIn::SetFault(Service service, Fault fault) {
+    g_faults->at(static_cast<std::size_t>(service)) = fault;
+}
 
-StandIn::Fault StandIn::FaultOf(Service service) { return g_faults->at(static_cast<std::size_t>(service)); }
+StandIn::Fault StandIn::FaultOf(Service service) {
+    return g_faults->at(static_cast<std::size_t>(service));
+}
 
 }  // namespace tide

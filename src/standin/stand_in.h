@@ -11,7 +11,21 @@ namespace StandIn {
 /// Becomes the game's SDK, and answers the web requests to the hosts of the shipped settings.
 void Install();
 
-enum class Service { SdkStart, Login, Account, RealName, AdLoad, AdShow, Feedback, GiftCode, Time, GameService, RemoteTexts, Lottery, Environment };
+enum class Service {
+    SdkStart,
+    Login,
+    Account,
+    RealName,
+    AdLoad,
+    AdShow,
+    Feedback,
+    GiftCode,
+    Time,
+    GameService,
+    RemoteTexts,
+    Lottery,
+    Environment
+};
 constexpr int kServiceCount = static_cast<int>(Service::Environment) + 1;
 
 /// The ways in which a real service lets one down. An SDK call that cannot answer nonsense fails instead.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/unlocks/unlock_type.h"
+#include "engine/core/callback.h"
 #include "platform/format.h"
 #include "ui/windows/window_manager.h"
 
@@ -55,6 +56,17 @@ std::string GetLanguage(std::string_view key, const Args&... args) {
 std::string GetNotEnoughtStr(std::string_view text);
 /// "01:02:05"; the hours go past 24.
 std::string getTimeString(int seconds);
+
+// The tips overlay. While it is not open, these do nothing.
+
+void ShowTipsList(std::string_view key, std::span<const FormatValue> args);
+/// A toast with the text that `GetLanguage` gives.
+template <class... Args>
+void ShowTips(std::string_view key, const Args&... args) {
+    ShowTipsList(key, std::array<FormatValue, sizeof...(Args)>{FormatValue(args)...});
+}
+void ShowDialog(std::string_view text, Callback<> onOK = {}, Callback<> onCancel = {});
+void ShowFailedGetAdTips();
 
 // Config and unlocks.
 

@@ -29,7 +29,9 @@ bool AdsBase::ShowMediationAd() {
     return true;
 }
 
-void AdsBase::OnLoadCached() { m_isAvailable = true; }
+void AdsBase::OnLoadCached() {
+    m_isAvailable = true;
+}
 
 void AdsBase::OnLoadFail(const SdkError& error) {
     Log(fmt::format("failed: code={}, message={}", error.code, error.message));
@@ -82,6 +84,8 @@ void AdsBase::ReportShowEnd(std::string_view result) const {
     MarlowSdkUtilsReporterCommon::marlow_game_show_end(m_description[0], m_description[1], m_description[2], result);
 }
 
-void AdsBase::Log(std::string_view text) const { tide::Log::Info("AdsBase Log {}: {}", m_moduleName, text); }
+void AdsBase::Log(std::string_view text) const {
+    tide::Log::Info("AdsBase Log {}: {}", m_moduleName, text);
+}
 
 }  // namespace tide

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+
 #include "publisher/sdk/publisher_sdk.h"
 
 namespace tide {

@@ -12,7 +12,10 @@ constexpr int kSideways = 2;
 
 AdRequest FullScreenRequest() {
     const Ref<MarlowSdkUtils> bridge = MarlowSdkUtils::Instance();
-    return {.androidUnitId = bridge->FullScreenGroupId_Android, .iosUnitId = bridge->FullScreenGroupId_IOS, .orientation = kSideways, .expectSize = {1080, 1920}};
+    return {.androidUnitId = bridge->FullScreenGroupId_Android,
+            .iosUnitId = bridge->FullScreenGroupId_IOS,
+            .orientation = kSideways,
+            .expectSize = {1080, 1920}};
 }
 
 }  // namespace
@@ -25,7 +28,10 @@ AdRequest BannerAdManager::Prepare(AdEvents& events) {
     });
     const Ref<MarlowSdkUtils> bridge = MarlowSdkUtils::Instance();
     const double width = Display::Size().x * 0.8888888888888888;
-    return {.androidUnitId = bridge->BannerAdGroupId_Android, .iosUnitId = bridge->BannerAdGroupId_IOS, .orientation = kSideways, .expectSize = {ToInt(width), ToInt(width / 6.4)}};
+    return {.androidUnitId = bridge->BannerAdGroupId_Android,
+            .iosUnitId = bridge->BannerAdGroupId_IOS,
+            .orientation = kSideways,
+            .expectSize = {ToInt(width), ToInt(width / 6.4)}};
 }
 
 void InterstitialAdManager::ShowIfReady() {

@@ -28,7 +28,9 @@ void ReportedVideoAd::Report(AdEvents& events) {
     MarlowSdkUtilsReporterCommon::marlow_game_request(m_adType);
 }
 
-void ReportedVideoAd::OnLoadSuc() { MarlowSdkUtilsReporterCommon::marlow_game_send(m_adType, kLoadedCode, ""); }
+void ReportedVideoAd::OnLoadSuc() {
+    MarlowSdkUtilsReporterCommon::marlow_game_send(m_adType, kLoadedCode, "");
+}
 
 void ReportedVideoAd::OnLoadCached() {
     OnLoadSuc();

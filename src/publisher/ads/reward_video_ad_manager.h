@@ -7,7 +7,8 @@ namespace tide {
 /// A video whose request, load and end are reported to analytics under its ad type.
 class ReportedVideoAd : public AdsBase {
 protected:
-    ReportedVideoAd(std::string moduleName, AdKind kind, std::string_view adType) : AdsBase(std::move(moduleName), kind), m_adType(adType) {}
+    ReportedVideoAd(std::string moduleName, AdKind kind, std::string_view adType)
+        : AdsBase(std::move(moduleName), kind), m_adType(adType) {}
 
     /// Reports the request, and has the end of the show reported.
     void Report(AdEvents& events);

@@ -29,20 +29,34 @@ void marlow_game_button_show(Words adType, Words position, Words positionType);
 /// The player asked for an ad.
 void marlow_game_buttonclick(Words adType, Words position, Words positionType);
 
-inline void marlow_game_button_show_reward(Words position, Words type) { marlow_game_button_show(kRewardVideo, position, type); }
-inline void marlow_game_button_show_fullscreen(Words position, Words type) { marlow_game_button_show(kFullScreenVideo, position, type); }
-inline void marlow_game_button_click_reward(Words position, Words type) { marlow_game_button_click(kRewardVideo, position, type); }
-inline void marlow_game_button_click_fullscreen(Words position, Words type) { marlow_game_button_click(kFullScreenVideo, position, type); }
-inline void marlow_game_show_reward(Words position, Words type, Words scene, Words describe) { marlow_game_show(kRewardVideo, position, type, scene, describe); }
-inline void marlow_game_show_fullscreen(Words position, Words type, Words scene, Words describe) { marlow_game_show(kFullScreenVideo, position, type, scene, describe); }
+inline void marlow_game_button_show_reward(Words position, Words type) {
+    marlow_game_button_show(kRewardVideo, position, type);
+}
+inline void marlow_game_button_show_fullscreen(Words position, Words type) {
+    marlow_game_button_show(kFullScreenVideo, position, type);
+}
+inline void marlow_game_button_click_reward(Words position, Words type) {
+    marlow_game_button_click(kRewardVideo, position, type);
+}
+inline void marlow_game_button_click_fullscreen(Words position, Words type) {
+    marlow_game_button_click(kFullScreenVideo, position, type);
+}
+inline void marlow_game_show_reward(Words position, Words type, Words scene, Words describe) {
+    marlow_game_show(kRewardVideo, position, type, scene, describe);
+}
+inline void marlow_game_show_fullscreen(Words position, Words type, Words scene, Words describe) {
+    marlow_game_show(kFullScreenVideo, position, type, scene, describe);
+}
 
 // The economy. `addorreduce` is 1 for a gain and 0 for a loss.
 
-void marlow_game_moneyflow(int moneytype, int addorreduce, std::int64_t mchange, std::int64_t moneyleft, Words reason, Words subreason);
+void marlow_game_moneyflow(int moneytype, int addorreduce, std::int64_t mchange, std::int64_t moneyleft, Words reason,
+                           Words subreason);
 void marlow_game_itemflow(int itemtype, Words item, int addorreduce, Words reason, Words subreason);
 void marlow_game_autostage(int chapterid, int getrewardcount, Words iteminfo, Words extrainfo, int workId);
 /// `type`: 0 started, 1 ended with finds, 2 ended without, 3 picked up, 4 packed.
-void marlow_game_stage(int type, int stageid, int battleitems, Words iteminfo, bool isfirst, int changescene, int power, int adwatched);
+void marlow_game_stage(int type, int stageid, int battleitems, Words iteminfo, bool isfirst, int changescene, int power,
+                       int adwatched);
 void marlow_game_MarketBlock(int id);
 void marlow_game_stall(int id, int level, int money, int result);
 /// `eventid`: 0 stocked, 1 taken off, 2 sold, 3 worker posted, 4 worker withdrawn.

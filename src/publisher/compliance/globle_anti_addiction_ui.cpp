@@ -11,7 +11,9 @@ void GlobleAntiAddictionUI::Open(Callback<> okClick) {
     m_content->SetActive(true);
 }
 
-void GlobleAntiAddictionUI::Describe(Fields& fields) { fields("content", m_content); }
+void GlobleAntiAddictionUI::Describe(Fields& fields) {
+    fields("content", m_content);
+}
 
 void GlobleAntiAddictionUI::OnAwake() {
     SingletonBehaviour::OnAwake();

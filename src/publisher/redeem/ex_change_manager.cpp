@@ -1,6 +1,7 @@
 #include "publisher/redeem/ex_change_manager.h"
 
 #include <nlohmann/json.hpp>
+
 #include "data/config/text_tables.h"
 #include "data/rewards/reward_manager.h"
 #include "platform/log.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "data/config/reward.h"
 #include "engine/core/callback.h"
 

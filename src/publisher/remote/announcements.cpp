@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+
 #include <nlohmann/json.hpp>
+
 #include "ui/ui_tools.h"
 
 namespace tide {
@@ -38,7 +40,8 @@ const AnnoucementInfoSingle* Announcement::VariantFor(std::string_view channel) 
 std::vector<AnnouncementIndexSingle> ReadAnnouncementIndex(std::string_view json) {
     std::vector<AnnouncementIndexSingle> index;
     for (const Json& entry : Member<Json::array_t>(Json::parse(json), "notice_index")) {
-        index.push_back({DateMember(entry, "StartTime"), DateMember(entry, "EndTime"), Member<int>(entry, "Id"), Member<std::string>(entry, "NoticeIndex")});
+        index.push_back({DateMember(entry, "StartTime"), DateMember(entry, "EndTime"), Member<int>(entry, "Id"),
+                         Member<std::string>(entry, "NoticeIndex")});
     }
     return index;
 }
@@ -46,17 +49,20 @@ std::vector<AnnouncementIndexSingle> ReadAnnouncementIndex(std::string_view json
 std::vector<AnnoucementInfoSingle> ReadAnnouncementBody(std::string_view json) {
     std::vector<AnnoucementInfoSingle> variants;
     for (const Json& entry : Member<Json::array_t>(Json::parse(json), "notice_example")) {
-        variants.push_back({Member<std::string>(entry, "Channel"), Member<std::string>(entry, "Title"), Member<std::string>(entry, "Context")});
+        variants.push_back({Member<std::string>(entry, "Channel"), Member<std::string>(entry, "Title"),
+                            Member<std::string>(entry, "Context")});
     }
     return variants;
 }
 
 std::vector<AnnoucementInfoSingle> DefaultAnnouncementBody() {
-    return {{std::string(kDefault), UITools::GetLanguage("Notice_default_title"), UITools::GetLanguage("Notice_default")}};
+    return {
+        {std::string(kDefault), UITools::GetLanguage("Notice_default_title"), UITools::GetLanguage("Notice_default")}};
 }
 
 Announcement DefaultAnnouncement() {
-    return {{DateTime::Now().AddDays(-1), DateTime::Now().AddDays(1), 1, std::string(kDefault)}, DefaultAnnouncementBody()};
+    return {{DateTime::Now().AddDays(-1), DateTime::Now().AddDays(1), 1, std::string(kDefault)},
+            DefaultAnnouncementBody()};
 }
 
 }  // namespace tide

@@ -1,7 +1,8 @@
 #include "publisher/remote/remote_config_manager.h"
 
 #include <algorithm>
-#include "data/config/constant_tables.h"
+
+#include "data/config/constant_table.h"
 #include "data/player/data_player.h"
 #include "data/player_event.h"
 #include "data/save/data_manager.h"
@@ -23,7 +24,9 @@ namespace {
 constexpr std::string_view kIgnoreVersionKey = "ignoreVersionKey";
 
 /// A name comes from another remote file, and must not lead out of the folder.
-bool IsPlainFileName(std::string_view name) { return name.find_first_of("/\\") == name.npos && name.find("..") == name.npos; }
+bool IsPlainFileName(std::string_view name) {
+    return name.find_first_of("/\\") == name.npos && name.find("..") == name.npos;
+}
 
 Routine Download(std::string name, HttpResponse* response) {
     if (!IsPlainFileName(name)) {
@@ -56,7 +59,9 @@ void RemoteConfigManager::StartGet() {
     RefreshUniversalInfo();
 }
 
-void RemoteConfigManager::RefreshPrivacySettingInfo() { StartRoutine(GetPrivacySettingData()); }
+void RemoteConfigManager::RefreshPrivacySettingInfo() {
+    StartRoutine(GetPrivacySettingData());
+}
 
 void RemoteConfigManager::RefreshNotice() {
     // Two fetches at once would list every announcement twice.
@@ -69,10 +74,13 @@ void RemoteConfigManager::RefreshCatchCrabInfo() {
 }
 
 void RemoteConfigManager::RefreshNationalInfoPro() {
-    StartRoutine(FetchText("NationalDayPro", &nationalInfo, [this](std::string_view text) { ReadNational(text, SDKUtil::GetChannelName()); }));
+    StartRoutine(FetchText("NationalDayPro", &nationalInfo,
+                           [this](std::string_view text) { ReadNational(text, SDKUtil::GetChannelName()); }));
 }
 
-void RemoteConfigManager::RefreshUniversalInfo() { StartRoutine(GetUniversalInfo()); }
+void RemoteConfigManager::RefreshUniversalInfo() {
+    StartRoutine(GetUniversalInfo());
+}
 
 void RemoteConfigManager::IgnoreCurrentVersion() {
     ignoreVersion = remoteVersion;
@@ -83,11 +91,14 @@ void RemoteConfigManager::DownloadBackGroud() const {
     if (IsVersionText(remoteVersion)) PublisherSdk::Current()->DownloadPackage(remoteApkURL, remoteVersion + ".apk");
 }
 
-void RemoteConfigManager::CheckPermission() { PublisherSdk::Current()->OpenNotificationSetting(); }
+void RemoteConfigManager::CheckPermission() {
+    PublisherSdk::Current()->OpenNotificationSetting();
+}
 
 bool RemoteConfigManager::IsHasNewNotice() const {
     return std::ranges::any_of(m_noticeData, [](const Announcement& notice) {
-        return notice.index.IsCurrent() && notice.VariantFor(SDKUtil::GetChannelName()) && !Contains(GetData<DataPlayer>()->showedAnnoucementId, notice.index.Id);
+        return notice.index.IsCurrent() && notice.VariantFor(SDKUtil::GetChannelName()) &&
+               !Contains(GetData<DataPlayer>()->showedAnnoucementId, notice.index.Id);
     });
 }
 
@@ -138,7 +149,8 @@ Routine RemoteConfigManager::GetPrivacySettingData() {
 
 Routine RemoteConfigManager::GetUniversalInfo() {
     std::string detailName;
-    Routine fetch = FetchText("UniversalActivity", &universalIndexInfo, [&](std::string_view text) { detailName = ReadUniversalIndex(text, DateTime::Now()); });
+    Routine fetch = FetchText("UniversalActivity", &universalIndexInfo,
+                              [&](std::string_view text) { detailName = ReadUniversalIndex(text, DateTime::Now()); });
     co_await std::move(fetch);
     if (detailName.empty()) co_return;
     fetch = FetchText(detailName, &universalDetailInfo, [this](std::string_view text) { ReadUniversalDetail(text); });
@@ -169,7 +181,8 @@ Routine RemoteConfigManager::GetNotice() {
     for (const AnnouncementIndexSingle& entry : index) {
         if (entry.IsCurrent()) co_await GetNoticeBody(entry);
     }
-    std::ranges::stable_sort(m_noticeData, std::greater(), [](const Announcement& notice) { return notice.index.StartTime; });
+    std::ranges::stable_sort(m_noticeData, std::greater(),
+                             [](const Announcement& notice) { return notice.index.StartTime; });
     m_noticeData.resize(std::min<std::size_t>(m_noticeData.size(), std::max(Constants().Notice_limit, 0)));
     Log::Info("公告信息获取成功::{}", m_noticeData.size());
     SendMessage(PlayerEvent::NewAnnoucementEvent{});

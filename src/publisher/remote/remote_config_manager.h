@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "framework/module/singleton_behaviour.h"
 #include "publisher/remote/announcements.h"
 #include "publisher/remote/remote_texts.h"
@@ -21,7 +22,10 @@ struct InitFinish {};
 
 /// Fetches the publisher's small text files and keeps what they say: the newest version, a privacy switch, the
 /// announcements, and the texts and dates of three events. It lives in the boot scene and survives scene loads.
-class RemoteConfigManager final : public SingletonBehaviour<RemoteConfigManager>, public CatchCrabText, public NationalText, public UniversalText {
+class RemoteConfigManager final : public SingletonBehaviour<RemoteConfigManager>,
+                                  public CatchCrabText,
+                                  public NationalText,
+                                  public UniversalText {
 public:
     static std::string MakeURL(std::string_view name);
 

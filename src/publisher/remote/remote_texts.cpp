@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+
 #include "platform/parse.h"
 
 namespace tide {
@@ -14,7 +15,9 @@ std::vector<std::string> Parts(std::string_view line, char separator) {
     return {pieces.begin(), pieces.end()};
 }
 
-std::string FirstPart(std::string_view line) { return std::string(line.substr(0, line.find(';'))); }
+std::string FirstPart(std::string_view line) {
+    return std::string(line.substr(0, line.find(';')));
+}
 
 int Integer(std::string_view text) {
     const std::optional<int> number = ParseNumber<int>(text);
@@ -92,14 +95,17 @@ void UniversalText::ReadUniversalDetail(std::string_view text) {
     universalRewards.clear();
     for (const std::string_view reward : rewards) {
         const Pieces numbers = Split(reward, '_');
-        universalRewards.push_back({static_cast<ItemType>(Integer(numbers.at(0))), Integer(numbers.at(1)), Integer(numbers.at(2))});
+        universalRewards.push_back(
+            {static_cast<ItemType>(Integer(numbers.at(0))), Integer(numbers.at(1)), Integer(numbers.at(2))});
     }
     const Pieces counts = Split(lines.at(7), ';');
     const int videoEntries = Integer(counts.at(1));
     universalJoinNums = {Integer(counts.at(0)), videoEntries};
 }
 
-bool IsVersionText(std::string_view text) { return !text.empty() && text.find_first_not_of("0123456789.") == text.npos; }
+bool IsVersionText(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789.") == text.npos;
+}
 
 bool IsNewerVersion(std::string_view remote, std::string_view local) {
     const std::size_t count = std::max(Split(remote, '.').size(), Split(local, '.').size());

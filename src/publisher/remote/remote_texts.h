@@ -3,13 +3,14 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "data/config/reward.h"
 #include "platform/date_time.h"
 
 namespace tide {
 
-// What the publisher's small text files say. Lines end at line feeds only; dates are local. Each `Read` throws at a line
-// that lacks what its form needs.
+// What the publisher's small text files say. Lines end at line feeds only; dates are local. Each `Read` throws at a
+// line that lacks what its form needs.
 
 /// "CatchCrabDesc".
 struct CatchCrabText {

@@ -1,6 +1,7 @@
 #include "publisher/sdk/marlow_sdk_utils.h"
 
 #include <nlohmann/json.hpp>
+
 #include "engine/core/guard.h"
 #include "framework/audio/audio_manager.h"
 #include "platform/http.h"
@@ -29,7 +30,9 @@ void FetchEnvironment() {
     });
 }
 
-void LogFailure(std::string_view what, const SdkError& error) { Log::Warning("{} failed: code={}, message={}", what, error.code, error.message); }
+void LogFailure(std::string_view what, const SdkError& error) {
+    Log::Warning("{} failed: code={}, message={}", what, error.code, error.message);
+}
 
 }  // namespace
 
@@ -41,7 +44,9 @@ void MarlowSdkUtils::Initialize() {
     if (Instance()) Instance()->Init();
 }
 
-MarlowSdkUtils::Identifiers& MarlowSdkUtils::Ids() { return *g_ids; }
+MarlowSdkUtils::Identifiers& MarlowSdkUtils::Ids() {
+    return *g_ids;
+}
 
 void MarlowSdkUtils::RealNameCheck(Callback<bool, bool> answered, PublisherSdk::OnFailure failed) {
     const auto onAnswer = [this, answered](bool verified, bool adult) {
@@ -59,7 +64,9 @@ Ref<AdsBase> MarlowSdkUtils::GetModule(SDKModule kind) {
     return Instance() && Instance()->m_modules.contains(kind) ? Instance()->m_modules.at(kind).get() : nullptr;
 }
 
-bool MarlowSdkUtils::IsAvailable(SDKModule kind) { return GetModule(kind) && GetModule(kind)->IsAvailable(); }
+bool MarlowSdkUtils::IsAvailable(SDKModule kind) {
+    return GetModule(kind) && GetModule(kind)->IsAvailable();
+}
 
 void MarlowSdkUtils::ShowRewardVideo(Callback<bool, bool> callback, std::string_view description) {
     if (const Ref<AdsBase> module = GetModule(SDKModule::RewardVideo)) module->ShowAd(std::move(callback), description);
@@ -69,7 +76,9 @@ void MarlowSdkUtils::ShowInterstitialAd() {
     if (const auto module = GetModule(SDKModule::FullScreenAd).As<InterstitialAdManager>()) module->ShowIfReady();
 }
 
-void MarlowSdkUtils::SetAudio(bool enable) { AudioManager::AudioHook()(enable); }
+void MarlowSdkUtils::SetAudio(bool enable) {
+    AudioManager::AudioHook()(enable);
+}
 
 void MarlowSdkUtils::InitAbTest() {
     PublisherSdk::Current()->ListenToAbConfig(Bind(this, [this](bool changed, const std::string& config) {
@@ -84,7 +93,8 @@ void MarlowSdkUtils::InitAbTest() {
 }
 
 void MarlowSdkUtils::SendRawEvent(std::string_view name, std::string_view json) {
-    if (const Ref<PublisherSdk> sdk = PublisherSdk::Current()) Guarded("Reporting", [&] { sdk->SendEvent(name, json); });
+    if (const Ref<PublisherSdk> sdk = PublisherSdk::Current())
+        Guarded("Reporting", [&] { sdk->SendEvent(name, json); });
 }
 
 void MarlowSdkUtils::SetHeaderInfo(const std::map<std::string, std::string>& headers) {
@@ -104,7 +114,9 @@ void MarlowSdkUtils::VerifySensitiveWords(std::string_view text, Callback<int> r
     PublisherSdk::Current()->VerifyText(text, std::move(result));
 }
 
-void MarlowSdkUtils::InAppRating() { Log::Error("sdk InAppRating not implement on android platform"); }
+void MarlowSdkUtils::InAppRating() {
+    Log::Error("sdk InAppRating not implement on android platform");
+}
 
 void MarlowSdkUtils::Reload(SDKModule kind) {
     if (const Ref<AdsBase> module = GetModule(kind)) module->ReloadAd();
@@ -131,7 +143,8 @@ void MarlowSdkUtils::Init() {
     Ids().AppChannel_IOS = "App Store";
     Ids().AppChannel_Android = "wesk";
     HookAccount(sdk);
-    sdk.Start(*Ids().AppId_Android, Bind(this, &MarlowSdkUtils::InitSuccess), [](const SdkError& error) { LogFailure("The SDK's start", error); });
+    sdk.Start(*Ids().AppId_Android, Bind(this, &MarlowSdkUtils::InitSuccess),
+              [](const SdkError& error) { LogFailure("The SDK's start", error); });
     HookRealName(sdk);
     FetchEnvironment();
 }
@@ -175,7 +188,8 @@ void MarlowSdkUtils::OnSdkInitFinish() {
     GlobalConfig::EnableInterstitial = false;
     m_modules[SDKModule::RewardVideo] = std::make_unique<RewardVideoAdManager>();
     if (GlobalConfig::EnableBanner) m_modules[SDKModule::BannerAd] = std::make_unique<BannerAdManager>();
-    if (GlobalConfig::EnableInterstitial) m_modules[SDKModule::FullScreenAd] = std::make_unique<InterstitialAdManager>();
+    if (GlobalConfig::EnableInterstitial)
+        m_modules[SDKModule::FullScreenAd] = std::make_unique<InterstitialAdManager>();
     Log::Info("Ad modules: {}", m_modules.size());
     for (const auto& [kind, module] : m_modules) module->OnInit();
 

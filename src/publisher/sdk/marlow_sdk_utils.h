@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
 #include "engine/core/signal.h"
 #include "framework/module/singleton_behaviour.h"
 #include "publisher/sdk/publisher_sdk.h"
@@ -45,9 +46,15 @@ public:
 
     // The account.
 
-    void AccountLogin(OnLogin success, OnLoginFailed fail) { AskAccount(LoginMode::Normal, std::move(success), std::move(fail)); }
-    void AccountSwitch(OnLogin success, OnLoginFailed fail) { AskAccount(LoginMode::Switch, std::move(success), std::move(fail)); }
-    void AccountBind(OnLogin success, OnLoginFailed fail) { AskAccount(LoginMode::Bind, std::move(success), std::move(fail)); }
+    void AccountLogin(OnLogin success, OnLoginFailed fail) {
+        AskAccount(LoginMode::Normal, std::move(success), std::move(fail));
+    }
+    void AccountSwitch(OnLogin success, OnLoginFailed fail) {
+        AskAccount(LoginMode::Switch, std::move(success), std::move(fail));
+    }
+    void AccountBind(OnLogin success, OnLoginFailed fail) {
+        AskAccount(LoginMode::Bind, std::move(success), std::move(fail));
+    }
     static bool IsVisitor() { return PublisherSdk::Current()->IsVisitor(); }
     const std::optional<SdkUser>& GetUser() const { return m_user; }
     /// `answered` is told whether the device is verified, and whether as an adult's.
@@ -79,7 +86,9 @@ public:
     static std::string GetUserUniqueID() { return Identifier(SdkIdentifier::UserUniqueId); }
     static std::string GetClientUdid() { return Identifier(SdkIdentifier::ClientUdid); }
     static std::string GetOpenUdid() { return Identifier(SdkIdentifier::OpenUdid); }
-    static void SetCommonHeader(std::string_view key, std::string_view value) { PublisherSdk::Current()->SetHeader(key, value); }
+    static void SetCommonHeader(std::string_view key, std::string_view value) {
+        PublisherSdk::Current()->SetHeader(key, value);
+    }
     static void RemoveCommonHeader(std::string_view key) { PublisherSdk::Current()->SetHeader(key, std::nullopt); }
     static void SetHeaderInfo(const std::map<std::string, std::string>& headers);
     static void SetUserUniqueID(std::string_view id) { SetCommonHeader("user_unique_id", id); }
@@ -90,7 +99,9 @@ public:
     static void SetUserType(std::string_view type) { SetCommonHeader("user_type", type); }
     static void SetRoleID(std::string_view id) { SetCommonHeader("role_id", id); }
     static void SetUserLevel(std::string_view level) { SetCommonHeader("user_level", level); }
-    static void AddMonitorTags(std::string_view key, std::string_view value) { SetCommonHeader("monitor." + std::string(key), value); }
+    static void AddMonitorTags(std::string_view key, std::string_view value) {
+        SetCommonHeader("monitor." + std::string(key), value);
+    }
     static void Android_Flush() { PublisherSdk::Current()->Flush(); }
     static std::string GetAbConfig(std::string_view key, std::string_view fallback);
     /// See `PublisherSdk::VerifyText`.

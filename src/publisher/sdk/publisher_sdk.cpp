@@ -9,8 +9,12 @@ Slot<std::unique_ptr<PublisherSdk>> g_sdk;
 
 }  // namespace
 
-void PublisherSdk::Install(std::unique_ptr<PublisherSdk> sdk) { *g_sdk = std::move(sdk); }
+void PublisherSdk::Install(std::unique_ptr<PublisherSdk> sdk) {
+    *g_sdk = std::move(sdk);
+}
 
-Ref<PublisherSdk> PublisherSdk::Current() { return g_sdk->get(); }
+Ref<PublisherSdk> PublisherSdk::Current() {
+    return g_sdk->get();
+}
 
 }  // namespace tide

@@ -49,7 +49,9 @@ bool AreBannersAllowed() {
     return false;
 }
 
-Ref<BannerAdManager> Banner() { return MarlowSdkUtils::GetModule(SDKModule::BannerAd).As<BannerAdManager>(); }
+Ref<BannerAdManager> Banner() {
+    return MarlowSdkUtils::GetModule(SDKModule::BannerAd).As<BannerAdManager>();
+}
 
 void OnAntiAddiction(int code, bool isExit, const std::string& message) {
     Log::Info("AntiAddictionManager: OnAntiAddiction(), errorcode={}, isexit={}, msgstring={}", code, isExit, message);
@@ -80,11 +82,14 @@ void SDKManager::Initialize() {
     MarlowSdkUtils::Initialize();
 }
 
-bool SDKManager::IsSdkInitFinished() const { return m_marlowSdkUtils->IsSdkInitFinished; }
+bool SDKManager::IsSdkInitFinished() const {
+    return m_marlowSdkUtils->IsSdkInitFinished;
+}
 
 void SDKManager::SDKAccoutLoginIn(Callback<bool, int> result) {
     const auto succeeded = [this, result](const SdkUser& user, LoginMode mode) {
-        Log::Info("Login: mode={}, openId={}, verified={}, adult={}", static_cast<int>(mode), user.openId, user.verified, user.adult);
+        Log::Info("Login: mode={}, openId={}, verified={}, adult={}", static_cast<int>(mode), user.openId,
+                  user.verified, user.adult);
         result(true, 1);
         m_isLoginIn = true;
     };
@@ -142,13 +147,21 @@ void SDKManager::PlayInterstitialAd(Callback<bool> callback) {
     Log::Info("Interstitial 插屏广告没准备好！");
 }
 
-void SDKManager::RefreshAdAbTest() { m_marlowSdkUtils->InitAbTest(); }
+void SDKManager::RefreshAdAbTest() {
+    m_marlowSdkUtils->InitAbTest();
+}
 
-std::string SDKManager::ChannelType() const { return SDKUtil::GetChannelName(); }
+std::string SDKManager::ChannelType() const {
+    return SDKUtil::GetChannelName();
+}
 
-std::string SDKManager::GetOpenUdid() const { return MarlowSdkUtils::GetOpenUdid(); }
+std::string SDKManager::GetOpenUdid() const {
+    return MarlowSdkUtils::GetOpenUdid();
+}
 
-std::string SDKManager::GetUserid() const { return m_marlowSdkUtils->GetUser() ? m_marlowSdkUtils->GetUser()->openId : ""; }
+std::string SDKManager::GetUserid() const {
+    return m_marlowSdkUtils->GetUser() ? m_marlowSdkUtils->GetUser()->openId : "";
+}
 
 void SDKManager::OpenUserFeedback() {
     PublisherSdk::Current()->OpenFeedback(
@@ -157,9 +170,13 @@ void SDKManager::OpenUserFeedback() {
         [](bool sent) { Log::Info("反馈系统关闭,用户反馈成功: {}", sent); });
 }
 
-void SDKManager::InAppRating() { MarlowSdkUtils::InAppRating(); }
+void SDKManager::InAppRating() {
+    MarlowSdkUtils::InAppRating();
+}
 
-void SDKManager::InitCrashReporter() { PublisherSdk::Current()->StartCrashReporter(Settings::Get("sdk.crash_app_id"), IsGM); }
+void SDKManager::InitCrashReporter() {
+    PublisherSdk::Current()->StartCrashReporter(Settings::Get("sdk.crash_app_id"), IsGM);
+}
 
 bool SDKManager::SpendReload() {
     if (!std::exchange(m_canLoad, false)) return false;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "engine/core/callback.h"
 #include "framework/module/module_singleton.h"
 #include "framework/time/timer.h"

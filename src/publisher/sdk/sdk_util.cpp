@@ -1,6 +1,7 @@
 #include "publisher/sdk/sdk_util.h"
 
 #include <array>
+
 #include "engine/assets/asset.h"
 #include "framework/assets/asset_path_helper.h"
 #include "framework/assets/web_request.h"
@@ -35,21 +36,28 @@ Routine SDKUtil::Initialize() {
     }
     Log::Info("SDKUtils ChannelType: {}", GetChannelName());
 
-    if (const Asset<Blob> version = TryLoadAsset<Blob>("Resources/Version")) g_packaging->version = Trim(version->Bytes());
+    if (const Asset<Blob> version = TryLoadAsset<Blob>("Resources/Version"))
+        g_packaging->version = Trim(version->Bytes());
     Log::Info("SDKUtils Version: {}", VersionInfo());
 }
 
 ESDKChannelType SDKUtil::ParseChannel(std::string_view text) {
     const int number = ParseNumber<int>(text).value_or(-1);
-    return number >= 0 && number < static_cast<int>(ESDKChannelType::none) ? static_cast<ESDKChannelType>(number) : ESDKChannelType::none;
+    return number >= 0 && number < static_cast<int>(ESDKChannelType::none) ? static_cast<ESDKChannelType>(number)
+                                                                           : ESDKChannelType::none;
 }
 
-ESDKChannelType SDKUtil::CurrentChannelType() { return g_packaging->channel; }
+ESDKChannelType SDKUtil::CurrentChannelType() {
+    return g_packaging->channel;
+}
 
-const std::string& SDKUtil::VersionInfo() { return g_packaging->version; }
+const std::string& SDKUtil::VersionInfo() {
+    return g_packaging->version;
+}
 
 std::string SDKUtil::GetChannelName(ESDKChannelType channel) {
-    static constexpr std::array kNames = {"wesk", "tap", "ghzs", "hykb", "vorel", "kqmm", "qqers", "cczs", "brelq", "App Store", "vorel", "sw", "none"};
+    static constexpr std::array kNames = {"wesk", "tap",   "ghzs",      "hykb",  "vorel", "kqmm", "qqers",
+                                          "cczs", "brelq", "App Store", "vorel", "sw",    "none"};
     return kNames.at(static_cast<std::size_t>(channel));
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "engine/core/routine.h"
 
 namespace tide {
@@ -22,11 +23,15 @@ const std::string& VersionInfo();
 /// The name that the services know it by.
 std::string GetChannelName(ESDKChannelType channel = CurrentChannelType());
 std::string GetRewardAdIDByChannelType(ESDKChannelType channel);
-inline std::string GetFullScreenAdIDByChannelType(ESDKChannelType) { return {}; }
+inline std::string GetFullScreenAdIDByChannelType(ESDKChannelType) {
+    return {};
+}
 /// 0 for no SDK, 1 for the publisher's, 2 for the aggregated channel SDK.
 int GetSDKProjectType(ESDKChannelType channel);
 /// Whether the channel wants the agreement shown in the game. None of ours does.
-inline bool IsHuaweiChannel() { return false; }
+inline bool IsHuaweiChannel() {
+    return false;
+}
 
 }  // namespace SDKUtil
 

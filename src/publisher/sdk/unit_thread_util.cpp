@@ -13,6 +13,8 @@ Routine RunAfter(Callback<> action, float delay) {
 
 }  // namespace
 
-void UnitThreadUtil::QueueOnMainThread(Callback<> action, float delay) { StartRoutine(Scene::Kept(), RunAfter(std::move(action), delay)); }
+void UnitThreadUtil::QueueOnMainThread(Callback<> action, float delay) {
+    StartRoutine(Scene::Kept(), RunAfter(std::move(action), delay));
+}
 
 }  // namespace tide

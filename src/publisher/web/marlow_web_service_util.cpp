@@ -1,7 +1,9 @@
 #include "publisher/web/marlow_web_service_util.h"
 
 #include <cctype>
+
 #include <nlohmann/json.hpp>
+
 #include "platform/digest.h"
 #include "platform/log.h"
 #include "platform/parse.h"
@@ -22,12 +24,17 @@ struct Client {
 
 Slot<Client> g_client;
 
-std::string UrlOf(std::string_view path) { return fmt::format("{}/marlow/gsp/{}", GetDomain(), path); }
+std::string UrlOf(std::string_view path) {
+    return fmt::format("{}/marlow/gsp/{}", GetDomain(), path);
+}
 
 Json GetProtolBodyWithBaseInfo() {
     if (!g_client->initialised) Log::Error("base info not initialize");
     const BaseInfo& info = g_client->baseInfo;
-    return {{"baseInfo", {{"openId", info.openId ? Json(*info.openId) : Json()}, {"channel", info.channel}, {"version", info.version}}}};
+    return {{"baseInfo",
+             {{"openId", info.openId ? Json(*info.openId) : Json()},
+              {"channel", info.channel},
+              {"version", info.version}}}};
 }
 
 ReqHeader GetCommonHeader(std::string_view body) {
@@ -81,7 +88,9 @@ template <class T>
 void ReadMember(const Json& object, const char* key, T& member);
 
 template <class T>
-void Read(const Json& value, T& plain) { value.get_to(plain); }
+void Read(const Json& value, T& plain) {
+    value.get_to(plain);
+}
 
 void Read(const Json& value, ServerVersionInfo& info) {
     ReadMember(value, "versionFlag", info.versionFlag);
@@ -89,7 +98,9 @@ void Read(const Json& value, ServerVersionInfo& info) {
     ReadMember(value, "packageUrl", info.packageUrl);
 }
 
-void Read(const Json& value, RedeemCode& redeem) { ReadMember(value, "IsOpen", redeem.IsOpen); }
+void Read(const Json& value, RedeemCode& redeem) {
+    ReadMember(value, "IsOpen", redeem.IsOpen);
+}
 
 void Read(const Json& value, IssueActivity& activity) {
     ReadMember(value, "IsOpen", activity.IsOpen);
@@ -146,28 +157,36 @@ OnRequestFinished TypedProcess(OnResponse<Response> cb, std::string_view dataNam
 
 }  // namespace
 
-void InitWebService(std::string appId, std::string secretKey, std::string channel, std::optional<std::string> openId, bool isTest) {
+void InitWebService(std::string appId, std::string secretKey, std::string channel, std::optional<std::string> openId,
+                    bool isTest) {
     *g_client = {.initialised = true,
                  .appId = std::move(appId),
                  .secret = std::move(secretKey),
                  .testRequest = isTest ? "True" : "False",
-                 .baseInfo = {std::move(openId), std::move(channel), std::string(System::Version()), Settings::Get("app.identifier")}};
+                 .baseInfo = {std::move(openId), std::move(channel), std::string(System::Version()),
+                              Settings::Get("app.identifier")}};
 }
 
-void SetToken(std::string token) { g_client->token = std::move(token); }
+void SetToken(std::string token) {
+    g_client->token = std::move(token);
+}
 
-std::string GetDomain() { return Settings::Get("hosts.game_service"); }
+std::string GetDomain() {
+    return Settings::Get("hosts.game_service");
+}
 
 void Login(OnRecvData cb) {
     Post("login", GetProtolBodyWithBaseInfo(), DefaultProtolProcess([cb](bool ok, const Json& data) {
-        const bool hasToken = ok && data.contains("token");
-        SetToken(hasToken ? TextOf(data, "token", "") : "");
-        if (hasToken || !ok) return cb(ok, data);
-        cb(false, data.is_null() ? "No data segment" : "");
-    }));
+             const bool hasToken = ok && data.contains("token");
+             SetToken(hasToken ? TextOf(data, "token", "") : "");
+             if (hasToken || !ok) return cb(ok, data);
+             cb(false, data.is_null() ? "No data segment" : "");
+         }));
 }
 
-void QueryAllDailyTask(OnRecvData cb) { Post("daily/loadTask", GetProtolBodyWithBaseInfo(), DefaultProtolProcess(std::move(cb))); }
+void QueryAllDailyTask(OnRecvData cb) {
+    Post("daily/loadTask", GetProtolBodyWithBaseInfo(), DefaultProtolProcess(std::move(cb)));
+}
 
 void UpdateDailyTask(int id, int count, OnRecvData cb) {
     Json body = GetProtolBodyWithBaseInfo();
@@ -182,9 +201,13 @@ void GetDailyTaskReward(int id, OnRecvData cb) {
     Post("daily/receiveReward", body, DefaultProtolProcess(std::move(cb)));
 }
 
-void GetServerTime(OnRecvData cb) { WebRequestUtil::HttpGet(UrlOf("timestamp"), {}, DefaultProtolProcess(std::move(cb))); }
+void GetServerTime(OnRecvData cb) {
+    WebRequestUtil::HttpGet(UrlOf("timestamp"), {}, DefaultProtolProcess(std::move(cb)));
+}
 
-void UpdateLotteryData(std::string_view log, OnRecvData cb) { Post("logReport", {{"log", log}}, DefaultProtolProcess(std::move(cb))); }
+void UpdateLotteryData(std::string_view log, OnRecvData cb) {
+    Post("logReport", {{"log", log}}, DefaultProtolProcess(std::move(cb)));
+}
 
 void RequestVersionInfo(OnResponse<VersionResponse> cb) {
     Json body = GetProtolBodyWithBaseInfo();
@@ -196,7 +219,9 @@ void GetActivityData(OnResponse<ActivityInfoResponse> cb) {
     Post("activity", GetProtolBodyWithBaseInfo(), TypedProcess<ActivityInfoResponse>(std::move(cb), "ActivityInfoVO"));
 }
 
-void NoticeRequest(OnResponse<NoticeResponse> cb) { Post("notice", GetProtolBodyWithBaseInfo(), TypedProcess<NoticeResponse>(std::move(cb), "NoticeVO")); }
+void NoticeRequest(OnResponse<NoticeResponse> cb) {
+    Post("notice", GetProtolBodyWithBaseInfo(), TypedProcess<NoticeResponse>(std::move(cb), "NoticeVO"));
+}
 
 std::string DicToJson(const Json& body) {
     std::string text = body.dump(-1, ' ', true, Json::error_handler_t::replace);
@@ -209,7 +234,9 @@ std::string DicToJson(const Json& body) {
     return text;
 }
 
-std::string Encrypt_hmacSHA256(std::string_view body, std::string_view secret) { return Digest::Hex(Digest::HmacSha256(secret, body)); }
+std::string Encrypt_hmacSHA256(std::string_view body, std::string_view secret) {
+    return Digest::Hex(Digest::HmacSha256(secret, body));
+}
 
 std::map<std::string, std::string> FormattingTimeOfService(std::string serviceTime) {
     std::erase_if(serviceTime, [](char letter) { return letter == '"' || letter == '{' || letter == '}'; });

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
 #include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/callback.h"
 #include "platform/date_time.h"
 #include "publisher/web/service_records.h"
@@ -22,7 +24,8 @@ using OnRecvData = Callback<bool, const Json&>;
 template <class Response>
 using OnResponse = Callback<const Response*>;
 
-void InitWebService(std::string appId, std::string secretKey, std::string channel, std::optional<std::string> openId, bool isTest);
+void InitWebService(std::string appId, std::string secretKey, std::string channel, std::optional<std::string> openId,
+                    bool isTest);
 /// While there is one, it is sent as the authorisation and signs in place of the secret.
 void SetToken(std::string token);
 std::string GetDomain();
@@ -44,8 +47,12 @@ std::string Encrypt_hmacSHA256(std::string_view body, std::string_view secret);
 
 /// Reads a flat object of the form {"a":"b"}.
 std::map<std::string, std::string> FormattingTimeOfService(std::string serviceTime);
-inline std::string DateTimeToString(DateTime time) { return time.ToText("yyyyMMddHHmmss"); }
-inline std::optional<DateTime> StringToDateTime(std::string_view text) { return DateTime::Parse(text, "yyyyMMddHHmmss"); }
+inline std::string DateTimeToString(DateTime time) {
+    return time.ToText("yyyyMMddHHmmss");
+}
+inline std::optional<DateTime> StringToDateTime(std::string_view text) {
+    return DateTime::Parse(text, "yyyyMMddHHmmss");
+}
 
 }  // namespace MarlowWebServiceUtil
 

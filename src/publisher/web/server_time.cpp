@@ -1,7 +1,9 @@
 #include "publisher/web/server_time.h"
 
 #include <cmath>
+
 #include <nlohmann/json.hpp>
+
 #include "engine/scene/node.h"
 #include "framework/time/time_util.h"
 #include "platform/clock.h"
@@ -21,7 +23,9 @@ DateTime ServerTime::GetServerTimeNow() const {
     return DateTime::UnixEpoch().AddSeconds(m_timestamp + std::trunc(Clock::RealTime() - m_timeSinceFocus)).ToLocal();
 }
 
-int ServerTime::GetUnixTimeSeconds() const { return m_timestamp <= 0 ? -1 : TimeUtil::GetUnixTimeSeconds(GetServerTimeNow()); }
+int ServerTime::GetUnixTimeSeconds() const {
+    return m_timestamp <= 0 ? -1 : TimeUtil::GetUnixTimeSeconds(GetServerTimeNow());
+}
 
 void ServerTime::OnAwake() {
     GetNode().KeepAcrossLoads();
@@ -34,7 +38,8 @@ void ServerTime::OnUpdate() {
 
 void ServerTime::Fetch() {
     m_lastGetTime = Clock::GameTime();
-    Http::Send({.url = Settings::Get("hosts.time") + "/api/v1/init/time"}, Callback<const HttpResponse&>(Bind(this, &ServerTime::OnAnswer)));
+    Http::Send({.url = Settings::Get("hosts.time") + "/api/v1/init/time"},
+               Callback<const HttpResponse&>(Bind(this, &ServerTime::OnAnswer)));
 }
 
 void ServerTime::OnAnswer(const HttpResponse& response) {

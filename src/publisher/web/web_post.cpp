@@ -1,6 +1,7 @@
 #include "publisher/web/web_post.h"
 
 #include <nlohmann/json.hpp>
+
 #include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
 #include "engine/scene/node.h"
@@ -20,7 +21,8 @@ using Json = nlohmann::ordered_json;
 std::optional<LotteryMsg> ReadReply(const HttpResponse& response) {
     const Json reply = Json::parse(response.body, nullptr, false);
     if (!response.Ok() || !reply.contains("code") || !reply["code"].is_number_integer()) return std::nullopt;
-    return LotteryMsg{ToInt(reply["code"].get<double>()), reply.contains("msg") && reply["msg"].is_string() ? reply["msg"].get<std::string>() : ""};
+    return LotteryMsg{ToInt(reply["code"].get<double>()),
+                      reply.contains("msg") && reply["msg"].is_string() ? reply["msg"].get<std::string>() : ""};
 }
 
 }  // namespace
@@ -31,12 +33,14 @@ void WebPost::ReqPostPhoneNum(const std::string& phone, Callback<const LotteryMs
     const auto timestamp = GetData<DataRuntime>()->GetServerTimestamp();
     const Json body = {{"uid", uid}, {"phonenumber", phone}, {"nickname", phone}, {"timestamp", timestamp}};
     // The values in the order of their keys: nickname, phonenumber, timestamp, uid.
-    const std::string signature = Digest::Hex(Digest::HmacMd5(Settings::Get("lottery.key"), phone + phone + ToText(timestamp) + uid));
+    const std::string signature =
+        Digest::Hex(Digest::HmacMd5(Settings::Get("lottery.key"), phone + phone + ToText(timestamp) + uid));
 
-    HttpRequest request{Settings::Get("hosts.lottery") + "/api/invoke/pelvar_lottery_join",
-                        HttpRequest::Method::Post,
-                        {{"Content-Type", "application/json;charset=utf-8"}, {"sign-method", "hmac-md5"}, {"data-sign", signature}},
-                        body.dump(-1, ' ', false, Json::error_handler_t::replace)};
+    HttpRequest request{
+        Settings::Get("hosts.lottery") + "/api/invoke/pelvar_lottery_join",
+        HttpRequest::Method::Post,
+        {{"Content-Type", "application/json;charset=utf-8"}, {"sign-method", "hmac-md5"}, {"data-sign", signature}},
+        body.dump(-1, ' ', false, Json::error_handler_t::replace)};
     Http::Send(std::move(request), [callback](const HttpResponse& response) {
         if (const std::optional<LotteryMsg> reply = ReadReply(response)) return callback(*reply);
         callback({LotteryMsg::kFailed, response.Ok() ? "The reply cannot be read" : response.error});
@@ -44,6 +48,8 @@ void WebPost::ReqPostPhoneNum(const std::string& phone, Callback<const LotteryMs
     });
 }
 
-void WebPost::OnAwake() { GetNode().KeepAcrossLoads(); }
+void WebPost::OnAwake() {
+    GetNode().KeepAcrossLoads();
+}
 
 }  // namespace tide

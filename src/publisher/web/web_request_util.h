@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "engine/core/callback.h"
 #include "platform/http.h"
 
