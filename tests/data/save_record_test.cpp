@@ -6,12 +6,11 @@
 #include "data/player_event.h"
 #include "data/save/data_manager.h"
 #include "engine/scene/scene.h"
-#include "framework/module/orvex_engine.h"
 #include "platform/ordered_map.h"
 #include "platform/preferences.h"
 #include "support/framework.h"
 #include "support/log_watch.h"
-#include "support/tables.h"
+#include "support/rules.h"
 
 namespace tide {
 namespace {
@@ -114,11 +113,7 @@ TEST(SaveRecordTest, OddValuesDoNotCostTheRecord) {
 
 class DataManagerTest : public testing::Test {
 protected:
-    DataManagerTest() {
-        LoadTables();
-        StartFramework();
-        OrvexEngine::CreateModule<DataManager>();
-    }
+    DataManagerTest() { StartRules(); }
 
     static int StoredVersion() { return DataBase::ReadFromLocal<Sample>()->ArchiveVersion; }
 };

@@ -15,8 +15,8 @@ namespace tide {
 /// Where the wall clock stands when the rules start: a Wednesday morning.
 DateTime RulesStartTime();
 
-/// Loads the baked tables, lets `prepare` change rows, stored records or the clock, creates the records and modules in
-/// the order of the boot, and runs frames until the server's time has arrived.
+/// Opens an empty save, loads the baked tables, lets `prepare` change rows, stored records or the clock, creates the
+/// records and modules in the order of the boot, and runs frames until the server's time has arrived.
 void StartRules(const std::function<void()>& prepare = {});
 
 /// Quits in order, moves the clock by the time away, and starts again on the same store. Rows are the baked ones again,

@@ -33,8 +33,8 @@ struct CfgWorkerTable : ConfigTable {
     TIDE_COLUMN(std::string, WorkerPic);  ///< Portrait: "UITexture/IconWorker/" + this.
     TIDE_COLUMN(std::string, Icon);       ///< "UITexture/IconWorker/" + this.
     TIDE_COLUMN(std::string, Model);      ///< Walking figure: "UIPanel/UICustomerNPC/" + this.
-    /// Selling, experience, eloquence, energy.
-    TIDE_COLUMN(std::vector<int>, WorkerAttrIdList, .refers = "Workerattr", .minItems = 4);
+    /// Selling, experience, eloquence, energy; empty for a worker without attributes.
+    TIDE_COLUMN(std::vector<int>, WorkerAttrIdList, .refers = "Workerattr");
     TIDE_COLUMN(std::vector<int>, SkillIdList, .refers = "Skill");  ///< One per skill level, from level 1.
     TIDE_COLUMN(int, RecruitNeed, .refers = "Item");                ///< The worker's fragment.
     TIDE_COLUMN(int, RecruitNeedNum);                               ///< Fragments needed to recruit.

@@ -176,7 +176,7 @@ private:
     void ResetWatchingRewardAdTimes();
     void CountWatchedRewardAd();
     void RefreshLevelData();
-    /// Starts the count of random treasures again if the server's date has changed.
+    /// Starts the count of random treasures again if the server's date has moved on.
     void RollRandomTreasureDay();
 
     double _lastSaveTime = 0;

@@ -19,6 +19,7 @@ class WebPost;
 struct CfgAgreementContentTable;
 struct CfgLevelTable;
 struct CfgObjectdesTable;
+struct LotteryMsg;
 
 /// The one record that is never saved. It holds what lasts for a run only: the clocks that announce a new day, the
 /// level being played, lookup maps over the tables, ad pacing, and the components that talk to the web services. It is
@@ -35,7 +36,7 @@ public:
     /// Unix seconds; -1 without the server clock.
     std::int64_t GetServerTimestamp() const;
     /// Posts a phone number for the crab event's prize draw.
-    void UploadPhone(const std::string& phone, Callback<> callback = {});
+    void UploadPhone(const std::string& phone, Callback<const LotteryMsg&> callback = {});
 
     /// These two give null when there is no such row.
     const CfgObjectdesTable* GetObjectDes(int objId) const;

@@ -1,0 +1,7 @@
+#include "hub/home/ui_home.h"
+
+namespace tide {
+
+TIDE_WINDOW(UIHome);
+
+}  // namespace tide

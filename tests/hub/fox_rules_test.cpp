@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "data/config/event_tables.h"
+#include "data/levels/data_level.h"
+#include "data/player/data_player.h"
+#include "data/player_event.h"
+#include "data/save/data_manager.h"
+#include "hub/fox/fox_activity_manager.h"
+#include "hub/tasks/task_event.h"
+#include "support/framework.h"
+#include "support/rules.h"
+#include "support/tables.h"
+
+namespace tide {
+namespace {
+
+using Progress = OrderedMap<int, int>;
+
+Ref<FoxActivityManager> Fox() {
+    return FoxActivityManager::Instance();
+}
+
+std::int64_t Diamonds() {
+    return GetData<DataPlayer>()->Diamond;
+}
+
+void SetTasks() {
+    SetRows<CfgActivitytask>(
+        "Id,Logic,Param,Target,Rewards,UnlockPiece\n"
+        "1,123,,2,Res_1004_1,7\n"
+        "2,119,,50,Res_1004_10,8\n"
+        "3,1141,2,1,Res_1004_100,9");
+}
+
+void OpenEvent() {
+    GetData<DataLevel>()->ChapterId = 2;
+    GetData<DataLevel>()->LevelId = 2001;
+    StepFrames();
+    ASSERT_FALSE(Fox()->IsOpenFoxActivity);
+    GetData<DataLevel>()->IncreaseLevel();
+    StepFrames();
+    ASSERT_TRUE(Fox()->IsOpenFoxActivity);
+}
+
+TEST(FoxRulesTest, CountsWhileOpenAndPaysEachTaskOnce) {
+    StartRules(SetTasks);
+    SendMessage(TaskEvent::FinishLevelTask{});
+    OpenEvent();
+    EXPECT_EQ(Fox()->GetActivityTaskInfo(), (Progress{{1, 0}, {2, 0}, {3, 1}}));
+    SendMessage(TaskEvent::FinishLevelTask{});
+    GetData<DataPlayer>()->AddCoins(-1, "test");
+    GetData<DataPlayer>()->AddCoins(1, "test");
+    GetData<DataPlayer>()->AddCoins(3'000'000'000, "test");
+
+    RestartRules({}, SetTasks);
+    EXPECT_EQ(Fox()->GetActivityTaskInfo(), (Progress{{1, 1}, {2, 50}, {3, 1}}));
+    EXPECT_FALSE(Fox()->GetActivityAward(1, false));
+    EXPECT_TRUE(Fox()->GetActivityAward(2, true));
+    EXPECT_FALSE(Fox()->GetActivityAward(2, true));
+    EXPECT_TRUE(Fox()->GetActivityAward(3, false));
+    EXPECT_EQ(Diamonds(), 120);
+    EXPECT_TRUE(Fox()->JudgePuzzleStateByPuzzleID(8));
+    EXPECT_FALSE(Fox()->JudgePuzzleStateByPuzzleID(7) || Fox()->NeedShowRedDot() || Fox()->IsAllTaskFinish());
+    SendMessage(TaskEvent::FinishLevelTask{});
+    EXPECT_TRUE(Fox()->NeedShowRedDot());
+    Fox()->GetActivityAward(1, false);
+    EXPECT_TRUE(Fox()->IsAllTaskFinish());
+}
+
+TEST(FoxRulesTest, TheDailyResetPaysWhatWasEarnedAndALateClaimNothing) {
+    StartRules(SetTasks);
+    OpenEvent();
+    GetData<DataPlayer>()->AddCoins(50, "test");
+    SendMessage(PlayerEvent::NewDay{});
+    EXPECT_FALSE(Fox()->GetActivityAward(2, true));
+    EXPECT_EQ(Diamonds(), 10) << "A task that began complete is not paid by itself";
+    EXPECT_EQ(Fox()->GetActivityTaskInfo(), (Progress{{1, 0}, {2, 0}, {3, 0}}));
+
+    GetData<DataPlayer>()->AddCoins(50, "test");
+    RestartRules(TimeSpan::FromDays(1), SetTasks);
+    EXPECT_EQ(Diamonds(), 20);
+    EXPECT_EQ(Fox()->GetActivityTaskInfo().at(2), 0);
+}
+
+TEST(FoxRulesTest, ClosingPaysWhatIsLeft) {
+    StartRules([] {
+        SetTasks();
+        SetConstants("ActivityTask_endTime,2026;3;11;9;0;5");
+    });
+    OpenEvent();
+    GetData<DataPlayer>()->AddCoins(50, "test");
+    StepUntil([] { return !Fox()->IsOpenFoxActivity; });
+    EXPECT_EQ(Diamonds(), 10);
+    EXPECT_FALSE(Fox()->GetActivityAward(2, true)) << "A video that ends after the event pays no second time";
+    SendMessage(PlayerEvent::NewDay{});
+    EXPECT_EQ(Diamonds(), 10);
+}
+
+}  // namespace
+}  // namespace tide

@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "data/config/event_tables.h"
+#include "data/player/data_player.h"
+#include "data/runtime/data_runtime.h"
+#include "data/save/data_manager.h"
+#include "hub/sign_in/data_sign_reward.h"
+#include "support/heard.h"
+#include "support/log_watch.h"
+#include "support/rules.h"
+#include "support/tables.h"
+
+namespace tide {
+namespace {
+
+using enum DataSignReward::ESignState;
+
+Ref<DataSignReward> Sign() {
+    return GetData<DataSignReward>();
+}
+
+void SetCalendar() {
+    SetRows<CfgSignin>("Id,Reward1\n1,Res_1004_1\n2,Res_1004_10\n3,Res_1004_100");
+}
+
+TEST(SignInRecordTest, EachDateOffersTheNextDayTwiceUntilTheCalendarEnds) {
+    StartRules(SetCalendar);
+    {
+        const Heard<DataSignReward::SignEvent> signs;
+        EXPECT_EQ(Sign()->SignIn(1), std::vector{Reward::ParseStr("Res_1004_1")});
+        EXPECT_EQ(Sign()->GetSignState(), Signed_CanRewardAgain);
+        Sign()->SignIn(2);
+        EXPECT_EQ(signs.Last().times, 1);
+        EXPECT_EQ(signs.Last().timesDaily, 2);
+        EXPECT_TRUE(Sign()->SignIn(1).empty());
+    }
+    RestartRules(TimeSpan::FromDays(7), SetCalendar);
+    EXPECT_EQ(Sign()->SignIn(2).size(), 1U);
+    EXPECT_EQ(Sign()->GetSignState(), Signed_Enough);
+    RestartRules(TimeSpan::FromHours(15.5), SetCalendar);
+    Sign()->SignIn(1);
+    EXPECT_EQ(GetData<DataPlayer>()->Diamond, 122);
+
+    RestartRules(TimeSpan::FromDays(1), SetCalendar);
+    EXPECT_EQ(Sign()->GetSignState(), Signed_Enough) << "Also when the last day was claimed only once";
+    EXPECT_TRUE(Sign()->SignIn(1).empty());
+    EXPECT_EQ(Sign()->GetSignTimes(), 3);
+}
+
+TEST(SignInRecordTest, ARefusedClaimChangesNothing) {
+    StartRules([] { SetRows<CfgSignin>("Id,Reward1\n2,Res_1004_10"); });
+    const std::string before = Sign()->ConvertToJson();
+    EXPECT_TRUE(Sign()->SignIn(1).empty());
+    EXPECT_EQ(TakeErrors("找不到当前签到的奖励,表错误::1"), 1);
+    GetData<DataRuntime>()->serverTime = nullptr;
+    EXPECT_TRUE(Sign()->SignIn(1).empty());
+    EXPECT_EQ(TakeErrors("服务器时间错误"), 1);
+    EXPECT_EQ(Sign()->ConvertToJson(), before);
+}
+
+}  // namespace
+}  // namespace tide
