@@ -5,10 +5,10 @@
 
 namespace tide {
 
-BoundedLog::BoundedLog(std::string_view fileName)
-    : m_path(Files::SaveFolder() / fileName), m_file(m_path, std::ios::app | std::ios::ate) {}
+BoundedLog::BoundedLog(std::string_view fileName) : m_path(Files::SaveFolder() / fileName) {}
 
 void BoundedLog::Append(std::string_view line) {
+    if (!m_file.is_open()) m_file.open(m_path, std::ios::app | std::ios::ate);
     if (m_file.tellp() >= kMostBytes) {
         m_file.close();
         std::error_code ignored;

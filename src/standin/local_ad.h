@@ -1,28 +1,29 @@
 #pragma once
 
-#include "engine/scene/node.h"
 #include "publisher/sdk/publisher_sdk.h"
 
 namespace tide {
 
-/// The stand-in for an ad: a full-screen card, plainly labelled, that rewards after three seconds and can be skipped
-/// for nothing. While it is up it takes all input and holds game time and sound. There is no stand-in for a banner.
+class VideoCard;
+
+/// The stand-in for an ad. It is loaded a frame after it was asked for and shows a `VideoCard`, which rewards when it
+/// is watched to its end. There is none for a banner: those never fill.
 class LocalAd final : public SdkAd {
 public:
     explicit LocalAd(AdKind kind) : m_kind(kind) {}
-    ~LocalAd() override;
 
     void Load(const AdRequest& request) override;
     bool IsReady() const override { return m_ready; }
     void Show() override;
+    void Dispose() override;
 
 private:
-    Routine Play();
-    void TakeDown();
+    void Play();
+    void OnEnded(bool watched);
 
     AdKind m_kind;
     bool m_ready = false;
-    Ref<Node> m_card;
+    Ref<VideoCard> m_card;
 };
 
 }  // namespace tide

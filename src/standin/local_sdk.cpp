@@ -4,10 +4,11 @@
 
 #include "engine/assets/asset.h"
 #include "platform/digest.h"
+#include "platform/display.h"
 #include "platform/preferences.h"
 #include "platform/system.h"
-#include "standin/later.h"
 #include "standin/local_ad.h"
+#include "standin/sdk_reply.h"
 #include "ui/ui_tools.h"
 
 namespace tide {
@@ -19,6 +20,8 @@ constexpr std::string_view kAccountKey = "standin.account";
 constexpr std::string_view kPersonalizedAdsKey = "standin.personalized_ads";
 constexpr int kUnknownCode = 10901;
 constexpr int kUsedCode = 10902;
+/// Neither JSON nor UTF-8.
+constexpr char kGarbage[] = "<html>\"\xff";
 
 /// Stable on this machine, and telling nothing about it.
 std::string LocalId(std::string_view purpose) {
@@ -26,25 +29,38 @@ std::string LocalId(std::string_view purpose) {
     return Digest::Hex(Digest::Sha256(System::Device().uniqueId + std::string(purpose))).substr(0, kLength);
 }
 
+std::string GuestId() {
+    return "guest-" + LocalId(fmt::format("guest {}", Preferences::GetInt(kAccountKey)));
+}
+
 std::string UsedCodeKey(std::string_view code) {
     return "standin.used_code." + Digest::Hex(Digest::Sha256(code));
 }
 
-}  // namespace
+SdkFacts GameFacts() {
+    return {{"os", System::Device().operatingSystem},
+            {"region", "本机"},
+            {"app_name", "潮汐集市"},
+            {"app_version", std::string(System::Version())}};
+}
 
-LocalSdk::LocalSdk() : m_analytics(StandIn::kAnalyticsFile) {}
+}  // namespace
 
 void LocalSdk::Start(std::string_view, Callback<const SdkIds&> started, OnFailure failed) {
     const SdkIds ids{Identifier(SdkIdentifier::Did), Identifier(SdkIdentifier::Iid), Identifier(SdkIdentifier::Ssid),
                      Identifier(SdkIdentifier::UserUniqueId)};
-    AnswerLater(
-        *this, Service::SdkStart, [started, ids] { started(ids); }, std::move(failed));
+    ReplyLater(*this, {.service = Service::SdkStart,
+                       .answer = [=] { started(ids); },
+                       .nonsense = [=] { started({.did = kGarbage}); },
+                       .fail = failed});
 }
 
 void LocalSdk::Login(LoginMode mode) {
-    const std::string guest = LocalId(fmt::format("guest {}", Preferences::GetInt(kAccountKey)));
-    AnswerLater(*this, Service::Login, Bind(this, [this, guest, mode] { onLogin({.openId = "guest-" + guest}, mode); }),
-                Bind(this, [this, mode](const SdkError& error) { onLoginFailed(error, mode); }));
+    const auto logIn = [this, mode](const std::string& id) -> Callback<> {
+        return Bind(this, [this, id, mode] { onLogin({.openId = id}, mode); });
+    };
+    const auto fail = [this, mode](const SdkError& error) { onLoginFailed(error, mode); };
+    ReplyLater(*this, {Service::Login, logIn(GuestId()), logIn(kGarbage), Bind(this, fail)});
 }
 
 void LocalSdk::DeleteAccount(Callback<> deleted, OnFailure failed) {
@@ -52,12 +68,35 @@ void LocalSdk::DeleteAccount(Callback<> deleted, OnFailure failed) {
         Preferences::SetInt(kAccountKey, Preferences::GetInt(kAccountKey) + 1);
         deleted();
     };
-    AnswerLater(*this, Service::Account, forget, std::move(failed));
+    ReplyLater(*this, {Service::Account, forget, [failed] { failed({0, kGarbage}); }, failed});
+}
+
+void LocalSdk::QueryAccountInfo(OnFacts answered, OnFailure failed) {
+    SdkFacts facts = GameFacts();
+    facts["open_id"] = GuestId();
+    AnswerFacts(Service::Account, std::move(facts), std::move(answered), std::move(failed));
 }
 
 void LocalSdk::CheckRealName(Callback<bool, bool> answered, OnFailure failed) {
-    AnswerLater(
-        *this, Service::RealName, [answered] { answered(false, false); }, std::move(failed));
+    ReplyLater(*this, {.service = Service::RealName,
+                       .answer = [=] { answered(false, false); },
+                       .nonsense = [=] { answered(false, true); },
+                       .fail = failed});
+}
+
+void LocalSdk::QueryDeviceInfo(OnFacts answered, OnFailure failed) {
+    SdkFacts facts = GameFacts();
+    facts["resolution"] = fmt::format("{}x{}", Display::Size().x, Display::Size().y);
+    facts["device_id"] = Identifier(SdkIdentifier::Did);
+    AnswerFacts(Service::Device, std::move(facts), std::move(answered), std::move(failed));
+}
+
+void LocalSdk::OpenDeviceSettings() {
+    UITools::ShowTips("StandIn_NoDeviceSettings");
+}
+
+void LocalSdk::DownloadPackage(std::string_view url, std::string_view fileName) {
+    m_analytics.Append(fmt::format("stand_in_download_refused {} {}", fileName, url));
 }
 
 std::unique_ptr<SdkAd> LocalSdk::CreateAd(AdKind kind) {
@@ -85,15 +124,14 @@ void LocalSdk::SetHeader(std::string_view key, std::optional<std::string_view> v
 }
 
 void LocalSdk::ListenToAbConfig(Callback<bool, const std::string&> answered) {
-    AnswerLater(
-        *this, Service::Account, [answered] { answered(false, "{}"); }, nullptr);
+    ReplyLater(*this, {.service = Service::AbConfig,
+                       .answer = [=] { answered(false, "{}"); },
+                       .nonsense = [=] { answered(true, kGarbage); }});
 }
 
 void LocalSdk::StartCrashReporter(std::string_view, bool) {
     m_errorListener.emplace([this](LogLevel level, std::string_view text) {
-        if (level != LogLevel::Error) return;
-        if (!m_crashes) m_crashes.emplace(StandIn::kCrashFile);
-        m_crashes->Append(text);
+        if (level == LogLevel::Error) m_crashes.Append(text);
     });
 }
 
@@ -103,13 +141,14 @@ void LocalSdk::OpenFeedback(Callback<> opened, OnFailure failed, Callback<bool> 
         UITools::ShowTips("StandIn_NoFeedback");
         closed(false);
     };
-    AnswerLater(*this, Service::Feedback, show, std::move(failed));
+    ReplyLater(*this, {Service::Feedback, show, [closed] { closed(true); }, failed});
 }
 
 void LocalSdk::VerifyText(std::string_view, Callback<int> answered) {
-    constexpr int kUndecided = 3;
-    AnswerLater(
-        *this, Service::Account, [answered] { answered(kUndecided); }, [answered](const SdkError&) { answered(-1); });
+    ReplyLater(*this, {.service = Service::TextCheck,
+                       .answer = [=] { answered(kTextUndecided); },
+                       .nonsense = [=] { answered(0); },
+                       .fail = [=](const SdkError&) { answered(kTextUnchecked); }});
 }
 
 void LocalSdk::InquireGiftCode(std::string_view code, Callback<const std::string&> answered, OnFailure failed) {
@@ -120,8 +159,9 @@ void LocalSdk::ConfirmGiftCode(std::string_view code, Callback<const std::string
     AnswerGiftCode(std::string(code), true, std::move(answered), std::move(failed));
 }
 
-void LocalSdk::DownloadPackage(std::string_view url, std::string_view fileName) {
-    m_analytics.Append(fmt::format("stand_in_download_refused {} {}", fileName, url));
+void LocalSdk::AnswerFacts(Service service, SdkFacts facts, OnFacts answered, OnFailure failed) {
+    const SdkFacts junk{{"os", kGarbage}, {kGarbage, ""}};
+    ReplyLater(*this, {service, [=] { answered(facts); }, [=] { answered(junk); }, failed});
 }
 
 void LocalSdk::AnswerGiftCode(std::string code, bool useUp, Callback<const std::string&> answered, OnFailure failed) {
@@ -132,11 +172,7 @@ void LocalSdk::AnswerGiftCode(std::string code, bool useUp, Callback<const std::
         if (useUp) Preferences::SetInt(UsedCodeKey(code), 1);
         answered(gifts[code].dump());
     };
-    const auto fail = [=](const SdkError& error) {
-        if (StandIn::FaultOf(Service::GiftCode) == StandIn::Fault::Nonsense) return answered("<html>");
-        failed(error);
-    };
-    AnswerLater(*this, Service::GiftCode, answer, fail);
+    ReplyLater(*this, {Service::GiftCode, answer, [answered] { answered(kGarbage); }, failed});
 }
 
 }  // namespace tide

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <map>
 #include <optional>
 
 #include "platform/log.h"
 #include "publisher/sdk/publisher_sdk.h"
 #include "standin/bounded_log.h"
+#include "standin/stand_in.h"
 
 namespace tide {
 
@@ -13,8 +13,6 @@ namespace tide {
 /// analytics and crash reports that stay on this machine. It never downloads or installs anything.
 class LocalSdk final : public PublisherSdk {
 public:
-    LocalSdk();
-
     std::string Version() const override { return "stand-in"; }
     void Start(std::string_view appId, Callback<const SdkIds&> started, OnFailure failed) override;
 
@@ -22,7 +20,15 @@ public:
     bool IsVisitor() const override { return true; }
     /// Forgets the guest's id and leaves the save alone.
     void DeleteAccount(Callback<> deleted, OnFailure failed) override;
+    void QueryAccountInfo(OnFacts answered, OnFailure failed) override;
+    /// Nobody has verified the guest.
     void CheckRealName(Callback<bool, bool> answered, OnFailure failed) override;
+
+    void QueryDeviceInfo(OnFacts answered, OnFailure failed) override;
+    /// The game needs no permissions here, which it tells the player.
+    void OpenDeviceSettings() override;
+    void OpenNotificationSetting() override { OpenDeviceSettings(); }
+    void DownloadPackage(std::string_view url, std::string_view fileName) override;
 
     std::unique_ptr<SdkAd> CreateAd(AdKind kind) override;
     bool ArePersonalizedAdsBlocked() const override;
@@ -44,14 +50,13 @@ public:
     void VerifyText(std::string_view text, Callback<int> answered) override;
     void InquireGiftCode(std::string_view code, Callback<const std::string&> answered, OnFailure failed) override;
     void ConfirmGiftCode(std::string_view code, Callback<const std::string&> answered, OnFailure failed) override;
-    void DownloadPackage(std::string_view url, std::string_view fileName) override;
-    void OpenNotificationSetting() override { SendEvent("stand_in_notification_setting", "{}"); }
 
 private:
+    void AnswerFacts(StandIn::Service service, SdkFacts facts, OnFacts answered, OnFailure failed);
     void AnswerGiftCode(std::string code, bool useUp, Callback<const std::string&> answered, OnFailure failed);
 
-    BoundedLog m_analytics;
-    std::optional<BoundedLog> m_crashes;
+    BoundedLog m_analytics{StandIn::kAnalyticsFile};
+    BoundedLog m_crashes{StandIn::kCrashFile};
     std::optional<LogListener> m_errorListener;
 };
 

@@ -16,9 +16,12 @@ enum class Service {
     Login,
     Account,
     RealName,
+    Device,
     AdLoad,
     AdShow,
+    AbConfig,
     Feedback,
+    TextCheck,
     GiftCode,
     Time,
     GameService,
@@ -28,10 +31,11 @@ enum class Service {
 };
 constexpr int kServiceCount = static_cast<int>(Service::Environment) + 1;
 
-/// The ways in which a real service lets one down. An SDK call that cannot answer nonsense fails instead.
+/// The ways in which a real service lets one down. An SDK call that hangs ends when the fault is lifted; a web
+/// request that hangs runs into its time-out.
 enum class Fault { None, Fail, Hang, Nonsense };
 
-/// Holds until the game quits.
+/// Holds until it is set again or the game quits. It may be set before `Install`.
 void SetFault(Service service, Fault fault);
 Fault FaultOf(Service service);
 

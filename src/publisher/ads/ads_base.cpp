@@ -15,6 +15,16 @@ AdDescription AdsBase::GetDestcriptions(std::string_view description) {
     return slots;
 }
 
+void AdsBase::OnInit() {
+    RegisterEvents();
+    PreLoad();
+}
+
+void AdsBase::OnShutdown() {
+    UnRegisterEvents();
+    OnDispose();
+}
+
 void AdsBase::ShowAd(Callback<bool, bool> callback, std::string_view description) {
     m_description = GetDestcriptions(description);
     m_callback = std::move(callback);
@@ -30,13 +40,15 @@ bool AdsBase::ShowMediationAd() {
 }
 
 void AdsBase::OnLoadCached() {
+    m_curRetryCount = 0;
     m_isAvailable = true;
 }
 
 void AdsBase::OnLoadFail(const SdkError& error) {
     Log(fmt::format("failed: code={}, message={}", error.code, error.message));
     OnDispose();
-    UnitThreadUtil::QueueOnMainThread(Bind(this, &AdsBase::PreLoad), kRetryTime);
+    if (retryCount != kUnlimited && ++m_curRetryCount > retryCount) return;
+    UnitThreadUtil::QueueOnMainThread(Bind(this, &AdsBase::PreLoad), retryTime);
 }
 
 void AdsBase::OnShow() {
@@ -69,6 +81,7 @@ void AdsBase::PreLoad() {
                     .shown = Bind(this, &AdsBase::OnShow),
                     .closed = Bind(this, &AdsBase::OnClose),
                     .rewardVerified = Bind(this, &AdsBase::OnRewardVerify),
+                    .videoError = Bind(this, &AdsBase::OnVideoError),
                     .clicked = Bind(this, &AdsBase::OnClick),
                     .showFailed = Bind(this, &AdsBase::OnShowFailed),
                     .skipped = Bind(this, &AdsBase::OnSkip)};
@@ -77,6 +90,7 @@ void AdsBase::PreLoad() {
 
 void AdsBase::OnDispose() {
     m_isAvailable = false;
+    if (m_ad) m_ad->Dispose();
     Retire(std::move(m_ad));
 }
 

@@ -25,8 +25,8 @@ class AdsBase : public IMarlowSDKListener {
 public:
     static AdDescription GetDestcriptions(std::string_view description);
 
-    void OnInit() override { PreLoad(); }
-    void OnShutdown() override { OnDispose(); }
+    void OnInit() override;
+    void OnShutdown() override;
 
     bool IsAvailable() const { return m_isAvailable; }
     /// From `ShowAd` until its callback has been called.
@@ -48,6 +48,7 @@ protected:
     virtual void OnLoadCached();
     virtual void OnLoadFail(const SdkError& error);
     virtual void OnShowFailed(const SdkError& error) { OnLoadFail(error); }
+    virtual void OnVideoError() { Log("video error"); }
     void OnShow();
     void OnSkip() { ReportShowEnd("跳过"); }
     void OnClick();
@@ -59,14 +60,21 @@ protected:
     void ReportShowEnd(std::string_view result) const;
     void Log(std::string_view text) const;
 
+    static constexpr int kUnlimited = -1;
+    /// How often in a row a failed load is tried again, and after how many seconds of game time.
+    int retryCount = kUnlimited;
+    float retryTime = 30;
+
 private:
-    static constexpr float kRetryTime = 30;
+    void RegisterEvents() const { Log("RegisterEvents"); }
+    void UnRegisterEvents() const { Log("UnRegisterEvents"); }
 
     std::string m_moduleName;
     AdKind m_kind;
     std::unique_ptr<SdkAd> m_ad;
     AdDescription m_description;
     Callback<bool, bool> m_callback;
+    int m_curRetryCount = 0;
     bool m_isAvailable = false;
     bool m_isShowing = false;
     bool m_isJumpLink = false;

@@ -40,7 +40,7 @@ void InterstitialAdManager::ShowIfReady() {
 
 AdRequest InterstitialAdManager::Prepare(AdEvents& events) {
     events.videoComplete = events.closed;
-    events.videoError = Bind(this, [this] { Log("video error"); });
+
     return FullScreenRequest();
 }
 

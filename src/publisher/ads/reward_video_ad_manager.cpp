@@ -24,7 +24,6 @@ void ReportedVideoAd::Report(AdEvents& events) {
         ReportShowEnd("成功");
         OnClose();
     });
-    events.videoError = Bind(this, [this] { ReportShowEnd("失败"); });
     MarlowSdkUtilsReporterCommon::marlow_game_request(m_adType);
 }
 
@@ -47,6 +46,7 @@ void ReportedVideoAd::OnShowFailed(const SdkError& error) {
     ReportShowEnd("失败");
     RecordForTip(error);
     Log(Format("show failed: code={0}, message={1}", error.code, error.message));
+    // No close follows a show that never began, and the caller is waiting.
     OnClose();
 }
 

@@ -17,6 +17,7 @@ protected:
     void OnLoadCached() override;
     void OnLoadFail(const SdkError& error) override;
     void OnShowFailed(const SdkError& error) override;
+    void OnVideoError() override { ReportShowEnd("失败"); }
 
 private:
     std::string_view m_adType;

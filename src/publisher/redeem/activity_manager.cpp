@@ -6,7 +6,7 @@ namespace tide {
 
 void ActivityManager::OnCreate(const std::any&) {
     MarlowWebServiceUtil::GetActivityData(Bind(this, [this](const ActivityInfoResponse* answer) {
-        if (answer) IsRedeemCodeOpen = answer->data.RedeemCode.IsOpen;
+        if (answer && answer->data.RedeemCode) IsRedeemCodeOpen = answer->data.RedeemCode->IsOpen;
     }));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/parse.h"
 #include "platform/preferences.h"
+#include "platform/slot.h"
 #include "publisher/sdk/publisher_sdk.h"
 #include "publisher/sdk/sdk_util.h"
 #include "ui/ui_tools.h"
@@ -17,27 +18,40 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::string_view kReason = "兑换码";
+constexpr int kNoNetworkCode = 1;
+constexpr int kTooOftenCode = 10007;
+constexpr int kUsedCode = 10902;
+
+/// That of the latest redemption, which hears of all that succeed.
+Slot<ExChangeManager::OnRedeemed> g_callBack;
 
 std::optional<int> NumberInText(const Json& tool, const char* key) {
     return tool.contains(key) && tool[key].is_string() ? ParseNumber<int>(tool[key].get<std::string>()) : std::nullopt;
 }
 
-void GrantTools(const std::string& reply, const ExChangeManager::OnRedeemed& callBack) {
+std::optional<Reward> ReadTool(const Json& tool) {
+    const std::optional<int> type = NumberInText(tool, "name");
+    const std::optional<int> id = NumberInText(tool, "key");
+    if (!type || !id) return std::nullopt;
+    const int count = tool.contains("count") && tool["count"].is_number() ? ToInt(tool["count"].get<double>()) : 0;
+    return Reward{static_cast<ItemType>(*type), *id, count};
+}
+
+void OnRedemptionConfirmSuc(const std::string& reply) {
+    Log::Info("OnRedemptionConfirmSuc-- result : ");
     const Json result = Json::parse(reply, nullptr, false);
     if (!result.contains("tools") || !result["tools"].is_array()) return;
     std::vector<Reward> granted;
     for (const Json& tool : result["tools"]) {
-        const std::optional<int> type = NumberInText(tool, "name");
-        const std::optional<int> id = NumberInText(tool, "key");
-        if (!type || !id) {
+        if (const std::optional<Reward> reward = ReadTool(tool)) {
+            RewardManager::Instance()->ClaimReward(*reward, kReason);
+            granted.push_back(*reward);
+        } else {
+            // The code is used up by now, so the others are still granted.
             Log::Warning("A gift code's reward cannot be read, and is left out");
-            continue;
         }
-        const int count = tool.contains("count") && tool["count"].is_number() ? ToInt(tool["count"].get<double>()) : 0;
-        granted.push_back({static_cast<ItemType>(*type), *id, count});
-        RewardManager::Instance()->ClaimReward(granted.back(), kReason);
     }
-    callBack(granted);
+    (*g_callBack)(granted);
 }
 
 PublisherSdk::OnFailure TellFailure(std::string_view step) {
@@ -50,14 +64,12 @@ PublisherSdk::OnFailure TellFailure(std::string_view step) {
 }  // namespace
 
 void ExChangeManager::Redeem(const std::string& code, OnRedeemed callBack) {
+    *g_callBack = std::move(callBack);
     if (code.empty()) return UITools::ShowTips("UITips_NoCode");
-    const auto onConfirmed = [callBack](const std::string& reply) {
-        Log::Info("OnRedemptionConfirmSuc-- result : ");
-        GrantTools(reply, callBack);
-    };
-    const auto onInquired = [code, onConfirmed](const std::string&) {
+    const auto onInquired = [code](const std::string&) {
         Log::Info("OnRedemptionInquireSuc-- 兑换码详情json : ");
-        PublisherSdk::Current()->ConfirmGiftCode(code, onConfirmed, TellFailure("OnRedemptionConfirmError"));
+        PublisherSdk::Current()->ConfirmGiftCode(code, &OnRedemptionConfirmSuc,
+                                                 TellFailure("OnRedemptionConfirmError"));
     };
     Log::Info("Redeem 被调用code:");
     PublisherSdk::Current()->InquireGiftCode(code, onInquired, TellFailure("OnRedemptionInquireError"));
@@ -80,9 +92,9 @@ void ExChangeManager::RedeemLocal(const std::string& code, OnRedeemed callBack) 
 
 void ExChangeManager::SDKErrorTips(int errorCode) {
     switch (errorCode) {
-        case 1: return UITools::ShowTips("UISignIn_NoInternet");
-        case 10902: return UITools::ShowTips("UITips_RepeatCode");
-        case 10007: return UITools::ShowTips("UITips_CodeStuck");
+        case kNoNetworkCode: return UITools::ShowTips("UISignIn_NoInternet");
+        case kUsedCode: return UITools::ShowTips("UITips_RepeatCode");
+        case kTooOftenCode: return UITools::ShowTips("UITips_CodeStuck");
         default: return UITools::ShowTips("UITips_ErrorCode");
     }
 }

@@ -110,8 +110,14 @@ std::string MarlowSdkUtils::GetAbConfig(std::string_view key, std::string_view f
 }
 
 void MarlowSdkUtils::VerifySensitiveWords(std::string_view text, Callback<int> result) const {
-    if (!SdkInited) return result(-1);
+    if (!SdkInited) return result(PublisherSdk::kTextUnchecked);
     PublisherSdk::Current()->VerifyText(text, std::move(result));
+}
+
+int MarlowSdkUtils::VerifySensitiveWords(std::string_view text) const {
+    const auto answer = std::make_shared<int>(PublisherSdk::kTextUndecided);
+    VerifySensitiveWords(text, [answer](int result) { *answer = result; });
+    return *answer;
 }
 
 void MarlowSdkUtils::InAppRating() {
@@ -128,6 +134,10 @@ void MarlowSdkUtils::OnAwake() {
     GetNode().KeepAcrossLoads();
     FullScreenGroupId_Android = FullScreenGroupId_IOS = Settings::Get("ads.full_screen_unit");
     BannerAdGroupId_Android = BannerAdGroupId_IOS = Settings::Get("ads.banner_unit");
+}
+
+void MarlowSdkUtils::OnStart() {
+    if (AutoInitSdk) Init();
 }
 
 void MarlowSdkUtils::OnDestroy() {

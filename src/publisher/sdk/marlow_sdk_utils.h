@@ -106,8 +106,12 @@ public:
     static std::string GetAbConfig(std::string_view key, std::string_view fallback);
     /// See `PublisherSdk::VerifyText`.
     void VerifySensitiveWords(std::string_view text, Callback<int> result) const;
+    /// The answer if it came at once, and else "undecided".
+    int VerifySensitiveWords(std::string_view text) const;
     static void InAppRating();
 
+    /// Starts the SDK in the bridge's first frame, with no `SDKManager`.
+    bool AutoInitSdk = false;
     bool SdkInited = false;
     bool AbTestInited = false;
     bool IsSdkInitFinished = false;
@@ -125,6 +129,7 @@ private:
     static void Reload(SDKModule kind);
 
     void OnAwake() override;
+    void OnStart() override;
     void OnDestroy() override;
     void Init();
     void HookAccount(PublisherSdk& sdk);

@@ -7,6 +7,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/maths.h"
+#include "platform/ordered_map.h"
 
 namespace tide {
 
@@ -30,6 +31,9 @@ struct SdkUser {
     bool verified = false;
     bool adult = false;
 };
+
+/// What the SDK knows about the account or the device, by keys such as "os" and "app_version".
+using SdkFacts = OrderedMap<std::string, std::string>;
 
 enum class LoginMode { Normal = 1, Bind, Switch };
 enum class SdkIdentifier { Did, Udid, Iid, Ssid, UserUniqueId, ClientUdid, OpenUdid };
@@ -61,12 +65,14 @@ struct AdEvents {
     Callback<> skipped;
 };
 
-/// One ad, good for one show. Dispose of it with `Retire`, which may be done from inside its own events.
+/// One ad, good for one show. It may be disposed of and retired from inside its own events.
 class SdkAd : public Object {
 public:
     virtual void Load(const AdRequest& request) = 0;
     virtual bool IsReady() const = 0;
     virtual void Show() = 0;
+    /// Takes it off the screen. No event follows.
+    virtual void Dispose() = 0;
 
     AdEvents events;
 };
@@ -75,6 +81,10 @@ public:
 class PublisherSdk : public Object {
 public:
     using OnFailure = Callback<const SdkError&>;
+    using OnFacts = Callback<const SdkFacts&>;
+
+    /// What `VerifyText` answers.
+    static constexpr int kTextUnchecked = -1, kTextFit = 1, kTextUnfit = 2, kTextUndecided = 3;
 
     static void Install(std::unique_ptr<PublisherSdk> sdk);
     /// Null, and so throwing when used, while none is installed.
@@ -86,6 +96,7 @@ public:
     virtual void Login(LoginMode mode) = 0;
     virtual bool IsVisitor() const = 0;
     virtual void DeleteAccount(Callback<> deleted, OnFailure failed) = 0;
+    virtual void QueryAccountInfo(OnFacts answered, OnFailure failed) = 0;
     /// Answers whether the device is verified, and whether as an adult's.
     virtual void CheckRealName(Callback<bool, bool> answered, OnFailure failed) = 0;
 
@@ -95,7 +106,7 @@ public:
 
     virtual void SendEvent(std::string_view name, std::string_view json) = 0;
     virtual std::string Identifier(SdkIdentifier which) const = 0;
-    /// Something that the analytics service sends along with every event; nothing removes it.
+    /// Something that the analytics service sends along with every event. Without a value it is removed.
     virtual void SetHeader(std::string_view key, std::optional<std::string_view> value) = 0;
     virtual void Flush() = 0;
     /// Answers whether the A/B values have changed, and with all of them as text.
@@ -105,11 +116,13 @@ public:
 
     /// `closed` is told whether anything was sent.
     virtual void OpenFeedback(Callback<> opened, OnFailure failed, Callback<bool> closed) = 0;
-    /// Answers 1 for a fit text, 2 for an unfit one, 3 when undecided and -1 when it cannot tell.
     virtual void VerifyText(std::string_view text, Callback<int> answered) = 0;
     /// Both answer with JSON.
     virtual void InquireGiftCode(std::string_view code, Callback<const std::string&> answered, OnFailure failed) = 0;
     virtual void ConfirmGiftCode(std::string_view code, Callback<const std::string&> answered, OnFailure failed) = 0;
+
+    virtual void QueryDeviceInfo(OnFacts answered, OnFailure failed) = 0;
+    virtual void OpenDeviceSettings() = 0;
     /// Offers a newer package to the system's installer, which checks its signature and asks the player.
     virtual void DownloadPackage(std::string_view url, std::string_view fileName) = 0;
     virtual void OpenNotificationSetting() = 0;

@@ -55,7 +55,11 @@ const std::string& SDKUtil::VersionInfo() {
     return g_packaging->version;
 }
 
-std::string SDKUtil::GetChannelName(ESDKChannelType channel) {
+std::string SDKUtil::GetChannelName() {
+    return SDKUtilExt::GetChannelName(CurrentChannelType());
+}
+
+std::string SDKUtilExt::GetChannelName(ESDKChannelType channel) {
     static constexpr std::array kNames = {"wesk", "tap",   "ghzs",      "hykb",  "vorel", "kqmm", "qqers",
                                           "cczs", "brelq", "App Store", "vorel", "sw",    "none"};
     return kNames.at(static_cast<std::size_t>(channel));

@@ -20,8 +20,8 @@ ESDKChannelType ParseChannel(std::string_view text);
 ESDKChannelType CurrentChannelType();
 const std::string& VersionInfo();
 
-/// The name that the services know it by.
-std::string GetChannelName(ESDKChannelType channel = CurrentChannelType());
+/// The name that the services know this copy's channel by.
+std::string GetChannelName();
 std::string GetRewardAdIDByChannelType(ESDKChannelType channel);
 inline std::string GetFullScreenAdIDByChannelType(ESDKChannelType) {
     return {};
@@ -34,5 +34,11 @@ inline bool IsHuaweiChannel() {
 }
 
 }  // namespace SDKUtil
+
+namespace SDKUtilExt {
+
+std::string GetChannelName(SDKUtil::ESDKChannelType channel);
+
+}  // namespace SDKUtilExt
 
 }  // namespace tide

@@ -98,8 +98,8 @@ void Read(const Json& value, ServerVersionInfo& info) {
     ReadMember(value, "packageUrl", info.packageUrl);
 }
 
-void Read(const Json& value, RedeemCode& redeem) {
-    ReadMember(value, "IsOpen", redeem.IsOpen);
+void Read(const Json& value, std::optional<RedeemCode>& redeem) {
+    ReadMember(value, "IsOpen", redeem.emplace().IsOpen);
 }
 
 void Read(const Json& value, IssueActivity& activity) {

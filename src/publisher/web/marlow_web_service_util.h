@@ -13,8 +13,8 @@
 
 namespace tide {
 
-/// The client of the publisher's game service. A request is a JSON body signed with HMAC-SHA256; every call answers
-/// exactly once, in a later frame, and none is retried. Neither the secret nor the token is ever logged.
+/// The client of the publisher's game service. A request is a JSON body signed with HMAC-SHA256; every request is
+/// answered exactly once, in a later frame, and none is retried. Neither the secret nor the token is ever logged.
 namespace MarlowWebServiceUtil {
 
 using Json = nlohmann::ordered_json;
@@ -39,6 +39,11 @@ void UpdateLotteryData(std::string_view log, OnRecvData cb);
 void RequestVersionInfo(OnResponse<VersionResponse> cb);
 void GetActivityData(OnResponse<ActivityInfoResponse> cb);
 void NoticeRequest(OnResponse<NoticeResponse> cb);
+
+/// The service has no sign-in: these send nothing and never call back.
+inline void QuerySignInDailyInfo(const OnRecvData&) {}
+inline void SubmitSignInDaily(int /*activityId*/, int /*signInWeek*/, int /*signInDay*/,
+                              std::string_view /*signInType*/, const OnRecvData&) {}
 
 /// Compact, in insertion order, with everything but printable ASCII escaped.
 std::string DicToJson(const Json& body);

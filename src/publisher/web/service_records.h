@@ -30,7 +30,8 @@ struct IssueActivity {
 };
 
 struct ActivityInfoVO {
-    tide::RedeemCode RedeemCode;
+    /// Missing when the answer says nothing of it.
+    std::optional<tide::RedeemCode> RedeemCode;
     tide::IssueActivity IssueActivity;
 };
 
