@@ -87,8 +87,9 @@ void ExhibitionManager::CreateTourist() {
     Random::Seed(ToInt(Clock::RealTime()));
     const auto tourist = std::make_shared<TouristNPC>(
         TouristNPC{.npcId = npcId++, .targetStand = PickAny(m_dataExhibitionHall->GetEfficacyAreaID())});
-    SendMessage(TouristNPCCreat{.touristNpc = tourist});
+    // Listed first, since a hall with no path for the tourist hands it back at once.
     m_touristNpcList.push_back(tourist);
+    SendMessage(TouristNPCCreat{.touristNpc = tourist});
 }
 
 bool ExhibitionManager::RemoveTouristNPC(std::shared_ptr<TouristNPC> tourist) {

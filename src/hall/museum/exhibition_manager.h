@@ -39,6 +39,8 @@ public:
     /// Whether a curator is posted.
     bool IsObtainCleanWorker() const { return obtainCleanWorker; }
 
+    /// They come from the boot on, so a hall that opens later looks here for those whom it has not heard of.
+    const std::vector<std::shared_ptr<TouristNPC>>& GetTouristNpcList() const { return m_touristNpcList; }
     /// Once the tourist has walked out. False when it was not there.
     bool RemoveTouristNPC(std::shared_ptr<TouristNPC> tourist);
 
