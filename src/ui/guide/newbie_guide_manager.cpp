@@ -1,0 +1,104 @@
+#include "ui/guide/newbie_guide_manager.h"
+
+#include "data/config/guide_tables.h"
+#include "data/levels/data_level.h"
+#include "data/save/data_manager.h"
+#include "engine/canvas/canvas_space.h"
+#include "engine/scene/fields.h"
+#include "platform/preferences.h"
+#include "ui/guide/newbie_guide_sequence.h"
+
+namespace tide {
+namespace {
+
+void MoveOver(Node& marker, const NewbieGuideManager::WorldPoint& point) {
+    marker.SetLocalPosition({ProjectToLocal(*marker.Parent(), point.camera, point.position), 0});
+}
+
+}  // namespace
+
+TIDE_COMPONENT(NewbieGuideManager);
+
+void NewbieGuideManager::InitNewbieGuideTable() {
+    m_newbieGuides.clear();
+    for (const CfgTutorialsTable& row : CfgTutorials::Rows()) {
+        m_newbieGuides[static_cast<NewbieGuideType>(row.GroupId)].push_back(&row);
+    }
+}
+
+void NewbieGuideManager::Start2DNewbieGuide(NewbieGuideType type, NewbieGuideData step, float delay) {
+    StartRoutine(StartAfter(type, std::move(step), delay));
+}
+
+void NewbieGuideManager::Start3DNewbieGuide(NewbieGuideType type, NewbieGuideData step, const WorldPoint& point, float delay) {
+    MoveOver(*step.target, point);
+    Start2DNewbieGuide(type, std::move(step), delay);
+}
+
+void NewbieGuideManager::Add2DNewbieGuide(NewbieGuideType type, NewbieGuideData step, float delay) {
+    StartRoutine(AddAfter(type, std::move(step), delay));
+}
+
+void NewbieGuideManager::Add3DNewbieGuide(NewbieGuideType type, NewbieGuideData step, const WorldPoint& point, float delay) {
+    MoveOver(*step.target, point);
+    Add2DNewbieGuide(type, std::move(step), delay);
+}
+
+bool NewbieGuideManager::IsDoneGuide(NewbieGuideType type) const {
+    return m_isCloseGuide || Preferences::GetInt(NameOf(type)) != 0;
+}
+
+bool NewbieGuideManager::IsDoingGuide() const { return !m_sequence->End; }
+
+int NewbieGuideManager::GetGuidesUnlockIslandIdByType(NewbieGuideType type) const {
+    const auto found = m_newbieGuides.find(type);
+    return found == m_newbieGuides.end() ? -1 : found->second.front()->StageId;
+}
+
+bool NewbieGuideManager::IsShowLevelOfGuide(NewbieGuideType type) const {
+    return GetGuidesUnlockIslandIdByType(type) == GetData<DataLevel>()->LevelId;
+}
+
+void NewbieGuideManager::StopNowNewbieGuide() { m_sequence->EndGuide(false); }
+
+void NewbieGuideManager::AddDoneGuide(std::string_view name) { Preferences::SetInt(name, 1); }
+
+void NewbieGuideManager::Describe(Fields& fields) {
+    fields("sequence", m_sequence);
+    fields("closeGuide", m_isCloseGuide);
+}
+
+void NewbieGuideManager::OnAwake() {
+    SingletonBehaviour::OnAwake();
+    if (HasCreateSuccessfully) GetNode().KeepAcrossLoads();
+}
+
+Routine NewbieGuideManager::StartAfter(NewbieGuideType type, NewbieGuideData step, float delay) {
+    // One frame is what a guide needs to end when its last action starts the next.
+    if (m_currentType != NewbieGuideType::Default) co_await NextFrame();
+    Claim(type);
+    co_await Seconds(delay);
+
+    const bool repeats = type == NewbieGuideType::GoToLevel && m_newbieGuides.contains(type);
+    if (m_isCloseGuide || !(repeats || CanEnterNewbieGuide(type))) {
+        // A guide that is still on the screen keeps its claim, or its remaining steps would be dropped.
+        m_currentType = m_sequence->PlayingType();
+        m_sequence->End = m_currentType == NewbieGuideType::Default;
+        co_return;
+    }
+    // Again, since an earlier guide may have ended during the delay.
+    Claim(type);
+    m_sequence->StartGuide(m_newbieGuides.at(type), std::move(step));
+}
+
+Routine NewbieGuideManager::AddAfter(NewbieGuideType type, NewbieGuideData step, float delay) {
+    co_await Seconds(delay);
+    if (type == m_currentType && type == m_sequence->PlayingType()) m_sequence->AddStep(std::move(step));
+}
+
+void NewbieGuideManager::Claim(NewbieGuideType type) {
+    m_sequence->End = false;
+    m_currentType = type;
+}
+
+}  // namespace tide
