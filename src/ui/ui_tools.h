@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "data/unlocks/unlock_type.h"
-#include "engine/core/callback.h"
+#include "engine/core/curve.h"
 #include "platform/format.h"
 #include "ui/windows/window_manager.h"
 
@@ -57,17 +57,6 @@ std::string GetNotEnoughtStr(std::string_view text);
 /// "01:02:05"; the hours go past 24.
 std::string getTimeString(int seconds);
 
-// The tips overlay. While it is not open, these do nothing.
-
-void ShowTipsList(std::string_view key, std::span<const FormatValue> args);
-/// A toast with the text that `GetLanguage` gives.
-template <class... Args>
-void ShowTips(std::string_view key, const Args&... args) {
-    ShowTipsList(key, std::array<FormatValue, sizeof...(Args)>{FormatValue(args)...});
-}
-void ShowDialog(std::string_view text, Callback<> onOK = {}, Callback<> onCancel = {});
-void ShowFailedGetAdTips();
-
 // Config and unlocks.
 
 /// Null when the row is missing.
@@ -88,6 +77,50 @@ std::string GetItemIcon(ItemType itemType, int itemId);
 std::string GetItemName(ItemType itemType, int itemId);
 /// Gives the image its sprite's own size, and returns the scale at which it fits the box, up to the limit.
 float CalSpriteScale(Ref<Image> image, float width, float height, float scaleLimit);
+
+// The tips overlay; see its sections in ui/tips/. While it is not open, these do nothing.
+
+void ShowTipsText(std::string text);
+/// A toast with the interface text of a key, or with a ready text.
+template <class... Args>
+void ShowTips(std::string_view key, const Args&... args) {
+    ShowTipsText(GetLanguage(key, args...));
+}
+void ShowPickUpTipsText(std::string text);
+template <class... Args>
+void ShowPickUpTips(std::string_view key, const Args&... args) {
+    ShowPickUpTipsText(GetLanguage(key, args...));
+}
+void ShowFindTips(std::string_view text);
+void ShowPickUpItemTips(int objectId, int count);
+
+void ShowDialog(std::string content, Callback<> onOK, Callback<> onCancel = {});
+void ShowContentDialog(std::string title, std::string description, Callback<> onYes, Callback<> onNo = {});
+void ShowAdDialog(std::string content, Callback<> onReward, std::string times, Callback<> onCancel, std::string description);
+void ShowAdCommonDialog(std::string title, std::string content, Callback<> onReward, Callback<> onCancel, std::string description);
+void ShowPowerDialog(Callback<> onReward = {});
+void ShowSpecialEffectTips(std::string title, std::string description);
+void ShowFailedGetAdTips();
+void ShowWorkerAttributeTips();
+void ShowWorkerStory(std::string story);
+
+void ShowCoinAnim(Vec3 start, Vec3 target, std::int64_t amount, Callback<> onEnd = {}, Callback<> onEach = {});
+inline void ShowCoinAnim(Vec3 start, Vec3 target, Callback<> onEnd = {}, Callback<> onEach = {}) {
+    ShowCoinAnim(start, target, std::int64_t{0}, std::move(onEnd), std::move(onEach));
+}
+/// A target of zero means the home's diamond counter.
+void ShowDiamondAnim(Vec3 start, std::int64_t amount, Vec3 target, Callback<> onEnd = {}, Callback<> onEach = {});
+void ShowGetItemAnim(Vec3 start, int num, int expItemId, Vec3 target);
+void ShowExpAnim(Vec3 start, int amount);
+void ShowGetAwardAnim(int objectId, int count, Vec3 target);
+/// Null without the overlay.
+const Curve* GetAnimCurveData(int index);
+
+// The home's counters. While the home is not open, these do nothing.
+
+void PlayDiamondRewardAnim(int amount, Vec3 start);
+/// For coins that the player has just been given: they fly to the counter, which then counts up.
+void ShowHomeCoinChangeAnim(Vec3 start, std::int64_t coinChange);
 
 // Sprite names.
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/events/event_group.h"
+#include "framework/time/timer.h"
+#include "ui/tips/tips_section.h"
+
+namespace tide {
+
+struct CfgChapterTable;
+
+/// The overlay's panel that offers coins for a video to a player who cannot pay for the next chapter, a few times a day
+/// and with a wait between.
+class TipsChapterCoins final : public TipsSection {
+public:
+    void showUIADUnlockChapter(const CfgChapterTable& chapter);
+    void OnRefreshUIADUnlockChapter();
+    void OnUnlockChapterGetCoin();
+    void OnUnlockChapterClose() { Show("UIADUnlockChapter", false); }
+
+private:
+    void OnAwake() override;
+    void OnUpdate() override;
+    void RefreshIfShown();
+    void OnRewarded();
+
+    const CfgChapterTable* m_chapterTable = nullptr;
+    Timer m_secondTimer = Timer::CreatePepeatTimer(0, 1);
+    EventGroup m_events;
+};
+
+}  // namespace tide
