@@ -15,7 +15,7 @@
 #include "platform/preferences.h"
 #include "platform/system.h"
 #include "publisher/compliance/ui_agreement_main.h"
-#include "publisher/compliance/ui_idfa_guide_tip.h"
+#include "publisher/compliance/ui_idfa_tips.h"
 #include "publisher/remote/remote_config_manager.h"
 #include "publisher/sdk/sdk_manager.h"
 #include "publisher/sdk/sdk_util.h"

@@ -36,8 +36,5 @@ struct UI2BattleRestorePower {
     float Percent = 0;
 };
 
-/// The player has turned down more power for the first time; the HUD points at its exit.
-struct UI2UIShowExitTips2 {};
-
 }  // namespace BattleEvent
 }  // namespace tide

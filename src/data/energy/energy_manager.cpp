@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/config/constant_tables.h"
+#include "data/config/constant_table.h"
 #include "data/energy/data_energy.h"
 #include "data/player_event.h"
 #include "data/save/data_manager.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "level/pack_item_info.h"
 #include "ui/windows/canvas_window.h"
 
 namespace tide {
@@ -11,6 +14,9 @@ public:
     void PlayRewardAnim(int /*price*/, Ref<Node> /*born*/, bool /*countUp*/) {}
     /// Flies one find to the warehouse's button.
     void PlayGetAwardItem(int /*itemId*/, int /*count*/) {}
+    /// The same for all the finds of a level.
+    void PlayGetAwardItems(const std::vector<PackItemInfo>& /*finds*/) {}
+    void CheckFreeGameTipsGuide() {}
     void CheckOpenFoxActivity() {}
     void CheckGetNoGetRewards() {}
 };

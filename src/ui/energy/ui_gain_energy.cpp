@@ -1,6 +1,6 @@
 #include "ui/energy/ui_gain_energy.h"
 
-#include "data/config/constant_tables.h"
+#include "data/config/constant_table.h"
 #include "data/config/object_tables.h"
 #include "data/config/reward.h"
 #include "data/energy/energy_manager.h"

@@ -1,6 +1,6 @@
 #include "ui/tips/tips_chapter_coins.h"
 
-#include "data/config/constant_tables.h"
+#include "data/config/constant_table.h"
 #include "data/config/level_tables.h"
 #include "data/player/data_player.h"
 #include "data/player_event.h"

@@ -9,6 +9,8 @@
 #include "engine/scene/rect.h"
 #include "engine/text/text.h"
 #include "level/battle_event.h"
+#include "level/hud/ui_main.h"
+#include "ui/ui_tools.h"
 #include "publisher/sdk/sdk_manager.h"
 #include "ui/guide/newbie_guide_manager.h"
 
@@ -61,7 +63,7 @@ void TipsDialogs::ShowSpecialEffectTips(std::string title, std::string descripti
     SetText("SpecialTipsTitle", std::move(title));
     SetText("SpecialEffectTipsDesc", std::move(description));
     Show("SpecialEffectTips");
-    Layout::RebuildNow(Find("SpecialEffectTipsDesc")->Parent()->GetRect());
+    Layout::RebuildNow(*Find("SpecialEffectTipsDesc")->Parent());
 }
 
 void TipsDialogs::OnAwake() {
@@ -112,7 +114,7 @@ void TipsDialogs::DeclinePower() {
     const CfgLevelTable* level = GetData<DataRuntime>()->CurrLevelTable;
     const Ref<DataPlayer> player = GetData<DataPlayer>();
     if (!level || level->Id != kExitHintLevelId || player->noPowerExitTips != 0) return;
-    SendMessage(BattleEvent::UI2UIShowExitTips2{});
+    if (const Ref<UIMain> hud = UITools::GetWindow<UIMain>()) hud->ShowExitTips2(true);
     player->noPowerExitTips = 1;
     player->SetDirty();
 }

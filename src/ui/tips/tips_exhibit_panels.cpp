@@ -24,7 +24,7 @@ void TipsExhibitPanels::ShowExhibitionTips(std::string name, std::string_view im
     if (isReward) {
         Find<UISprite>("ExhibitionItemImage")->SetSpriteName(imageName);
     } else {
-        ShowLateSprite(*Find<Image>("ExhibitionItemImage"), kItemIconFolder, imageName);
+        ShowLateSprite(*Find<Image>("ExhibitionItemImage"), kObjectIcons, imageName);
         SetText("ExhibitionIncomeTipsText", ToText(income));
     }
     Show("ExhibitionIncomeTips", !isReward);

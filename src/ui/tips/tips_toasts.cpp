@@ -44,7 +44,7 @@ void TipsToasts::ShowPickUpItemTips(int objectId, int count) {
     constexpr float kSeconds = 0.8f;
     const CfgObjectTable& object = CfgObject::Get(objectId);
     const Ref<Node> note = Copy("PickUpItem", "UIPickItemTips");
-    ShowLateSprite(*FindIn<Image>(*note, "PickItemIcon"), kItemIconFolder, object.Icon);
+    ShowLateSprite(*FindIn<Image>(*note, "PickItemIcon"), kObjectIcons, object.Icon);
     FindIn<Text>(*note, "PickItemText")->SetText(Format("{0}X{1}", object.Name, count));
     Tweens::Scale(note, 0.4f, kSeconds);
     Tweens::MoveLocalY(note, 880, kSeconds).OnComplete(Bind(note.Get(), &Node::Destroy));

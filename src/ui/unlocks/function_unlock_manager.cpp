@@ -10,6 +10,7 @@
 #include "engine/canvas/canvas_space.h"
 #include "framework/util/game_log.h"
 #include "hub/fox/fox_activity_manager.h"
+#include "hub/fox/ui_fox_activity_guo_qing_task_list.h"
 #include "ui/loading/ui_loading.h"
 #include "ui/tips/ui_icon_fly.h"
 #include "ui/ui_tools.h"
@@ -62,7 +63,7 @@ void FunctionUnlockManager::HandleFunctionUnlockByLevel() {
 }
 
 void FunctionUnlockManager::IntroduceFoxEvent() {
-    UITools::OpenWindow("UIFoxActivityGuoQingTaskList");
+    UITools::OpenWindow<UIFoxActivityGuoQingTaskList>();
     m_isFirstUnlockActivity = false;
     GetData<DataPlayer>()->SetActivityHaveOpenedState(true);
 }

@@ -1,13 +1,12 @@
 #include "ui/unlocks/ui_function_unlock.h"
 
-#include "data/config/event_tables.h"
+#include "data/config/guide_tables.h"
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
 #include "engine/canvas/canvas_space.h"
 #include "engine/canvas/image.h"
-#include "engine/render/sprite.h"
 #include "engine/text/text.h"
-#include "framework/assets/resource_manager.h"
+#include "ui/widgets/late_sprite.h"
 #include "hall/data_exhibition_hall.h"
 #include "ui/tips/ui_icon_fly.h"
 #include "ui/ui_tools.h"
@@ -32,8 +31,7 @@ void UIFunctionUnlock::OnRefresh() {
     const CfgUnlockTable& feature = CfgUnlock::Get(static_cast<int>(m_functionType));
     Find<Text>("name")->SetText(feature.Name);
     Find<Text>("desc")->SetText(feature.UnlockDes);
-    m_iconHandle = ResourceManager::Instance()->LoadAssetAsync<Sprite>("UITexture/IconFunctionUnlock/" + feature.Icon);
-    m_iconHandle.Completed(Bind(this, [this] { m_icon->SetSprite(m_iconHandle->AssetObject<Sprite>()); }));
+    ShowLateSprite(*m_icon, "UITexture/IconFunctionUnlock/", feature.Icon);
     GetData<DataPlayer>()->AddFunctionUnlockRecord(m_functionType);
 }
 

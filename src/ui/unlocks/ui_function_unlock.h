@@ -23,7 +23,6 @@ private:
     UnlockType m_functionType = UnlockType::None;
     Vec2 m_endPoint{0};
     Ref<Image> m_icon;
-    ScopedAssetHandle m_iconHandle;
 };
 
 }  // namespace tide

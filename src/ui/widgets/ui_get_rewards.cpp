@@ -14,7 +14,7 @@ TIDE_COMPONENT(UIGetRewards);
 
 void UIGetRewards::Init(const Reward& reward, Callback<> adGetButton, Callback<> getButton) {
     m_rewardsNum->SetText(Format("+{0}", reward.Num));
-    ShowLateSprite(*m_rewardsImage, kItemIconFolder, CfgItem::Get(reward.ItemId).Icon);
+    ShowLateSprite(*m_rewardsImage, kObjectIcons, CfgItem::Get(reward.ItemId).Icon);
     Rebind(*m_getRewardsAdButton, std::move(adGetButton));
     Rebind(*m_getRewardsButton, std::move(getButton));
 }

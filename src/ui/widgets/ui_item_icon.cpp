@@ -40,7 +40,7 @@ void UIItemIcon::SetData(int itemID, int itemNum, ItemType itemType, bool isCost
 }
 
 void UIItemIcon::SetData(std::string_view icon, int num, int quality, bool isCost) {
-    ShowLateSprite(*m_imgIcon, kItemIconFolder, icon);
+    ShowLateSprite(*m_imgIcon, kObjectIcons, icon);
     m_imgQuality->SetSpriteName(GetSpriteQualityBG(quality));
     SetItemNum(num, isCost);
 }

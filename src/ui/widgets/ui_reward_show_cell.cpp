@@ -14,7 +14,7 @@ namespace tide {
 TIDE_COMPONENT(UIRewardShowCell);
 
 void UIRewardShowCell::InitCell(const PackItemInfo& itemInfo, std::string name) {
-    const std::string location = std::string(kItemIconFolder) + CfgObject::Get(itemInfo.ObjectId).Icon;
+    const std::string location = std::string(kObjectIcons) + CfgObject::Get(itemInfo.ObjectId).Icon;
     // The image keeps the sprite alive by itself.
     const ScopedAssetHandle handle = ResourceManager::Instance()->LoadAssetSync<Sprite>(location);
     m_icon->SetSprite(handle->AssetObject<Sprite>());

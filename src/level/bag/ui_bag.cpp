@@ -1,0 +1,7 @@
+#include "level/bag/ui_bag.h"
+
+namespace tide {
+
+TIDE_WINDOW(UIBag);
+
+}  // namespace tide

@@ -1,0 +1,7 @@
+#include "level/hud/ui_main.h"
+
+namespace tide {
+
+TIDE_WINDOW(UIMain);
+
+}  // namespace tide

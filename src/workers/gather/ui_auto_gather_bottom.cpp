@@ -1,0 +1,7 @@
+#include "workers/gather/ui_auto_gather_bottom.h"
+
+namespace tide {
+
+TIDE_WINDOW(UIAutoGatherBottom);
+
+}  // namespace tide
