@@ -53,13 +53,16 @@ void CreateModules() {
 
 void CreateProcedures() {
     const auto town = std::make_shared<NodeTown>();
-    const FsmManager::CreateParameters nodes{std::make_shared<NodeInit>(), std::make_shared<NodeMain>(), town, std::make_shared<NodePack>()};
+    const FsmManager::CreateParameters nodes{std::make_shared<NodeInit>(), std::make_shared<NodeMain>(), town,
+                                             std::make_shared<NodePack>()};
     OrvexEngine::CreateModule<FsmManager>(nodes)->SetGameWorld(town->World());
 }
 
 }  // namespace
 
-void Boot::InstallPublisher() { StandIn::Install(); }
+void Boot::InstallPublisher() {
+    StandIn::Install();
+}
 
 void Boot::WipeSaveOnFirstRun() {
     if (Preferences::GetInt(kFirstRunKey) == 1) return;
@@ -78,13 +81,16 @@ void Boot::CreateResourceManager(std::shared_ptr<IBundleServices> bundleServices
 
 void Boot::CreateGameModules() {
     Text::SetTranslator(UILocalization::GetLanguage);
-    MarlowWebServiceUtil::InitWebService(Settings::Get("service.app_id"), Settings::Get("service.secret"), SDKUtil::GetChannelName(), MarlowSdkUtils::Ids().OpenId, true);
+    MarlowWebServiceUtil::InitWebService(Settings::Get("service.app_id"), Settings::Get("service.secret"),
+                                         SDKUtil::GetChannelName(), MarlowSdkUtils::Ids().OpenId, true);
 
     OrvexEngine::CreateModule<AudioManager>(AudioManager::CreateParameters{Constants().FadeIn, Constants().FadeOut});
     Control::AnyTapped().Add([](Control&) { AudioManager::Instance()->PlaySound("Audio/UI/sfx_click1"); });
     CreateModules<SceneManager, GameObjectPoolManager, DataManager, WindowManager>();
     CreateProcedures();
-    CreateModules<RewardManager, EnergyManager, TaskManager, WorkerManager, MarketManager, AutoGatherManager, OrderManager, ExhibitionManager, FunctionUnlockManager, AppRatingManger, FoxActivityManager, UIHomeAdManager>();
+    CreateModules<RewardManager, EnergyManager, TaskManager, WorkerManager, MarketManager, AutoGatherManager,
+                  OrderManager, ExhibitionManager, FunctionUnlockManager, AppRatingManger, FoxActivityManager,
+                  UIHomeAdManager>();
 }
 
 void Boot::StartGame() {

@@ -50,7 +50,9 @@ void GameLauncher::OnAwake() {
     OrvexEngine::Initialize(this, OrvexLog::ToEngineLog);
 }
 
-void GameLauncher::OnUpdate() { OrvexEngine::Update(); }
+void GameLauncher::OnUpdate() {
+    OrvexEngine::Update();
+}
 
 Routine GameLauncher::CreateGameModules() {
     Boot::WipeSaveOnFirstRun();

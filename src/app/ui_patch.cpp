@@ -31,7 +31,9 @@ constexpr float kVersionKnown = 0.1f;
 constexpr float kNearlyFull = 0.98f;
 
 /// For these codes the SDK has told the player itself.
-bool IsSilentLoginFailure(int code) { return code == -1004 || code == -1; }
+bool IsSilentLoginFailure(int code) {
+    return code == -1004 || code == -1;
+}
 
 }  // namespace
 
@@ -143,7 +145,9 @@ void UIPatch::OnAgreeProtocol() {
     m_launcher->Wait = false;
 }
 
-void UIPatch::OnQuitApplication() { System::RequestQuit(); }
+void UIPatch::OnQuitApplication() {
+    System::RequestQuit();
+}
 
 void UIPatch::LoadAgainClick() {
     const Ref<SDKManager> sdk = SDKManager::Instance();
@@ -153,8 +157,12 @@ void UIPatch::LoadAgainClick() {
     });
 }
 
-void UIPatch::AgeTipsClick() { m_ageWindow->SetActive(true); }
+void UIPatch::AgeTipsClick() {
+    m_ageWindow->SetActive(true);
+}
 
-void UIPatch::AgeTipsCloseClick() { m_ageWindow->SetActive(false); }
+void UIPatch::AgeTipsCloseClick() {
+    m_ageWindow->SetActive(false);
+}
 
 }  // namespace tide

@@ -1,6 +1,7 @@
 #include "hub/event_entry_stamp.h"
 
 #include <algorithm>
+
 #include "data/save/saved_members.h"
 #include "framework/time/time_util.h"
 

@@ -96,8 +96,10 @@ void ShowPickUpItemTips(int objectId, int count);
 
 void ShowDialog(std::string content, Callback<> onOK, Callback<> onCancel = {});
 void ShowContentDialog(std::string title, std::string description, Callback<> onYes, Callback<> onNo = {});
-void ShowAdDialog(std::string content, Callback<> onReward, std::string times, Callback<> onCancel, std::string description);
-void ShowAdCommonDialog(std::string title, std::string content, Callback<> onReward, Callback<> onCancel, std::string description);
+void ShowAdDialog(std::string content, Callback<> onReward, std::string times, Callback<> onCancel,
+                  std::string description);
+void ShowAdCommonDialog(std::string title, std::string content, Callback<> onReward, Callback<> onCancel,
+                        std::string description);
 void ShowPowerDialog(Callback<> onReward = {});
 void ShowSpecialEffectTips(std::string title, std::string description);
 void ShowFailedGetAdTips();

@@ -17,7 +17,9 @@ int AwaitGuideStep(Player& player) {
     return sequence->StepId();
 }
 
-Vec2 GuideHole(const Player& player) { return ScreenPosition(*player.Find("GuideCanvas/GuideArea")->Child(0)); }
+Vec2 GuideHole(const Player& player) {
+    return ScreenPosition(*player.Find("GuideCanvas/GuideArea")->Child(0));
+}
 
 int FollowGuideStep(Player& player) {
     const int id = AwaitGuideStep(player);

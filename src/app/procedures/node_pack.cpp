@@ -7,9 +7,13 @@
 
 namespace tide {
 
-void NodePack::OnEnter() { UITools::OpenWindow<UILoading>(UILoading::Destination{"Scene/Pack", "Audio/Music/bgm_town"}); }
+void NodePack::OnEnter() {
+    UITools::OpenWindow<UILoading>(UILoading::Destination{"Scene/Pack", "Audio/Music/bgm_town"});
+}
 
-void NodePack::OnUpdate() { BagManager::Update(); }
+void NodePack::OnUpdate() {
+    BagManager::Update();
+}
 
 void NodePack::OnExit() {
     UITools::CloseWindow("UIMain");

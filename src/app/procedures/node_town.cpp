@@ -46,7 +46,8 @@ void NodeTown::OnHandleMessage(const IEventMessage& message) {
     if (!message.Is<PlayerEvent::SceneLoadOver>()) return;
     m_initWorld = true;
     m_gameWorld->Init(m_levelId, m_sceneId);
-    for (const char* window : {"UIHome", "UIAutoGatherBottom", "UISelectChapter", "UINationalActivity", "UIHomeGetDiamondAd", "UIHomeAddCustomerAd"}) {
+    for (const char* window : {"UIHome", "UIAutoGatherBottom", "UISelectChapter", "UINationalActivity",
+                               "UIHomeGetDiamondAd", "UIHomeAddCustomerAd"}) {
         UITools::CloseWindow(window);
     }
     if (const Ref<UIExhibitionHall> hall = UITools::GetWindow<UIExhibitionHall>()) hall->RunBackGround(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "data/procedures/fsm_manager.h"
 #include "level/game_world.h"
 

@@ -19,12 +19,18 @@ namespace {
 
 constexpr double kTickSeconds = 1;
 
-DataEnergy& Record() { return *GetData<DataEnergy>(); }
+DataEnergy& Record() {
+    return *GetData<DataEnergy>();
+}
 
 /// Wide, so that a stamp and a span never overflow.
-std::int64_t Now() { return TimeUtil::GetNowUnixTimeSeconds(); }
+std::int64_t Now() {
+    return TimeUtil::GetNowUnixTimeSeconds();
+}
 
-int SecondsUntil(int stamp, std::int64_t span) { return ToInt(static_cast<double>(stamp + span - Now())); }
+int SecondsUntil(int stamp, std::int64_t span) {
+    return ToInt(static_cast<double>(stamp + span - Now()));
+}
 
 }  // namespace
 
@@ -40,11 +46,17 @@ void EnergyManager::OnUpdate() {
     CheckResetVideoCount();
 }
 
-int EnergyManager::GetEnergy() const { return Record().Energy; }
+int EnergyManager::GetEnergy() const {
+    return Record().Energy;
+}
 
-bool EnergyManager::IsEnergyFull() const { return GetEnergy() >= Constants().MaxChance; }
+bool EnergyManager::IsEnergyFull() const {
+    return GetEnergy() >= Constants().MaxChance;
+}
 
-int EnergyManager::GetEnergyCD() const { return Constants().RestoreTime; }
+int EnergyManager::GetEnergyCD() const {
+    return Constants().RestoreTime;
+}
 
 int EnergyManager::GetNextRecoverEnergySeconds() const {
     return IsEnergyFull() ? 0 : std::max(SecondsUntil(Record().BeginRecoverTime, GetEnergyCD()), 0);
@@ -68,11 +80,17 @@ void EnergyManager::AddEnergy(int energy, bool updateRecoverTime, std::string_vi
     ChangeEnergy(energy, updateRecoverTime);
 }
 
-int EnergyManager::GetEnergiesPerVideo() const { return Constants().AdChance; }
+int EnergyManager::GetEnergiesPerVideo() const {
+    return Constants().AdChance;
+}
 
-int EnergyManager::GetNextVideoSeconds() const { return SecondsUntil(Record().WatchVideoTime, Constants().AdChanceCD); }
+int EnergyManager::GetNextVideoSeconds() const {
+    return SecondsUntil(Record().WatchVideoTime, Constants().AdChanceCD);
+}
 
-int EnergyManager::GetLeftVideoCount() const { return std::max(0, Constants().AdChanceLimit - Record().WatchedVideoCount); }
+int EnergyManager::GetLeftVideoCount() const {
+    return std::max(0, Constants().AdChanceLimit - Record().WatchedVideoCount);
+}
 
 void EnergyManager::WatchVideoToGainEnergy(Callback<bool> callback, std::string_view description) {
     if (GetNextVideoSeconds() > 0 || GetLeftVideoCount() <= 0) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/canvas/button.h"
 
 namespace tide {

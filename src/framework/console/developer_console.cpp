@@ -40,7 +40,8 @@ void DrawWindow() {
     State& console = *g_console;
     const ConsoleGUI::Styles& styles = ConsoleGUI::InitGlobalStyle();
     Gui::Row([&] {
-        if (Gui::Button("X", styles.ButtonStyle, static_cast<float>(styles.ButtonStyle.fixedHeight))) console.visible = false;
+        if (Gui::Button("X", styles.ButtonStyle, static_cast<float>(styles.ButtonStyle.fixedHeight)))
+            console.visible = false;
         console.showIndex = Gui::Toolbar(console.showIndex, console.toolbarTitles, styles.ToolbarStyle);
     });
     if (!console.pages.empty()) console.pages.at(console.showIndex)->OnGUI();
@@ -64,7 +65,8 @@ void Draw() {
     const ScreenArea safe = Display::SafeArea();
     const Vec2 size(safe.width, safe.height);
     const Vec2 corner(safe.x, Display::Size().y - safe.height - safe.y);
-    if (console.visible) return Gui::Window(0, {corner.x, corner.y, size.x, size.y - kBottomGap}, console.bgTexture.get(), DrawWindow);
+    if (console.visible)
+        return Gui::Window(0, {corner.x, corner.y, size.x, size.y - kBottomGap}, console.bgTexture.get(), DrawWindow);
 
     const Vec2 place = corner + kOpenButtonOffset;
     const Vec2 buttonSize(openStyle.fixedWidth, openStyle.fixedHeight);

@@ -1,6 +1,7 @@
 #include "hub/crab/data_catch_crab.h"
 
 #include <algorithm>
+
 #include "data/config/event_tables.h"
 #include "data/config/object_tables.h"
 #include "data/player_event.h"
@@ -14,7 +15,9 @@ namespace tide {
 
 TIDE_RECORD(DataCatchCrab, 9);
 
-const CfgActivityTable& DataCatchCrab::Row() { return CfgActivity::Get(1); }
+const CfgActivityTable& DataCatchCrab::Row() {
+    return CfgActivity::Get(1);
+}
 
 void DataCatchCrab::OnCreate() {
     if (remainCatchedTimes.empty()) {

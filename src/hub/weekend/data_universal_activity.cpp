@@ -1,6 +1,7 @@
 #include "hub/weekend/data_universal_activity.h"
 
 #include <algorithm>
+
 #include "data/config/event_tables.h"
 #include "data/config/object_tables.h"
 #include "data/player_event.h"
@@ -55,7 +56,9 @@ void DataUniversalActivity::FinishActivity(int levelId, const std::vector<int>& 
     if (!RunningEvent()) return;
     cfgWeekendactivityTable = CfgWeekendactivity::Find(RunningEvent()->universalID);
     if (!cfgWeekendactivityTable || !Contains(cfgWeekendactivityTable->Level, levelId)) return;
-    const auto counts = [this](int objectId) { return Contains(cfgWeekendactivityTable->TargetObject, CfgObject::Get(objectId).Group); };
+    const auto counts = [this](int objectId) {
+        return Contains(cfgWeekendactivityTable->TargetObject, CfgObject::Get(objectId).Group);
+    };
     collectedNum += static_cast<int>(std::ranges::count_if(objects, counts));
     if (HasEntryLeft(0)) {
         ++remainActivityTimes[0];
@@ -67,7 +70,8 @@ void DataUniversalActivity::FinishActivity(int levelId, const std::vector<int>& 
 }
 
 void DataUniversalActivity::IncreaseLevelIndex() {
-    levelIndex = cfgWeekendactivityTable && levelIndex < std::ssize(cfgWeekendactivityTable->Level) - 1 ? levelIndex + 1 : 0;
+    levelIndex =
+        cfgWeekendactivityTable && levelIndex < std::ssize(cfgWeekendactivityTable->Level) - 1 ? levelIndex + 1 : 0;
     SetDirty();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "data/save/data_base.h"
 #include "hub/event_entry_stamp.h"
 

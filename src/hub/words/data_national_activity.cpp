@@ -1,6 +1,7 @@
 #include "hub/words/data_national_activity.h"
 
 #include <algorithm>
+
 #include "data/config/event_tables.h"
 #include "data/config/level_tables.h"
 #include "data/config/object_tables.h"
@@ -18,7 +19,9 @@ void DataNationalActivity::intAndBool::Members(SavedMembers& saved) {
     saved("isOpen", isOpen);
 }
 
-const CfgActivityTable& DataNationalActivity::Row() { return CfgActivity::Get(2); }
+const CfgActivityTable& DataNationalActivity::Row() {
+    return CfgActivity::Get(2);
+}
 
 void DataNationalActivity::OnCreate() {
     if (version < 0 || collectedText.empty() || collectedState.empty() || collectedPoint.empty()) BuildBoard();
@@ -78,7 +81,9 @@ void DataNationalActivity::setLineState(int lineId, int state) {
     SetDirty();
 }
 
-bool DataNationalActivity::isLineFinished(int lineId) const { return std::ranges::all_of(collectedText.at(lineId), &intAndBool::isOpen); }
+bool DataNationalActivity::isLineFinished(int lineId) const {
+    return std::ranges::all_of(collectedText.at(lineId), &intAndBool::isOpen);
+}
 
 bool DataNationalActivity::isFinished() const {
     return std::ranges::all_of(collectedText, [this](const auto& line) { return isLineFinished(line.first); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "level/pack_item_info.h"
 
 namespace tide {

@@ -10,8 +10,26 @@ namespace tide {
 
 /// The kinds of step. The closing step is never authored: the director adds it.
 enum class EActionNode {
-    None, Delay, Rotate, Force, MoveBy, MoveTo, Operate1, Operate2, Pickup1, Pickup2, Pickup3, Animation, Particle,
-    Parallel, Reset, Condition, Audio, CameraEffect, ObjectDescription, End = 9999
+    None,
+    Delay,
+    Rotate,
+    Force,
+    MoveBy,
+    MoveTo,
+    Operate1,
+    Operate2,
+    Pickup1,
+    Pickup2,
+    Pickup3,
+    Animation,
+    Particle,
+    Parallel,
+    Reset,
+    Condition,
+    Audio,
+    CameraEffect,
+    ObjectDescription,
+    End = 9999
 };
 TIDE_ENUM(EActionNode,
           "None Delay Rotate Force MoveBy MoveTo Operate1 Operate2 Pickup1 Pickup2 Pickup3 Animation Particle Parallel "
@@ -19,8 +37,22 @@ TIDE_ENUM(EActionNode,
 
 /// Named places in front of the player's rig.
 enum class MoveToType {
-    LPut, RPut, Operate, Reach, Target, HideRight, CaomeiTarget, ShumeiTarget, ShemeiTarget, LanmeiTarget, ChayeTarget,
-    DigTarget, OpenBlindBox, PickPearl, CatchFish, QTE
+    LPut,
+    RPut,
+    Operate,
+    Reach,
+    Target,
+    HideRight,
+    CaomeiTarget,
+    ShumeiTarget,
+    ShemeiTarget,
+    LanmeiTarget,
+    ChayeTarget,
+    DigTarget,
+    OpenBlindBox,
+    PickPearl,
+    CatchFish,
+    QTE
 };
 TIDE_ENUM(MoveToType,
           "LPut RPut Operate Reach Target HideRight CaomeiTarget ShumeiTarget ShemeiTarget LanmeiTarget ChayeTarget "

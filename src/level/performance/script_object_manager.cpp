@@ -13,7 +13,8 @@ namespace {
 std::vector<std::string> NamedPerformances() {
     std::vector<std::string> names;
     for (const CfgObjectTable& object : CfgObject::Rows()) {
-        if (!object.Performance.empty() && !std::ranges::count(names, object.Performance)) names.push_back(object.Performance);
+        if (!object.Performance.empty() && !std::ranges::count(names, object.Performance))
+            names.push_back(object.Performance);
     }
     return names;
 }

@@ -7,7 +7,9 @@ namespace tide {
 
 TIDE_COMPONENT(UIAgreementMain);
 
-void UIAgreementMain::Describe(Fields& fields) { fields("steps", m_steps); }
+void UIAgreementMain::Describe(Fields& fields) {
+    fields("steps", m_steps);
+}
 
 void UIAgreementMain::DescribeActions(Actions& actions) {
     actions("Agree", &UIAgreementMain::Agree);

@@ -21,7 +21,9 @@ bool NoticeManager::IsNewNotice() const {
     return seen.empty() || seen != Id();
 }
 
-void NoticeManager::Request() { MarlowWebServiceUtil::NoticeRequest(Bind(this, &NoticeManager::NoticeRespose)); }
+void NoticeManager::Request() {
+    MarlowWebServiceUtil::NoticeRequest(Bind(this, &NoticeManager::NoticeRespose));
+}
 
 void NoticeManager::NoticeRespose(const NoticeResponse* reply) {
     if (reply && !reply->data.empty()) m_notice = reply->data.front();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "framework/module/module_singleton.h"
 #include "publisher/web/service_records.h"
 

@@ -59,7 +59,9 @@ void GuideView::Hide() {
     GetNode().SetActive(false);
 }
 
-void GuideView::SetBlocking(bool blocking) { Require<CanvasRayCaster>(GetNode())->SetEnabled(blocking); }
+void GuideView::SetBlocking(bool blocking) {
+    Require<CanvasRayCaster>(GetNode())->SetEnabled(blocking);
+}
 
 void GuideView::Flash() {
     m_flashDarkness = kDark;
@@ -109,7 +111,8 @@ void GuideView::CopyTarget(const CfgTutorialsTable& step) {
     m_copy->SetActive(true);
     m_tappingHand = m_copy->GetInTree<TappingHand>(Search::All);
     if (m_tappingHand) {
-        m_tappingHand->InitTappingHand(step.GuidanceText, static_cast<GuideTrigger>(step.TriggerType), step.IsShowHand == 1);
+        m_tappingHand->InitTappingHand(step.GuidanceText, static_cast<GuideTrigger>(step.TriggerType),
+                                       step.IsShowHand == 1);
     }
 }
 

@@ -30,7 +30,8 @@ void NewbieGuideManager::Start2DNewbieGuide(NewbieGuideType type, NewbieGuideDat
     StartRoutine(StartAfter(type, std::move(step), delay));
 }
 
-void NewbieGuideManager::Start3DNewbieGuide(NewbieGuideType type, NewbieGuideData step, const WorldPoint& point, float delay) {
+void NewbieGuideManager::Start3DNewbieGuide(NewbieGuideType type, NewbieGuideData step, const WorldPoint& point,
+                                            float delay) {
     MoveOver(*step.target, point);
     Start2DNewbieGuide(type, std::move(step), delay);
 }
@@ -39,7 +40,8 @@ void NewbieGuideManager::Add2DNewbieGuide(NewbieGuideType type, NewbieGuideData 
     StartRoutine(AddAfter(type, std::move(step), delay));
 }
 
-void NewbieGuideManager::Add3DNewbieGuide(NewbieGuideType type, NewbieGuideData step, const WorldPoint& point, float delay) {
+void NewbieGuideManager::Add3DNewbieGuide(NewbieGuideType type, NewbieGuideData step, const WorldPoint& point,
+                                          float delay) {
     MoveOver(*step.target, point);
     Add2DNewbieGuide(type, std::move(step), delay);
 }
@@ -48,7 +50,9 @@ bool NewbieGuideManager::IsDoneGuide(NewbieGuideType type) const {
     return m_isCloseGuide || Preferences::GetInt(NameOf(type)) != 0;
 }
 
-bool NewbieGuideManager::IsDoingGuide() const { return !m_sequence->End; }
+bool NewbieGuideManager::IsDoingGuide() const {
+    return !m_sequence->End;
+}
 
 int NewbieGuideManager::GetGuidesUnlockIslandIdByType(NewbieGuideType type) const {
     const auto found = m_newbieGuides.find(type);
@@ -59,9 +63,13 @@ bool NewbieGuideManager::IsShowLevelOfGuide(NewbieGuideType type) const {
     return GetGuidesUnlockIslandIdByType(type) == GetData<DataLevel>()->LevelId;
 }
 
-void NewbieGuideManager::StopNowNewbieGuide() { m_sequence->EndGuide(false); }
+void NewbieGuideManager::StopNowNewbieGuide() {
+    m_sequence->EndGuide(false);
+}
 
-void NewbieGuideManager::AddDoneGuide(std::string_view name) { Preferences::SetInt(name, 1); }
+void NewbieGuideManager::AddDoneGuide(std::string_view name) {
+    Preferences::SetInt(name, 1);
+}
 
 void NewbieGuideManager::Describe(Fields& fields) {
     fields("sequence", m_sequence);

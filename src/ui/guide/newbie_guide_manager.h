@@ -17,7 +17,8 @@ struct CfgTutorialsTable;
 /// Where features start a guide, supply its steps and ask about it. A guide's texts and triggers are its rows in
 /// `CfgTutorials`; the feature gives each step its target and action, and must supply exactly one step for each row.
 ///
-///     guides->Start2DNewbieGuide(NewbieGuideType::Hire, {.target = marker, .clickAction = Bind(this, &UIHome::OpenHire)});
+///     guides->Start2DNewbieGuide(NewbieGuideType::Hire, {.target = marker, .clickAction = Bind(this,
+///     &UIHome::OpenHire)});
 class NewbieGuideManager final : public SingletonBehaviour<NewbieGuideManager> {
 public:
     /// A point of the 3D scene, over which a step's marker is first moved within its parent.

@@ -35,9 +35,13 @@ const CfgTutorialsTable* NewbieGuideSequence::GetNewbieGuideInfo() const {
     return m_index >= 0 && m_index < std::ssize(m_guides) ? m_guides[m_index] : nullptr;
 }
 
-int NewbieGuideSequence::StepId() const { return GetNewbieGuideInfo() ? GetNewbieGuideInfo()->Id : 0; }
+int NewbieGuideSequence::StepId() const {
+    return GetNewbieGuideInfo() ? GetNewbieGuideInfo()->Id : 0;
+}
 
-bool NewbieGuideSequence::IsClickGuideArea() const { return m_view->IsInHole(Input::PointerPosition()); }
+bool NewbieGuideSequence::IsClickGuideArea() const {
+    return m_view->IsInHole(Input::PointerPosition());
+}
 
 NewbieGuideType NewbieGuideSequence::PlayingType() const {
     return m_guides.empty() ? NewbieGuideType::Default : static_cast<NewbieGuideType>(m_guides.front()->GroupId);
@@ -78,7 +82,9 @@ void NewbieGuideSequence::EndGuide(bool skipped) {
     NewbieGuideManager::Instance()->ResetCurrentType();
 }
 
-void NewbieGuideSequence::Describe(Fields& fields) { fields("view", m_view); }
+void NewbieGuideSequence::Describe(Fields& fields) {
+    fields("view", m_view);
+}
 
 void NewbieGuideSequence::OnUpdate() {
     if (!m_currentInfo) return;
@@ -193,7 +199,8 @@ void NewbieGuideSequence::JudgeDig() {
     if (!dig || !Input::PointerHeld() || !IsClickGuideArea()) return;
     const float progress = dig->DigProgress();
     const int id = m_currentInfo->Id;
-    if ((id == kStartDiggingStep && progress >= kStartDiggingProgress) || (id == kKeepDiggingStep && progress > kKeepDiggingProgress)) {
+    if ((id == kStartDiggingStep && progress >= kStartDiggingProgress) ||
+        (id == kKeepDiggingStep && progress > kKeepDiggingProgress)) {
         CompleteStep();
     } else if (id == kStartDiggingStep && progress > 0) {
         m_view->HideHand();

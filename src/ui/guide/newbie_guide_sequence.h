@@ -68,7 +68,9 @@ private:
 
     const NewbieGuideData& Step() const { return m_newbieGuideData.at(m_index); }
     template <class Condition>
-    Condition* StepCondition() const { return dynamic_cast<Condition*>(Step().conditionClass.Get()); }
+    Condition* StepCondition() const {
+        return dynamic_cast<Condition*>(Step().conditionClass.Get());
+    }
 
     Ref<GuideView> m_view;
     std::vector<const CfgTutorialsTable*> m_guides;

@@ -6,9 +6,33 @@ namespace tide {
 
 /// The guides. The value is the `GroupId` of their rows in `CfgTutorials`.
 enum class NewbieGuideType {
-    Default = 0, FirstLevel, GoToLevel, SecondLevel, UnlockBooth, ExhibitGoods, Consume, GetCash, GoToLevel3, ShakeTree,
-    Task, UpgradeBooth, ExhibitGoodsAgain, FreeGameTips, DigGame, Order, UnlockExhibitionStand, DigExhibits,
-    ExhibitsTips, ShowExhibition, Hire, ManagerWorker, AutoGather, CatchFish, QTE, EndQTEDes, SuccessPlaceWorker = 99,
+    Default = 0,
+    FirstLevel,
+    GoToLevel,
+    SecondLevel,
+    UnlockBooth,
+    ExhibitGoods,
+    Consume,
+    GetCash,
+    GoToLevel3,
+    ShakeTree,
+    Task,
+    UpgradeBooth,
+    ExhibitGoodsAgain,
+    FreeGameTips,
+    DigGame,
+    Order,
+    UnlockExhibitionStand,
+    DigExhibits,
+    ExhibitsTips,
+    ShowExhibition,
+    Hire,
+    ManagerWorker,
+    AutoGather,
+    CatchFish,
+    QTE,
+    EndQTEDes,
+    SuccessPlaceWorker = 99,
 };
 
 /// The member's name, which is the key of the guide's done flag in the preference store.

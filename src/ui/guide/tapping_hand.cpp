@@ -34,7 +34,9 @@ void TappingHand::InitTappingHand(const std::string& hint, GuideTrigger trigger,
     m_handAnimator->Play(StateFor(trigger));
 }
 
-void TappingHand::SetHandState(bool shown) { m_handAnimator->GetNode().SetActive(shown); }
+void TappingHand::SetHandState(bool shown) {
+    m_handAnimator->GetNode().SetActive(shown);
+}
 
 void TappingHand::Describe(Fields& fields) {
     fields("hint", m_clickText);

@@ -37,7 +37,8 @@ void UILoading::OnUpdate() {
     if (m_sceneState == SceneState::FadingIn) {
         // First the state: a scene that is loaded already calls back inside the request.
         m_sceneState = SceneState::Loading;
-        SceneManager::Instance()->ChangeMainScene(m_destination.sceneName, true, Bind(this, [this] { OnSceneLoaded(); }));
+        SceneManager::Instance()->ChangeMainScene(m_destination.sceneName, true,
+                                                  Bind(this, [this] { OnSceneLoaded(); }));
     } else if (m_sceneState == SceneState::FadingOut) {
         m_sceneState = SceneState::Finished;
         Close();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+
 #include "engine/canvas/canvas_scaler.h"
 #include "platform/display.h"
 #include "platform/parse.h"

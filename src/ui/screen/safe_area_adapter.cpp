@@ -8,7 +8,9 @@ namespace tide {
 
 TIDE_COMPONENT(SafeAreaAdapter);
 
-void SafeAreaAdapter::Describe(Fields& fields) { fields("direction", m_direction); }
+void SafeAreaAdapter::Describe(Fields& fields) {
+    fields("direction", m_direction);
+}
 
 void SafeAreaAdapter::OnAwake() {
     m_srcPos = GetNode().GetRect().AnchoredPosition();

@@ -17,7 +17,9 @@ void UIFullScreenAdpter::Describe(Fields& fields) {
     fields("useScale", m_useScale);
 }
 
-void UIFullScreenAdpter::OnAwake() { GetNode().GetRect().SetAnchors(Vec2(0.5f), Vec2(0.5f)); }
+void UIFullScreenAdpter::OnAwake() {
+    GetNode().GetRect().SetAnchors(Vec2(0.5f), Vec2(0.5f));
+}
 
 void UIFullScreenAdpter::OnEnable() {
     const Image* image = GetNode().GetOrNull<Image>();
@@ -37,7 +39,9 @@ void UIFullScreenAdpter::Fit() {
     const float aspect = m_fittedArea.x / m_fittedArea.y;
     const Vec2 area = glm::max(kDesignSize, Vec2(aspect * kDesignSize.y, kDesignSize.x / aspect));
     const Vec2 ratios = area / m_textureSize;
-    const float scale = m_fullMode == ScaleMode::Height ? ratios.y : m_fullMode == ScaleMode::Width ? ratios.x : std::max(ratios.x, ratios.y);
+    const float scale = m_fullMode == ScaleMode::Height  ? ratios.y
+                        : m_fullMode == ScaleMode::Width ? ratios.x
+                                                         : std::max(ratios.x, ratios.y);
     if (m_useScale) {
         GetNode().SetLocalScale(scale);
     } else {

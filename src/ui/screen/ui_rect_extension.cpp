@@ -5,9 +5,13 @@
 
 namespace tide {
 
-void UIRectExtension::SetSizeDeltaWidth(Rect& rect, float width) { rect.SetSizeDelta({width, rect.SizeDelta().y}); }
+void UIRectExtension::SetSizeDeltaWidth(Rect& rect, float width) {
+    rect.SetSizeDelta({width, rect.SizeDelta().y});
+}
 
-void UIRectExtension::SetSizeDeltaHeight(Rect& rect, float height) { rect.SetSizeDelta({rect.SizeDelta().x, height}); }
+void UIRectExtension::SetSizeDeltaHeight(Rect& rect, float height) {
+    rect.SetSizeDelta({rect.SizeDelta().x, height});
+}
 
 void UIRectExtension::SetPivot(Rect& rect, Vec2 pivot) {
     Node& node = rect.GetNode();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "data/config/hall_tables.h"
 
 namespace tide {
@@ -10,6 +11,8 @@ constexpr int kPlayerRole = 1;
 constexpr int kAssignerRole = 2;
 
 /// The lines of one conversation, in order.
-inline std::vector<const CfgChatlistTable*> StoryLines(int storyId) { return CfgChatlist::Where(&CfgChatlistTable::Param, storyId); }
+inline std::vector<const CfgChatlistTable*> StoryLines(int storyId) {
+    return CfgChatlist::Where(&CfgChatlistTable::Param, storyId);
+}
 
 }  // namespace tide

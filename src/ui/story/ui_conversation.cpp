@@ -11,7 +11,9 @@ constexpr float kPopSeconds = 0.2f;
 constexpr float kSmall = 0.3f;
 constexpr Color kDimmed{0.3f, 0.3f, 0.3f};
 
-Tween Pop(Node& node) { return Tweens::Scale(node, 1, kPopSeconds).Eased(Ease::OutBack); }
+Tween Pop(Node& node) {
+    return Tweens::Scale(node, 1, kPopSeconds).Eased(Ease::OutBack);
+}
 
 Tween Tint(Ref<Image> image, Color color, float seconds, Ease ease = Ease::OutSine) {
     return Tweens::Tint(image, color, seconds).Eased(ease);
@@ -29,10 +31,12 @@ TIDE_WINDOW(UIConversation);
 
 void UIConversation::OnCreate() {
     m_player = {Find<Image>("player"), Find<Image>("playerTail"), Find<Text>("playerText")};
-    m_assigner = {Find<Image>("assigner"), Find<Image>("assignerTail"), Find<Text>("assignerText"), Find<Image>("assignerRole"), Find("assignerBubble")};
+    m_assigner = {Find<Image>("assigner"), Find<Image>("assignerTail"), Find<Text>("assignerText"),
+                  Find<Image>("assignerRole"), Find("assignerBubble")};
     m_textContinue = Find("continueText");
     OnClick("BackGround", &UIConversation::ClickNext);
-    for (const Ref<Image>& image : {m_player.bubble, m_player.tail, m_assigner.bubble, m_assigner.tail, m_assigner.portrait}) {
+    for (const Ref<Image>& image :
+         {m_player.bubble, m_player.tail, m_assigner.bubble, m_assigner.tail, m_assigner.portrait}) {
         image->GetNode().SetActive(false);
     }
     m_player.text->SetText("");
@@ -56,7 +60,8 @@ void UIConversation::ShowLine(const CfgChatlistTable& line) {
     Speaker* speaker = SpeakerOf(line.RoleType);
     if (!speaker) return;
     if (listener && listener != speaker) Dim(*listener);
-    const Sequence opening = std::exchange(speaker->isFirst, false) ? Introduce(*speaker, line.ChatContent) : Reopen(*speaker, line);
+    const Sequence opening =
+        std::exchange(speaker->isFirst, false) ? Introduce(*speaker, line.ChatContent) : Reopen(*speaker, line);
     opening.Wait(kBeat).Call(Bind(this, [this] { m_textContinue->SetActive(true); }));
 }
 
@@ -73,7 +78,10 @@ Sequence UIConversation::Introduce(const Speaker& speaker, const std::string& co
     });
     if (speaker.portrait) {
         ShowSmall(*speaker.portrait, kWhite.WithAlpha(kSmall));
-        sequence.Wait(kBeat).Append(Tint(speaker.portrait, kWhite, kPopSeconds)).Join(Pop(speaker.portrait->GetNode())).Call(showBubble);
+        sequence.Wait(kBeat)
+            .Append(Tint(speaker.portrait, kWhite, kPopSeconds))
+            .Join(Pop(speaker.portrait->GetNode()))
+            .Call(showBubble);
     } else {
         showBubble();
     }
@@ -87,8 +95,11 @@ Sequence UIConversation::Reopen(const Speaker& speaker, const CfgChatlistTable& 
         speaker.bubble->GetNode().SetLocalScale(kSmall);
         speaker.text->SetText(content);
     }));
-    sequence.Append(Tint(speaker.bubble, kWhite, kPopSeconds)).Join(Tint(speaker.tail, kWhite, kPopSeconds)).Join(Pop(bubble));
-    if (speaker.portrait) sequence.Join(Tint(speaker.portrait, kWhite, kPopSeconds, Ease::OutBack)).Join(Pop(*speaker.frame));
+    sequence.Append(Tint(speaker.bubble, kWhite, kPopSeconds))
+        .Join(Tint(speaker.tail, kWhite, kPopSeconds))
+        .Join(Pop(bubble));
+    if (speaker.portrait)
+        sequence.Join(Tint(speaker.portrait, kWhite, kPopSeconds, Ease::OutBack)).Join(Pop(*speaker.frame));
     if (line.IfShake == 1) {
         for (const float scale : {1.3f, 1.0f, 1.3f, 1.0f}) sequence.Append(Tweens::Scale(bubble, scale, kBeat / 2));
     }

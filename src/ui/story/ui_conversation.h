@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/motion/tween.h"
 #include "ui/story/story_lines.h"
 #include "ui/windows/canvas_window.h"

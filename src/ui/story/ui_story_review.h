@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/canvas/recycling_list.h"
 #include "ui/story/story_lines.h"
 #include "ui/windows/canvas_window.h"

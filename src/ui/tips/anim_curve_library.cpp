@@ -12,6 +12,8 @@ void AnimCurveLibrary::AnimCurveData::Describe(Fields& fields) {
     fields("time", Time);
 }
 
-void AnimCurveLibrary::Describe(Fields& fields) { fields("entry", AnimCurves); }
+void AnimCurveLibrary::Describe(Fields& fields) {
+    fields("entry", AnimCurves);
+}
 
 }  // namespace tide

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/core/curve.h"
 #include "engine/scene/component.h"
 
@@ -19,7 +20,9 @@ public:
     };
 
     /// The first, for an index that it does not have.
-    const AnimCurveData& At(int index) const { return AnimCurves.at(index >= 0 && index < std::ssize(AnimCurves) ? index : 0); }
+    const AnimCurveData& At(int index) const {
+        return AnimCurves.at(index >= 0 && index < std::ssize(AnimCurves) ? index : 0);
+    }
     void Describe(Fields& fields) override;
 
     std::vector<AnimCurveData> AnimCurves;

@@ -32,7 +32,8 @@ void TipsChapterCoins::OnRefreshUIADUnlockChapter() {
     const Ref<DataPlayer> player = GetData<DataPlayer>();
     const int left = player->unlockChapterADLastTimes;
     const int coolDown = Constants().BuyCoinCD;
-    const int remaining = ToInt(static_cast<double>(coolDown) + player->unlockChapterADStartTime - TimeUtil::GetNowUnixTimeSeconds());
+    const int remaining =
+        ToInt(static_cast<double>(coolDown) + player->unlockChapterADStartTime - TimeUtil::GetNowUnixTimeSeconds());
     const bool waiting = left > 0 && remaining >= 0;
     Show("UnlockChapterGetCoin", !waiting);
     Show("UnlockChapterCD", waiting);
@@ -40,8 +41,11 @@ void TipsChapterCoins::OnRefreshUIADUnlockChapter() {
     SetText("LeftTimes", UITools::GetLanguage("UIFishMarket_BtnRestAuto", left, Constants().BuyCoinLimit));
     SetText("UnlockChapterCostCoin", Format("+{0}", m_chapterTable->AdBuyCoin));
     if (!waiting) return;
-    Find<Image>("UnlockChapterCDFillIMG")->SetFill(static_cast<float>(remaining) / static_cast<float>(std::max(coolDown, 1)));
-    SetText("TextUnlockChapterCD", UITools::GetLanguage("UIFishMarket_ObjectCD", ToText(remaining / 3600, "00"), ToText(remaining / 60 % 60, "00"), ToText(remaining % 60, "00")));
+    Find<Image>("UnlockChapterCDFillIMG")
+        ->SetFill(static_cast<float>(remaining) / static_cast<float>(std::max(coolDown, 1)));
+    SetText("TextUnlockChapterCD",
+            UITools::GetLanguage("UIFishMarket_ObjectCD", ToText(remaining / 3600, "00"),
+                                 ToText(remaining / 60 % 60, "00"), ToText(remaining % 60, "00")));
 }
 
 void TipsChapterCoins::OnUnlockChapterGetCoin() {
@@ -73,7 +77,8 @@ void TipsChapterCoins::OnRewarded() {
     player->refreshLastBuyTime();
     player->SetDirty();
     const Reward coins{ItemType::Res, ItemId::COIN, m_chapterTable->AdBuyCoin};
-    UITools::ShowCoinAnim(Find("UnlockCoinImage")->Position(), Find("CoinControlPoint")->Position(), [coins] { RewardManager::Instance()->ClaimReward(coins, "章节解锁广告金币"); });
+    UITools::ShowCoinAnim(Find("UnlockCoinImage")->Position(), Find("CoinControlPoint")->Position(),
+                          [coins] { RewardManager::Instance()->ClaimReward(coins, "章节解锁广告金币"); });
     OnRefreshUIADUnlockChapter();
     OnUnlockChapterClose();
 }

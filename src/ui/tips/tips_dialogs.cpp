@@ -10,9 +10,9 @@
 #include "engine/text/text.h"
 #include "level/battle_event.h"
 #include "level/hud/ui_main.h"
-#include "ui/ui_tools.h"
 #include "publisher/sdk/sdk_manager.h"
 #include "ui/guide/newbie_guide_manager.h"
+#include "ui/ui_tools.h"
 
 namespace tide {
 namespace {
@@ -32,13 +32,15 @@ void TipsDialogs::ShowDialog(std::string content, Callback<> onOK, Callback<> on
     Open(m_plain, std::move(onOK), std::move(onCancel));
 }
 
-void TipsDialogs::ShowAdDialog(std::string content, Callback<> onReward, std::string times, Callback<> onCancel, std::string description) {
+void TipsDialogs::ShowAdDialog(std::string content, Callback<> onReward, std::string times, Callback<> onCancel,
+                               std::string description) {
     WriteAndFit("TxtAdDlgContent", "AdContent", std::move(content));
     SetText("TextAdTimes", std::move(times));
     Open(m_ad, std::move(onReward), std::move(onCancel), std::move(description));
 }
 
-void TipsDialogs::ShowAdCommonDialog(std::string title, std::string content, Callback<> onReward, Callback<> onCancel, std::string description) {
+void TipsDialogs::ShowAdCommonDialog(std::string title, std::string content, Callback<> onReward, Callback<> onCancel,
+                                     std::string description) {
     SetText("TxtADCommonTitle", std::move(title));
     SetText("TxtADCommonContent", std::move(content));
     Open(m_adCommon, std::move(onReward), std::move(onCancel), std::move(description));
@@ -67,9 +69,15 @@ void TipsDialogs::ShowSpecialEffectTips(std::string title, std::string descripti
 }
 
 void TipsDialogs::OnAwake() {
-    const auto confirms = [this](std::string_view button, Dialog& dialog) { OnClick(button, Bind(this, [this, &dialog] { Answer(dialog, dialog.onOK); })); };
-    const auto cancels = [this](std::string_view button, Dialog& dialog) { OnClick(button, Bind(this, [this, &dialog] { Answer(dialog, dialog.onCancel); })); };
-    const auto playsAd = [this](std::string_view button, Dialog& dialog) { OnClick(button, Bind(this, [this, &dialog] { WatchAd(dialog); })); };
+    const auto confirms = [this](std::string_view button, Dialog& dialog) {
+        OnClick(button, Bind(this, [this, &dialog] { Answer(dialog, dialog.onOK); }));
+    };
+    const auto cancels = [this](std::string_view button, Dialog& dialog) {
+        OnClick(button, Bind(this, [this, &dialog] { Answer(dialog, dialog.onCancel); }));
+    };
+    const auto playsAd = [this](std::string_view button, Dialog& dialog) {
+        OnClick(button, Bind(this, [this, &dialog] { WatchAd(dialog); }));
+    };
     confirms("BtnDlgOK", m_plain);
     cancels("BtnDlgCancel", m_plain);
     playsAd("BtnAdDlgOK", m_ad);
@@ -121,7 +129,8 @@ void TipsDialogs::DeclinePower() {
 
 Routine TipsDialogs::GuideToYes() {
     co_await Seconds(0.2f);
-    NewbieGuideData step{.target = Find("ContentYesGuideArea"), .clickAction = Bind(this, [this] { Answer(m_content, m_content.onOK); })};
+    NewbieGuideData step{.target = Find("ContentYesGuideArea"),
+                         .clickAction = Bind(this, [this] { Answer(m_content, m_content.onOK); })};
     NewbieGuideManager::Instance()->Add2DNewbieGuide(NewbieGuideType::DigGame, std::move(step));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "ui/tips/tips_section.h"
 
 namespace tide {
@@ -11,8 +12,10 @@ class TipsDialogs final : public TipsSection {
 public:
     void ShowDialog(std::string content, Callback<> onOK, Callback<> onCancel);
     /// `onReward` runs after a rewarded video, of which `description` tells analytics.
-    void ShowAdDialog(std::string content, Callback<> onReward, std::string times, Callback<> onCancel, std::string description);
-    void ShowAdCommonDialog(std::string title, std::string content, Callback<> onReward, Callback<> onCancel, std::string description);
+    void ShowAdDialog(std::string content, Callback<> onReward, std::string times, Callback<> onCancel,
+                      std::string description);
+    void ShowAdCommonDialog(std::string title, std::string content, Callback<> onReward, Callback<> onCancel,
+                            std::string description);
     /// Offers to refill the level's power for a video.
     void ShowPowerDialog(Callback<> onReward);
     void ShowContentDialog(std::string title, std::string description, Callback<> onYes, Callback<> onNo);

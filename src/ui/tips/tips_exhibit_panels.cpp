@@ -19,7 +19,8 @@ void TipsExhibitPanels::CloseExhibitionReward() {
     Show("ExhibitionReward", false);
 }
 
-void TipsExhibitPanels::ShowExhibitionTips(std::string name, std::string_view imageName, std::string description, bool showBackground, bool isReward, int income) {
+void TipsExhibitPanels::ShowExhibitionTips(std::string name, std::string_view imageName, std::string description,
+                                           bool showBackground, bool isReward, int income) {
     SetText("ExhibitionItemName", std::move(name));
     if (isReward) {
         Find<UISprite>("ExhibitionItemImage")->SetSpriteName(imageName);
@@ -68,6 +69,8 @@ void TipsExhibitPanels::PopIn(std::string_view panel, std::string_view content) 
     Tweens::Scale(Find(content), 1, 0.3f).Eased(Ease::OutBack);
 }
 
-bool TipsExhibitPanels::IsPoppingIn(std::string_view content) const { return Tweens::IsTweening(*Find(content)); }
+bool TipsExhibitPanels::IsPoppingIn(std::string_view content) const {
+    return Tweens::IsTweening(*Find(content));
+}
 
 }  // namespace tide

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+
 #include "ui/tips/tips_section.h"
 
 namespace tide {
@@ -23,7 +24,8 @@ public:
     void ShowExhibitionReward(ExhibitionRewardInfo info) { m_rewardInfos.push_back(std::move(info)); }
     void CloseExhibitionReward();
     /// A reward's image is a sprite of the atlas; any other is a find's icon, and shows its income.
-    void ShowExhibitionTips(std::string name, std::string_view imageName, std::string description, bool showBackground, bool isReward, int income);
+    void ShowExhibitionTips(std::string name, std::string_view imageName, std::string description, bool showBackground,
+                            bool isReward, int income);
     void CloseExhibitionTips() { Show("ExhibitionTips", false); }
     void ShowExhibitionRewardInfo(const CfgItemTable& item);
     void CloseExhibitionRewardInfo() { Show("ExhibitionRewardTips", false); }

@@ -15,24 +15,35 @@ namespace {
 /// Calls an operation of one of the overlay's sections, if the overlay is there.
 template <class Section, class... Params, class... Args>
 void Forward(void (Section::*operation)(Params...), Args&&... args) {
-    if (const Ref<Section> section = UITips::Section<Section>()) (section.Get()->*operation)(std::forward<Args>(args)...);
+    if (const Ref<Section> section = UITips::Section<Section>())
+        (section.Get()->*operation)(std::forward<Args>(args)...);
 }
 
 void CountCoinsUp(const HomeCounters::Found& home, std::int64_t change) {
     constexpr float kSeconds = 0.6f;
     const std::int64_t total = GetData<DataPlayer>()->Coins;
-    Tweens::Value(home.owner, 1, 0, kSeconds, [home, total, change](float left) { home.counters->ShowCoins(total - ToInt64(std::ceil(static_cast<double>(change) * left))); });
+    Tweens::Value(home.owner, 1, 0, kSeconds, [home, total, change](float left) {
+        home.counters->ShowCoins(total - ToInt64(std::ceil(static_cast<double>(change) * left)));
+    });
 }
 
 }  // namespace
 
-void ShowTipsText(std::string text) { Forward(&TipsToasts::ShowTips, std::move(text)); }
+void ShowTipsText(std::string text) {
+    Forward(&TipsToasts::ShowTips, std::move(text));
+}
 
-void ShowPickUpTipsText(std::string text) { Forward(&TipsToasts::ShowPickUpTips, std::move(text)); }
+void ShowPickUpTipsText(std::string text) {
+    Forward(&TipsToasts::ShowPickUpTips, std::move(text));
+}
 
-void ShowFindTips(std::string_view text) { Forward(&TipsToasts::ShowFindTips, text); }
+void ShowFindTips(std::string_view text) {
+    Forward(&TipsToasts::ShowFindTips, text);
+}
 
-void ShowPickUpItemTips(int objectId, int count) { Forward(&TipsToasts::ShowPickUpItemTips, objectId, count); }
+void ShowPickUpItemTips(int objectId, int count) {
+    Forward(&TipsToasts::ShowPickUpItemTips, objectId, count);
+}
 
 void ShowDialog(std::string content, Callback<> onOK, Callback<> onCancel) {
     if (!UITips::Section<TipsDialogs>()) GameLog::Log(Format("弹窗还没加载好::{0}", content));
@@ -40,26 +51,41 @@ void ShowDialog(std::string content, Callback<> onOK, Callback<> onCancel) {
 }
 
 void ShowContentDialog(std::string title, std::string description, Callback<> onYes, Callback<> onNo) {
-    Forward(&TipsDialogs::ShowContentDialog, std::move(title), std::move(description), std::move(onYes), std::move(onNo));
+    Forward(&TipsDialogs::ShowContentDialog, std::move(title), std::move(description), std::move(onYes),
+            std::move(onNo));
 }
 
-void ShowAdDialog(std::string content, Callback<> onReward, std::string times, Callback<> onCancel, std::string description) {
-    Forward(&TipsDialogs::ShowAdDialog, std::move(content), std::move(onReward), std::move(times), std::move(onCancel), std::move(description));
+void ShowAdDialog(std::string content, Callback<> onReward, std::string times, Callback<> onCancel,
+                  std::string description) {
+    Forward(&TipsDialogs::ShowAdDialog, std::move(content), std::move(onReward), std::move(times), std::move(onCancel),
+            std::move(description));
 }
 
-void ShowAdCommonDialog(std::string title, std::string content, Callback<> onReward, Callback<> onCancel, std::string description) {
-    Forward(&TipsDialogs::ShowAdCommonDialog, std::move(title), std::move(content), std::move(onReward), std::move(onCancel), std::move(description));
+void ShowAdCommonDialog(std::string title, std::string content, Callback<> onReward, Callback<> onCancel,
+                        std::string description) {
+    Forward(&TipsDialogs::ShowAdCommonDialog, std::move(title), std::move(content), std::move(onReward),
+            std::move(onCancel), std::move(description));
 }
 
-void ShowPowerDialog(Callback<> onReward) { Forward(&TipsDialogs::ShowPowerDialog, std::move(onReward)); }
+void ShowPowerDialog(Callback<> onReward) {
+    Forward(&TipsDialogs::ShowPowerDialog, std::move(onReward));
+}
 
-void ShowSpecialEffectTips(std::string title, std::string description) { Forward(&TipsDialogs::ShowSpecialEffectTips, std::move(title), std::move(description)); }
+void ShowSpecialEffectTips(std::string title, std::string description) {
+    Forward(&TipsDialogs::ShowSpecialEffectTips, std::move(title), std::move(description));
+}
 
-void ShowFailedGetAdTips() { Forward(&TipsPanels::ShowFailedGetAdTips); }
+void ShowFailedGetAdTips() {
+    Forward(&TipsPanels::ShowFailedGetAdTips);
+}
 
-void ShowWorkerAttributeTips() { Forward(&TipsPanels::ShowWorkerAttributeTips); }
+void ShowWorkerAttributeTips() {
+    Forward(&TipsPanels::ShowWorkerAttributeTips);
+}
 
-void ShowWorkerStory(std::string story) { Forward(&TipsPanels::ShowWorkerStory, std::move(story)); }
+void ShowWorkerStory(std::string story) {
+    Forward(&TipsPanels::ShowWorkerStory, std::move(story));
+}
 
 void ShowCoinAnim(Vec3 start, Vec3 target, std::int64_t amount, Callback<> onEnd, Callback<> onEach) {
     Forward(&TipsFlyIns::ShowCoinAnim, start, target, amount, std::move(onEnd), std::move(onEach));
@@ -71,11 +97,17 @@ void ShowDiamondAnim(Vec3 start, std::int64_t amount, Vec3 target, Callback<> on
     Forward(&TipsFlyIns::ShowDiamondAnim, start, target, amount, std::move(onEnd), std::move(onEach));
 }
 
-void ShowGetItemAnim(Vec3 start, int, int expItemId, Vec3 target) { Forward(&TipsFlyIns::ShowGetItemAnim, start, target, expItemId); }
+void ShowGetItemAnim(Vec3 start, int, int expItemId, Vec3 target) {
+    Forward(&TipsFlyIns::ShowGetItemAnim, start, target, expItemId);
+}
 
-void ShowExpAnim(Vec3 start, int amount) { Forward(&TipsFlyIns::ShowExpAnim, start, amount); }
+void ShowExpAnim(Vec3 start, int amount) {
+    Forward(&TipsFlyIns::ShowExpAnim, start, amount);
+}
 
-void ShowGetAwardAnim(int objectId, int count, Vec3 target) { Forward(&TipsFlyIns::ShowGetAwardTips, objectId, count, target); }
+void ShowGetAwardAnim(int objectId, int count, Vec3 target) {
+    Forward(&TipsFlyIns::ShowGetAwardTips, objectId, count, target);
+}
 
 const Curve* GetAnimCurveData(int index) {
     const Ref<UITips> tips = GetWindow<UITips>();
@@ -93,7 +125,8 @@ void ShowHomeCoinChangeAnim(Vec3 start, std::int64_t coinChange) {
     auto onEach = [home, coinChange, first = true]() mutable {
         if (std::exchange(first, false)) CountCoinsUp(home, coinChange);
     };
-    ShowCoinAnim(start, home.counters->GetCoinPos(), Bind(home.owner.Get(), [home] { home.counters->RefreshCoin(); }), Bind(home.owner.Get(), onEach));
+    ShowCoinAnim(start, home.counters->GetCoinPos(), Bind(home.owner.Get(), [home] { home.counters->RefreshCoin(); }),
+                 Bind(home.owner.Get(), onEach));
 }
 
 }  // namespace UITools

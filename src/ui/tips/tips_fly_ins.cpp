@@ -1,6 +1,7 @@
 #include "ui/tips/tips_fly_ins.h"
 
 #include <cmath>
+
 #include "data/config/object_tables.h"
 #include "data/config/reward.h"
 #include "engine/canvas/image.h"
@@ -19,7 +20,9 @@ constexpr int kPieces = 7;
 constexpr float kRiseHeight = 200;
 constexpr float kRiseSeconds = 1;
 
-Tween Rise(Node& node) { return Tweens::MoveLocalY(node, node.LocalPosition().y + kRiseHeight, kRiseSeconds); }
+Tween Rise(Node& node) {
+    return Tweens::MoveLocalY(node, node.LocalPosition().y + kRiseHeight, kRiseSeconds);
+}
 
 void ShowAmount(const Node& burst, std::int64_t amount) {
     const Ref<Text> label = FindIn<Text>(burst, "CoinText");
@@ -47,7 +50,10 @@ void TipsFlyIns::ShowGetItemAnim(Vec3 start, Vec3 target, int expItemId) {
     static constexpr Burst kOne{"UIExpOneReward", "UIExpOneBurst", "ExpOneParticle", "FX_ui_xingxing_ExpOne"};
     static constexpr Burst kTwo{"UIExpTwoReward", "UIExpTwoBurst", "ExpTwoParticle", "FX_ui_xingxing_ExpTwo"};
     static constexpr Burst kThree{"UIExpThreeReward", "UIExpThreeBurst", "ExpThreeParticle", "FX_ui_xingxing_ExpThree"};
-    PlayBurst(expItemId == ItemId::WorkerEXP1 ? kOne : expItemId == ItemId::WorkerEXP2 ? kTwo : kThree, start, target, nullptr, nullptr);
+    PlayBurst(expItemId == ItemId::WorkerEXP1   ? kOne
+              : expItemId == ItemId::WorkerEXP2 ? kTwo
+                                                : kThree,
+              start, target, nullptr, nullptr);
 }
 
 void TipsFlyIns::ShowExpAnim(Vec3 start, int amount) {
@@ -66,7 +72,8 @@ void TipsFlyIns::ShowGetAwardTips(int objectId, int count, Vec3 target) {
     const auto angle = static_cast<float>(Random::Range(0, 360));
     const auto radius = static_cast<float>(Random::Range(180, 250));
     Sequence(award)
-        .Append(Tweens::MoveLocal(award, award->LocalPosition() + Vec3(std::cos(angle), std::sin(angle), 0) * radius, 0.2f))
+        .Append(
+            Tweens::MoveLocal(award, award->LocalPosition() + Vec3(std::cos(angle), std::sin(angle), 0) * radius, 0.2f))
         .Wait(0.3f)
         .Append(Tweens::Move(award, target, 0.85f).Eased(Ease::OutSine))
         .Join(Tweens::Scale(award, 0.4f, 0.8f))
@@ -90,9 +97,9 @@ Ref<Node> TipsFlyIns::PlayBurst(const Burst& kind, Vec3 start, Vec3 target, Call
             .Insert(0.55f + lag, Tweens::Fade(piece, 0.1f, 0.1f))
             .Insert(0.55f + lag, Tweens::Scale(piece->GetNode(), 0.5f, 0.1f))
             .CallAt(0.85f + 0.08f * static_cast<float>(i), Bind(this, [this, &kind, target, onEach] {
-                onEach();
-                PlayHit(kind, target);
-            }));
+                        onEach();
+                        PlayHit(kind, target);
+                    }));
     }
     timeline.Eased(Ease::OutSine).OnComplete([burst, onEnd] {
         burst->Destroy();

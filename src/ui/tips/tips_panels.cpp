@@ -12,7 +12,9 @@ namespace tide {
 namespace {
 
 /// Only these codes come with a message that is meant for players.
-bool HasReadableMessage(int code) { return code == 40036 || code == 20002; }
+bool HasReadableMessage(int code) {
+    return code == 40036 || code == 20002;
+}
 
 }  // namespace
 
@@ -62,7 +64,9 @@ void TipsPanels::OnAwake() {
     UIIDFARewardTip* tracking = Find<UIIDFARewardTip>("UIIDFATips").Get();
     OnClick("BtnIDFAClose", Bind(tracking, &UIIDFARewardTip::Close));
     OnClick("BtnIDFAGoToSetting", Bind(tracking, &UIIDFARewardTip::GotoSetting));
-    m_events.AddListener<PlayerEvent::FailedGetAdTip>(Bind(this, [this](const PlayerEvent::FailedGetAdTip& failure) { OnGetFailedAdErrorCode(failure.ErrorCode, failure.ErrorMsg); }));
+    m_events.AddListener<PlayerEvent::FailedGetAdTip>(Bind(this, [this](const PlayerEvent::FailedGetAdTip& failure) {
+        OnGetFailedAdErrorCode(failure.ErrorCode, failure.ErrorMsg);
+    }));
 }
 
 void TipsPanels::ClaimOfflineIncome(Callback<> claim) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "data/config/reward.h"
 #include "framework/events/event_group.h"
 #include "platform/date_time.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "engine/scene/find.h"
 #include "ui/windows/canvas_window.h"
 

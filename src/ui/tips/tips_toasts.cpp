@@ -55,7 +55,8 @@ void TipsToasts::ShowFindTips(std::string_view text) {
     const Ref<Node> note = Copy("FindTips", "UIFindTips");
     note->GetInTree<Text>()->SetText(Format("<color=#FEFEFE>发现了</color><color=#F8E003>{0}</color>", text));
     Rect& rect = note->GetRect();
-    if (!m_findTipsList.empty()) rect.SetAnchoredPosition(m_findTipsList.back() - Vec2(0, rect.Height() + kFoundNoteGap));
+    if (!m_findTipsList.empty())
+        rect.SetAnchoredPosition(m_findTipsList.back() - Vec2(0, rect.Height() + kFoundNoteGap));
     const Vec2 place = m_findTipsList.emplace_back(rect.AnchoredPosition());
     Sequence(this)
         .Append(Tweens::MoveAnchoredX(note, place.x - rect.Width(), kSlideSeconds))

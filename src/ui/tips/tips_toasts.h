@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "ui/tips/tips_section.h"
 
 namespace tide {

@@ -22,10 +22,11 @@ void UIIconFly::OnRefresh() {
     Require<Image>(*icon)->SetSprite(flight.icon);
     icon->SetLocalPosition({ScreenToLocal(*icon->Parent(), flight.start), 0});
     Tweens::Scale(icon, 0.4f, kSeconds);
-    Tweens::MoveLocal(icon, {ScreenToLocal(*icon->Parent(), flight.end), 0}, kSeconds).OnComplete(Bind(this, [this, type = flight.type] {
-        SendMessage(PlayerEvent::UnlockIconFlyEvent{type});
-        Close();
-    }));
+    Tweens::MoveLocal(icon, {ScreenToLocal(*icon->Parent(), flight.end), 0}, kSeconds)
+        .OnComplete(Bind(this, [this, type = flight.type] {
+            SendMessage(PlayerEvent::UnlockIconFlyEvent{type});
+            Close();
+        }));
 }
 
 }  // namespace tide

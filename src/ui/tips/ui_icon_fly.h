@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "data/unlocks/unlock_type.h"
 #include "engine/assets/asset.h"
 #include "ui/windows/canvas_window.h"

@@ -23,7 +23,9 @@ public:
         return layout ? layout->Get<T>() : nullptr;
     }
 
-    const AnimCurveLibrary::AnimCurveData& GetAnimData(int index) const { return Find<AnimCurveLibrary>("AnimCurveLibrary")->At(index); }
+    const AnimCurveLibrary::AnimCurveData& GetAnimData(int index) const {
+        return Find<AnimCurveLibrary>("AnimCurveLibrary")->At(index);
+    }
 
 private:
     static Ref<Node> Layout();

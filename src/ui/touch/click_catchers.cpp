@@ -10,6 +10,8 @@ TIDE_COMPONENT(UIEmptyImage);
 TIDE_COMPONENT(UIPassClicker);
 
 // The click climbs from the collider that was hit to the nearest handler, so it also reaches that of a level's object.
-void UIPassClicker::OnPointerClick(const PointerEvent& event) { Pointers::ClickBeneath(GetNode(), event); }
+void UIPassClicker::OnPointerClick(const PointerEvent& event) {
+    Pointers::ClickBeneath(GetNode(), event);
+}
 
 }  // namespace tide

@@ -7,9 +7,13 @@ namespace tide {
 
 TIDE_COMPONENT(RefreshParticleLayer);
 
-void RefreshParticleLayer::Describe(Fields& fields) { fields("target", m_targetObj); }
+void RefreshParticleLayer::Describe(Fields& fields) {
+    fields("target", m_targetObj);
+}
 
-void RefreshParticleLayer::OnStart() { m_particleList = GetNode().GetAllInTree<Particles>(); }
+void RefreshParticleLayer::OnStart() {
+    m_particleList = GetNode().GetAllInTree<Particles>();
+}
 
 void RefreshParticleLayer::OnUpdate() {
     for (const Ref<Particles>& particles : m_particleList) {

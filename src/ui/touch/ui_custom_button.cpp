@@ -81,6 +81,8 @@ void UICustomButton::ForgetPress() {
     if (std::exchange(m_triggerLP, false)) onLongPressEnd();
 }
 
-double UICustomButton::Now() const { return m_ignoreTimeScale ? Clock::RealTime() : Clock::GameTime(); }
+double UICustomButton::Now() const {
+    return m_ignoreTimeScale ? Clock::RealTime() : Clock::GameTime();
+}
 
 }  // namespace tide

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "engine/canvas/button.h"
 #include "engine/motion/tween.h"
 

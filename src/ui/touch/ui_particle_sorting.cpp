@@ -8,7 +8,9 @@ namespace tide {
 
 TIDE_COMPONENT(UIParticleSorting);
 
-void UIParticleSorting::Describe(Fields& fields) { fields("order", m_order); }
+void UIParticleSorting::Describe(Fields& fields) {
+    fields("order", m_order);
+}
 
 Routine UIParticleSorting::Sort() {
     // A window gets its depth only after its layout has woken.

@@ -8,7 +8,9 @@ namespace tide {
 
 TIDE_COMPONENT(UISound);
 
-void UISound::Describe(Fields& fields) { fields("sound", SoundName); }
+void UISound::Describe(Fields& fields) {
+    fields("sound", SoundName);
+}
 
 void UISound::OnStart() {
     const Ref<Button> button = GetNode().Get<Button>();

@@ -6,10 +6,10 @@
 #include "engine/canvas/canvas_space.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
-#include "ui/widgets/late_sprite.h"
 #include "hall/data_exhibition_hall.h"
 #include "ui/tips/ui_icon_fly.h"
 #include "ui/ui_tools.h"
+#include "ui/widgets/late_sprite.h"
 
 namespace tide {
 

@@ -17,7 +17,8 @@ void UIUnlockEntry::Describe(Fields& fields) {
 
 void UIUnlockEntry::OnStart() {
     Require<Button>(GetNode())->clicked.Add(Bind(this, &UIUnlockEntry::Click));
-    if (FunctionUnlockManager::IsToBeAnnounced(UnlockType())) FunctionUnlockManager::Instance()->AddWaitingFunction(*this);
+    if (FunctionUnlockManager::IsToBeAnnounced(UnlockType()))
+        FunctionUnlockManager::Instance()->AddWaitingFunction(*this);
     m_events.AddListener<PlayerEvent::LevelUnlock>(this, &UIUnlockEntry::Refresh);
     Refresh();
 }

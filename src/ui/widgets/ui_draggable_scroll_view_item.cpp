@@ -1,6 +1,7 @@
 #include "ui/widgets/ui_draggable_scroll_view_item.h"
 
 #include <stdexcept>
+
 #include "engine/canvas/scroll_view.h"
 #include "engine/scene/fields.h"
 #include "platform/log.h"

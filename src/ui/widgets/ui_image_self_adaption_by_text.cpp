@@ -1,6 +1,7 @@
 #include "ui/widgets/ui_image_self_adaption_by_text.h"
 
 #include <stdexcept>
+
 #include "engine/scene/fields.h"
 #include "engine/scene/rect.h"
 #include "engine/text/text.h"

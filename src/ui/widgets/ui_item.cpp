@@ -8,8 +8,12 @@ namespace tide {
 
 TIDE_COMPONENT(UIItem);
 
-void UIItem::Init(int, int num) { m_txtNum->SetText(Format("x{0}", num)); }
+void UIItem::Init(int, int num) {
+    m_txtNum->SetText(Format("x{0}", num));
+}
 
-void UIItem::Describe(Fields& fields) { fields("txtNum", m_txtNum); }
+void UIItem::Describe(Fields& fields) {
+    fields("txtNum", m_txtNum);
+}
 
 }  // namespace tide

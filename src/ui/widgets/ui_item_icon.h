@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "data/config/reward.h"
 #include "engine/scene/component.h"
 

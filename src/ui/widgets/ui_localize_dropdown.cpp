@@ -15,11 +15,14 @@ std::string UILocalizeDropdown::GetKeyword(int index) const {
     return {};
 }
 
-void UILocalizeDropdown::Describe(Fields& fields) { fields("keys", Keywords); }
+void UILocalizeDropdown::Describe(Fields& fields) {
+    fields("keys", Keywords);
+}
 
 void UILocalizeDropdown::OnAwake() {
     const Ref<Dropdown> dropdown = GetNode().Get<Dropdown>();
-    for (int i = 0; dropdown && i < dropdown->OptionCount(); ++i) dropdown->SetOptionText(i, UILocalization::GetLanguage(GetKeyword(i)));
+    for (int i = 0; dropdown && i < dropdown->OptionCount(); ++i)
+        dropdown->SetOptionText(i, UILocalization::GetLanguage(GetKeyword(i)));
 }
 
 }  // namespace tide

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/scene/component.h"
 
 namespace tide {

@@ -8,8 +8,12 @@ namespace tide {
 
 TIDE_COMPONENT(UILocalizeText);
 
-void UILocalizeText::Describe(Fields& fields) { fields("key", KeyWord); }
+void UILocalizeText::Describe(Fields& fields) {
+    fields("key", KeyWord);
+}
 
-void UILocalizeText::OnStart() { Require<Text>(GetNode())->SetText(UILocalization::GetLanguage(KeyWord)); }
+void UILocalizeText::OnStart() {
+    Require<Text>(GetNode())->SetText(UILocalization::GetLanguage(KeyWord));
+}
 
 }  // namespace tide

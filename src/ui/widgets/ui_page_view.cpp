@@ -1,6 +1,7 @@
 #include "ui/widgets/ui_page_view.h"
 
 #include <algorithm>
+
 #include "engine/canvas/scroll_view.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/rect.h"
@@ -15,7 +16,9 @@ void UIPageView::SetInteractable(bool interactable) {
     View().SetAxes(interactable, false);
 }
 
-void UIPageView::MoveToIndex(int page) { m_selectPage = std::clamp(page, 0, std::max(m_totalPage - 1, 0)); }
+void UIPageView::MoveToIndex(int page) {
+    m_selectPage = std::clamp(page, 0, std::max(m_totalPage - 1, 0));
+}
 
 void UIPageView::OnEndDrag(const PointerEvent&) {
     m_isDrag = false;
@@ -34,7 +37,8 @@ void UIPageView::OnUpdate() {
     if (m_totalPage != content.GetNode().ChildCount()) {
         Reinitialise();
     } else if (!m_isDrag && m_totalPage >= 1) {
-        content.SetAnchoredPosition({Lerp(content.AnchoredPosition().x, TargetPosition(), Clock::Delta() * m_smooting), 0});
+        content.SetAnchoredPosition(
+            {Lerp(content.AnchoredPosition().x, TargetPosition(), Clock::Delta() * m_smooting), 0});
     }
 }
 
@@ -51,6 +55,8 @@ void UIPageView::Reinitialise() {
     MoveToIndex(m_selectPage);
 }
 
-ScrollView& UIPageView::View() const { return *Require<ScrollView>(GetNode()); }
+ScrollView& UIPageView::View() const {
+    return *Require<ScrollView>(GetNode());
+}
 
 }  // namespace tide

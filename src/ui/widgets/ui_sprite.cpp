@@ -8,9 +8,13 @@ namespace tide {
 
 TIDE_COMPONENT(UISprite);
 
-Ref<Image> UISprite::Image() const { return Require<tide::Image>(GetNode()); }
+Ref<Image> UISprite::Image() const {
+    return Require<tide::Image>(GetNode());
+}
 
-std::string_view UISprite::SpriteName() const { return Image()->GetSprite() ? Image()->GetSprite()->Name() : ""; }
+std::string_view UISprite::SpriteName() const {
+    return Image()->GetSprite() ? Image()->GetSprite()->Name() : "";
+}
 
 void UISprite::SetSpriteName(std::string_view name) {
     if (name.empty()) {
@@ -20,6 +24,8 @@ void UISprite::SetSpriteName(std::string_view name) {
     }
 }
 
-void UISprite::Describe(Fields& fields) { fields("atlas", m_atlas); }
+void UISprite::Describe(Fields& fields) {
+    fields("atlas", m_atlas);
+}
 
 }  // namespace tide

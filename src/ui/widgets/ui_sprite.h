@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "engine/scene/component.h"
 
 namespace tide {

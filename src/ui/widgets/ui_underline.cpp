@@ -15,7 +15,8 @@ void UIUnderline::Paint(const Brush& brush) const {
     const PlacedGlyph& last = text->CurrentLayout().glyphs.back();
     const float top = (first.origin.y + last.origin.y) / 2 - m_lineOffset;
     const Vec2 origin = text->LayoutOrigin();
-    brush.Rectangle({}, {origin + Vec2(first.origin.x, top - m_lineThickness), origin + Vec2(last.origin.x + last.advance, top)});
+    brush.Rectangle(
+        {}, {origin + Vec2(first.origin.x, top - m_lineThickness), origin + Vec2(last.origin.x + last.advance, top)});
 }
 
 void UIUnderline::Describe(Fields& fields) {
