@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "data/config/market_tables.h"
+#include "data/levels/data_level.h"
+#include "data/player/data_player.h"
+#include "data/save/data_manager.h"
+#include "data/warehouse/data_fish_market.h"
+#include "framework/time/time_util.h"
+#include "market/orders/order_manager.h"
+#include "market/shop/data_seatool_shop.h"
+#include "support/framework.h"
+#include "support/heard.h"
+#include "support/rules.h"
+#include "support/tables.h"
+#include "ui/guide/newbie_guide_manager.h"
+
+namespace tide {
+namespace {
+
+Ref<OrderManager> Orders() {
+    return OrderManager::Instance();
+}
+
+int OrderIn(int slot) {
+    const std::optional<OrderTask>& order = GetData<DataOrder>()->orderTasks.at(slot);
+    return order ? order->TaskId : 0;
+}
+
+TEST(OrderRulesTest, TheFirstOrderWaitsThroughARestartAndIsPaidOnlyInFull) {
+    StartRules();
+    StepSeconds(1.1);
+    EXPECT_EQ(OrderIn(0), 0);
+    GetData<DataLevel>()->LevelId = 2005;
+    StepSeconds(3);
+    RestartRules();
+    EXPECT_EQ(std::pair(OrderIn(0), OrderIn(1)), std::pair(1, 0));
+
+    const CfgOrderTable& order = CfgOrder::Get(1);
+    const Heard<OrderNPCEvent::OrderNPCLeave> leaves;
+    GetData<DataFishMarket>()->StoreItems[order.ObjectId] = order.ObjectNum - 1;
+    Orders()->FinishOrderTask(0);
+    EXPECT_EQ(GetData<DataPlayer>()->Coins, 300);
+    EXPECT_EQ(std::pair(OrderIn(0), leaves.Count()), std::pair(1, 0));
+    ++GetData<DataFishMarket>()->StoreItems[order.ObjectId];
+    for (int i = 0; i < 2; ++i) Orders()->FinishOrderTask(0);
+    EXPECT_EQ(GetData<DataPlayer>()->Coins, 300 + order.AwardNum01);
+    EXPECT_EQ(GetData<DataPlayer>()->Diamond, order.AwardNum02);
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreCount(), 0);
+    EXPECT_EQ(leaves.Last().orderNPC, Orders()->GetOrderNPCs().at(0));
+}
+
+TEST(OrderRulesTest, OrdersComeFromNearbyLevelsAndASwapAlwaysEnds) {
+    StartRules([] {
+        SetRows<CfgOrder>("Id,LevelId,Weight\n1,2006,9\n2,2005,0\n3,1008,1\n4,1007,9");
+        SetConstants("OrderCD,0\nOrderNum,9\nOrderMaxNum,0");
+    });
+    NewbieGuideManager::AddDoneGuide(NameOf(NewbieGuideType::Order));
+    GetData<DataLevel>()->LevelId = 2005;
+    GetData<DataOrder>()->orderLimitNum = 18;
+    StepSeconds(5);
+    EXPECT_EQ(std::vector({OrderIn(0), OrderIn(1), OrderIn(2)}), std::vector({3, 3, 0}));
+    Orders()->RefreshOrderTask(0);
+    EXPECT_NE(OrderIn(0), 3);
+    SetRows<CfgOrder>("Id,LevelId,Weight\n3,1008,1");
+    Orders()->RefreshOrderTask(1);
+    EXPECT_EQ(OrderIn(1), 3);
+}
+
+TEST(ShopRulesTest, ToolsInForceRaiseAValueAndSortTheShelf) {
+    StartRules([] {
+        SetRows<CfgShopitem>("Id,LimitType,LimitNum,LogicID,LogicParam,Validity,Order,Offsale\n"
+                             "1,0,0,1001,2;50,600,1\n2,1,0,1001,1;30,0,2\n3,1,1,1001,1;7,0,3\n4,1,0,1005,1;9,0,4,1");
+    });
+    const Ref<DataSeatoolShop> shop = GetData<DataSeatoolShop>();
+    const auto shelf = [&] { return shop->resortDisplayShopItems(), shop->list_seaToolItemSortID; };
+    EXPECT_EQ(shop->GetShopLogicValue(200, ShopItemLogic::SearchBeach), 200);
+    shop->loadShopItems();
+    shop->dic_seaToolItemInfo[1].startEffectTime = TimeUtil::GetNowUnixTimeSeconds() - 599;
+    EXPECT_EQ(shop->GetShopLogicValue(200, ShopItemLogic::SearchBeach), 330);
+    EXPECT_EQ(shop->getRemainEffectiveTimes(ShopItemLogic::SearchBeach), 1);
+    EXPECT_EQ(shelf(), std::vector({1, 3, 2}));
+    WallClock::Advance(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(shop->GetShopLogicValue(200, ShopItemLogic::SearchBeach), 230);
+    EXPECT_EQ(shelf(), std::vector({3, 2, 1}));
+}
+
+}  // namespace
+}  // namespace tide
