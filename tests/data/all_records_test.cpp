@@ -11,25 +11,26 @@
 #include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
 #include "data/warehouse/data_fish_market.h"
-#include "hub/sign_in/data_sign_reward.h"
-#include "hub/skins/data_skin.h"
 #include "hall/collection/data_collection.h"
 #include "hall/data_exhibition_hall.h"
 #include "hall/museum/data_exhibits.h"
 #include "hub/crab/data_catch_crab.h"
+#include "hub/sign_in/data_sign_reward.h"
+#include "hub/skins/data_skin.h"
 #include "hub/weekend/data_universal_activity.h"
 #include "hub/words/data_national_activity.h"
 #include "market/orders/data_order.h"
 #include "market/shop/data_seatool_shop.h"
-#include "workers/data_worker.h"
-#include "workers/gather/data_auto_gather.h"
-#include "workers/hire/data_hire.h"
 #include "platform/preferences.h"
+#include "publisher/remote/remote_config_manager.h"
 #include "support/framework.h"
 #include "support/heard.h"
 #include "support/log_watch.h"
 #include "support/rules.h"
 #include "support/tables.h"
+#include "workers/data_worker.h"
+#include "workers/gather/data_auto_gather.h"
+#include "workers/hire/data_hire.h"
 
 namespace tide {
 namespace {
@@ -93,7 +94,8 @@ std::vector<Stored> HandWrittenSave() {
             "playerClickIndex":1,"isFirstJoinNationalActivity":1,"version":1,"currentCatchedTextID":[2]})"),
         Record<DataSkin>("Skin", R"({"OwnCityIds":[101,102],"OwnPincerIds":[201,202],"CurrentUseCityId":102,
             "CurrentUsePincerId":202,"FlagNew":true,"LimitSkinInfos":{"202":1773900000}})"),
-        Record<DataUniversalActivity>("UniversalActivity", R"({"collectedNum":9,"lastActivityTime":"2026-03-07T00:00:00",
+        Record<DataUniversalActivity>("UniversalActivity",
+                                      R"({"collectedNum":9,"lastActivityTime":"2026-03-07T00:00:00",
             "rewardState":[2,1,0,0],"levelIndex":1,"LastBuyTime":1773219500,"maxLastBuyTime":1773219501,
             "LastSaleTime":5,"remainActivityTimes":[2,1],"remainSaleTimes":1,"isFirstJoinActivity":true,
             "isFinishAllTask":true})"),
@@ -133,7 +135,8 @@ TEST(AllRecordsTest, EachReadsAndWritesItsStoredFormAndIgnoresWhatItDoesNotKnow)
         extended["fromAnotherVersion"] = Json::parse(R"([{"a":1}])");
         Preferences::SetString(record.key, extended.dump());
         const std::vector<std::string> restamped{"FirstStorageVersion"};
-        EXPECT_EQ(Without(Json::parse(record.readAndWrite()), restamped), Without(record.json, restamped)) << record.key;
+        EXPECT_EQ(Without(Json::parse(record.readAndWrite()), restamped), Without(record.json, restamped))
+            << record.key;
     }
 }
 
@@ -161,10 +164,14 @@ TEST(AllRecordsTest, TheGameRunsWhicheverMembersAreMissing) {
 
 /// The day's allowances of the hand-written save: its record's key, and the member.
 const std::pair<std::string, std::string> kDailyMembers[] = {
-    {"PLAYER", "unlockChapterADLastTimes"},      {"PLAYER", "SpringActivityTaskInfo"},
-    {"SeatoolShop", "dic_seaToolItemInfo"},      {"CatchCrab", "remainCatchedTimes"},
-    {"NationalActivity", "remainActivityTimes"}, {"UniversalActivity", "remainActivityTimes"},
-    {"Order", "orderLimitNum"},                  {"Hire", "FreeLotteryCount"},
+    {"PLAYER", "unlockChapterADLastTimes"},
+    {"PLAYER", "SpringActivityTaskInfo"},
+    {"SeatoolShop", "dic_seaToolItemInfo"},
+    {"CatchCrab", "remainCatchedTimes"},
+    {"NationalActivity", "remainActivityTimes"},
+    {"UniversalActivity", "remainActivityTimes"},
+    {"Order", "orderLimitNum"},
+    {"Hire", "FreeLotteryCount"},
     {"Hire", "ADLotteryCount"},
 };
 
@@ -208,6 +215,8 @@ TEST(NewDayTest, ComesAtMidnightDuringPlay) {
 TEST(NewDayTest, IsFoundAtAStartOnALaterDay) {
     StartRules(StoreHandWrittenSave);
     RestartRules(TimeSpan::FromDays(1));
+    // The weekend event looks only once its remote details have loaded.
+    SendMessage(RemoteConfigInit::InitFinish{});
     ExpectANewDay();
     EXPECT_EQ(GetData<DataPlayer>()->GetTodayLeftTimes(), 10);
     EXPECT_EQ(GetData<DataSignReward>()->GetSignState(), DataSignReward::ESignState::NotYet);
@@ -223,6 +232,7 @@ TEST(NewDayTest, BeginsAtTheRefreshTime) {
 
 TEST(NewDayTest, AClockSetBackRefillsNothing) {
     const auto expectNoRefill = [] {
+        SendMessage(RemoteConfigInit::InitFinish{});
         StepSeconds(3);
         ExpectDailyMembers(false);
         EXPECT_EQ(GetData<DataPlayer>()->GetTodayLeftTimes(), 4);

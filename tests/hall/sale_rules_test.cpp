@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/config/object_tables.h"
 #include "data/config/worker_tables.h"
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
@@ -11,7 +12,6 @@
 #include "support/heard.h"
 #include "support/rules.h"
 #include "support/tables.h"
-#include "data/config/object_tables.h"
 #include "workers/data_worker.h"
 #include "workers/worker_manager.h"
 
@@ -41,9 +41,9 @@ TEST(SaleRulesTest, ASaleAddsTheStallsTheWorkersAndTheMuseumsBonus) {
     EXPECT_EQ(TheHall()->CostStallItem(1, exp, 2), 200);
     EXPECT_EQ(exp, 20);
 
-    TheHall()->UpgradeStallLevel(1);                // Coins +10%.
+    TheHall()->UpgradeStallLevel(1);                   // Coins +10%.
     GetData<DataExhibits>()->AddNewExhibits(1900014);  // Coins +5%.
-    GetData<DataWorker>()->ObtainWork(1003);        // Coins +8.9% and, for this kind, +10%; experience +5.6%.
+    GetData<DataWorker>()->ObtainWork(1003);           // Coins +8.9% and, for this kind, +10%; experience +5.6%.
     WorkerManager::Instance()->SendWorkerToBlock(1001, 1003, true);
     EXPECT_EQ(TheHall()->CostStallItem(1, exp, 3), 401);
     EXPECT_EQ(exp, 31);

@@ -109,9 +109,7 @@ TEST(CustomerRulesTest, CustomersWaitForTheGuideFillTheFloorAndAreCountedByTheDa
 }
 
 TEST(CustomerRulesTest, ABargainFailsWhenItsStallLosesTheGoodsOrTheWorker) {
-    StartRules([] {
-        SetRows<CfgMarketEvent>("Id,QueueLimitTimes,EventMaxTimes,Goodsminnum,Goodsmaxnum\n7,2,9,3,3");
-    });
+    StartRules([] { SetRows<CfgMarketEvent>("Id,QueueLimitTimes,EventMaxTimes,Goodsminnum,Goodsmaxnum\n7,2,9,3,3"); });
     OpenMarket();
     const Customer first = NextCustomer();
     const Customer second = NextCustomer();

@@ -68,8 +68,9 @@ TEST(OrderRulesTest, OrdersComeFromNearbyLevelsAndASwapAlwaysEnds) {
 
 TEST(ShopRulesTest, ToolsInForceRaiseAValueAndSortTheShelf) {
     StartRules([] {
-        SetRows<CfgShopitem>("Id,LimitType,LimitNum,LogicID,LogicParam,Validity,Order,Offsale\n"
-                             "1,0,0,1001,2;50,600,1\n2,1,0,1001,1;30,0,2\n3,1,1,1001,1;7,0,3\n4,1,0,1005,1;9,0,4,1");
+        SetRows<CfgShopitem>(
+            "Id,LimitType,LimitNum,LogicID,LogicParam,Validity,Order,Offsale\n"
+            "1,0,0,1001,2;50,600,1\n2,1,0,1001,1;30,0,2\n3,1,1,1001,1;7,0,3\n4,1,0,1005,1;9,0,4,1");
     });
     const Ref<DataSeatoolShop> shop = GetData<DataSeatoolShop>();
     const auto shelf = [&] { return shop->resortDisplayShopItems(), shop->list_seaToolItemSortID; };

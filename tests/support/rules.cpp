@@ -26,6 +26,7 @@
 #include "standin/stand_in.h"
 #include "support/framework.h"
 #include "support/tables.h"
+#include "ui/guide/newbie_guide_manager.h"
 #include "ui/windows/window_manager.h"
 #include "workers/gather/auto_gather_manager.h"
 #include "workers/worker_manager.h"
@@ -63,9 +64,12 @@ void CreateRuleModules() {
                                                                        std::make_shared<EmptyNode>(Procedure::kMain)})
         ->StartGame();
     OrvexEngine::CreateModule<RewardManager>();
+    OrvexEngine::CreateModule<EnergyManager>();
     OrvexEngine::CreateModule<TaskManager>();
     OrvexEngine::CreateModule<WorkerManager>();
+    OrvexEngine::CreateModule<MarketManager>();
     OrvexEngine::CreateModule<AutoGatherManager>();
+    OrvexEngine::CreateModule<OrderManager>();
     OrvexEngine::CreateModule<ExhibitionManager>();
     OrvexEngine::CreateModule<FoxActivityManager>();
 }
@@ -77,6 +81,8 @@ void Start(const std::function<void()>& prepare) {
     LoadTables();
     StartPublisher();
     if (prepare) prepare();
+    // Without its table no guide ever starts, but each can be marked done.
+    Node::Create("Guide")->Add<NewbieGuideManager>();
     CreateRuleModules();
     StepUntil([] { return !FoxActivityManager::Instance()->IsWaitInit; });
 }

@@ -3,11 +3,11 @@
 #include "data/config/worker_tables.h"
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
-#include "support/heard.h"
 #include "support/framework.h"
-#include "support/videos.h"
+#include "support/heard.h"
 #include "support/rules.h"
 #include "support/tables.h"
+#include "support/videos.h"
 #include "workers/data_worker.h"
 #include "workers/hire/data_hire.h"
 
@@ -23,8 +23,9 @@ std::vector<int> RowsOf(const DataHire::LotteryResultEvent& draw) {
 }
 
 void SetPools() {
-    SetRows<CfgLottery>("Id,LotteryType,ItemType,ItemNum,Weights,FloorsWeights\n"
-                        "1,1,4001,1,5,0\n2,2,4012,1,0,1\n3,2,3002,2,5,0");
+    SetRows<CfgLottery>(
+        "Id,LotteryType,ItemType,ItemNum,Weights,FloorsWeights\n"
+        "1,1,4001,1,5,0\n2,2,4012,1,0,1\n3,2,3002,2,5,0");
     SetConstants("FloorsLotteryNum,3\nLotteryFreeNum,2");
 }
 
