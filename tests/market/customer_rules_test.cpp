@@ -1,5 +1,8 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "data/config/constant_table.h"
 #include "data/config/market_tables.h"
 #include "data/config/object_tables.h"
 #include "data/levels/data_level.h"
@@ -155,6 +158,74 @@ TEST(CustomerRulesTest, AThiefComesOnlyAtHomeAndIsCaughtWhenAGuardIsPosted) {
     EXPECT_TRUE(Market()->RemoveMarketNPC(thief));
     EXPECT_FALSE(Market()->RemoveMarketNPC(thief));
     EXPECT_EQ(NextCustomer()->NpcType, Normal) << "The day's one thief has been";
+}
+
+TEST(CustomerRulesTest, PastTheDaysLimitCustomersComeSlowlyUntilAStartOnALaterDay) {
+    const auto rows = [] {
+        SetRows<CfgPlayerlevel>(
+            "Id,LevelUpNeedExp,CustomerCD,QueueCustomerLimitNum,MarketCustomerLimitNum,DailyCustomerLimitNum,"
+            "LimitCustomerCD\n1,-1,1,9,99,2,20");
+    };
+    const auto customersIn = [](double seconds) {
+        OpenMarket();
+        StepSeconds(seconds);
+        return Market()->GetMarketNpcList().size();
+    };
+    StartRules(rows);
+    EXPECT_EQ(customersIn(15), 2U);
+    EXPECT_EQ(customersIn(15), 3U);
+    RestartRules(TimeSpan::FromHours(1), rows);
+    EXPECT_EQ(customersIn(15), 1U);
+    RestartRules(TimeSpan::FromDays(1), rows);
+    EXPECT_EQ(customersIn(15), 2U);
+}
+
+TEST(CustomerRulesTest, TheKindsOfBargainerFollowTheLevelAndTheDaysCounts) {
+    StartRules([] {
+        SetRows<CfgMarketEvent>("Id,QueueLimitTimes,EventMaxTimes,DiamondEventMaxTimes,ThiefEventTime\n1,9,5,1,9999");
+    });
+    OpenMarket();
+    const auto kinds = [] {
+        std::set<MarketNPC::ENPCType> seen;
+        for (int i = 0; i < 20; ++i) {
+            const Customer npc = NextCustomer();
+            seen.insert(npc->NpcType);
+            Market()->RemoveMarketNPC(npc);
+        }
+        return seen;
+    };
+    GetData<DataLevel>()->LevelId = Constants().DebateBuyunlocklevel;
+    EXPECT_EQ(kinds(), std::set({Picky, Gem}));
+    ++GetData<DataLevel>()->LevelId;
+    Hall()->AddDebateGemNpc(1);
+    EXPECT_EQ(kinds(), std::set({Picky, Sell}));
+    Hall()->AddDebateNpc(5);
+    EXPECT_EQ(kinds(), std::set({Normal}));
+    WallClock::Advance(TimeSpan::FromDays(1));
+    EXPECT_EQ(kinds(), std::set({Picky, Sell, Gem}));
+}
+
+TEST(CustomerRulesTest, AThiefsRoundEndsAtThriceHisAimOrCoversSomeEmptyStalls) {
+    StartRules([] {
+        SetRows<CfgObject>("Id,Group,Price\n11,1,10");
+        SetRows<CfgMarketEvent>("Id,ThiefMoney,ThiefDailyTimes\n1,20,99");
+    });
+    GetData<DataLevel>()->LevelId = Constants().ThiefOpenLevelId;
+    FsmManager::Instance()->Transition(Procedure::kMain);
+    OpenMarket();
+    const auto nextRound = [] {
+        const Customer thief = NextCustomer();
+        EXPECT_TRUE(thief->IsThief());
+        Market()->RemoveMarketNPC(thief);
+        return thief->targetStalls();
+    };
+    EXPECT_EQ(nextRound(), std::vector({1, 2, 3}));
+    Hall()->UnlockNewMarketBlock(1002);
+    std::set<std::size_t> lengths;
+    for (int i = 0; i < 16; ++i) lengths.insert(nextRound().size());
+    EXPECT_THAT(lengths, testing::ElementsAre(2, 3));
+    for (const int stall : {1, 4, 6}) Hall()->AddStallItem(stall, 11, 3);
+    EXPECT_THAT(nextRound(), testing::AllOf(testing::SizeIs(2), testing::IsSubsetOf({1, 4, 6})));
 }
 
 }  // namespace
