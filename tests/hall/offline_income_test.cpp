@@ -97,7 +97,8 @@ TEST(OfflineIncomeTest, NothingIsOfferedWhileLockedOrForTooShortAnAbsence) {
     const struct {
         int levelId;
         TimeSpan away;
-    } cases[] = {{kUnlockedAt - 1, Absence()}, {kUnlockedAt, TimeSpan::FromMinutes(5)}, {kUnlockedAt, TimeSpan::FromHours(-3)}};
+    } cases[] = {
+        {kUnlockedAt - 1, Absence()}, {kUnlockedAt, TimeSpan::FromMinutes(5)}, {kUnlockedAt, TimeSpan::FromHours(-3)}};
     for (const auto& [levelId, away] : cases) {
         Player player(AtLevel(levelId));
         SettleAtHome(player);

@@ -116,6 +116,29 @@ TEST(MuseumRulesTest, StandsLapseUpToTheLimitAndTouristsComeInWaves) {
     EXPECT_EQ(GetData<DataPlayer>()->Coins, 300 + 3 * 6);
 }
 
+TEST(MuseumRulesTest, AFullMuseumWaitsForATouristToLeaveAndOneMayLeaveOnArrival) {
+    struct HallWithoutPaths final : Object {
+        void HandBack(const TouristNPCCreat& message) {
+            EXPECT_TRUE(ExhibitionManager::Instance()->RemoveTouristNPC(message.touristNpc));
+        }
+    };
+    StartRules([] { SetConstants("ExhiCustomerCD,1"); });
+    GetData<DataExhibits>()->AddNewExhibits(1900014);
+    const Ref<ExhibitionManager> museum = ExhibitionManager::Instance();
+    const auto& tourists = museum->GetTouristNpcList();
+    StepSeconds(5);
+    ASSERT_EQ(tourists.size(), 2U) << "One for the stand and one for the player's level";
+    museum->RemoveTouristNPC(tourists[0]);
+    StepFrames();
+    ASSERT_EQ(tourists.size(), 3U) << "A wave may pass the limit";
+
+    HallWithoutPaths hall;
+    EventManager::Instance()->AddListener(&hall, &HallWithoutPaths::HandBack);
+    while (!tourists.empty()) museum->RemoveTouristNPC(tourists[0]);
+    StepSeconds(2);
+    EXPECT_TRUE(tourists.empty());
+}
+
 TEST(MuseumRulesTest, AnyPostedCuratorCounts) {
     StartRules();
     for (const int curator : {1019, 1020}) GetData<DataWorker>()->ObtainWork(curator);
