@@ -92,7 +92,7 @@ public:
     void Pause();
     void Resume();
     /// Quits in order, lets that much time pass and starts again on the same save.
-    void Restart(TimeSpan away = {});
+    void Restart(TimeSpan away = {}, const std::function<void()>& whileClosed = {});
 
     // Looking.
 

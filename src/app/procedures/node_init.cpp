@@ -9,6 +9,7 @@
 #include "framework/pools/game_object_pool_manager.h"
 #include "framework/util/game_log.h"
 #include "platform/clock.h"
+#include "platform/preferences.h"
 #include "publisher/analytics/marlow_sdk_utils_reporter_common.h"
 #include "publisher/remote/remote_config_manager.h"
 #include "publisher/sdk/sdk_manager.h"
@@ -34,6 +35,12 @@ Routine BuildShell() {
     co_await tips;
 }
 
+void TellOfDamagedSave() {
+    if (const auto file = Preferences::SetAsideFile()) {
+        UITools::ShowDialog(UITools::GetLanguage("Save_Damaged", file->filename().string()), nullptr);
+    }
+}
+
 Routine AwaitSdk(Ref<Node> quitButton) {
     const double start = Clock::RealTime();
     while (!SDKManager::Instance()->IsSdkInitFinished()) {
@@ -52,6 +59,7 @@ void LogIn(Ref<UIPatch> launchScreen) {
 Routine StartUp() {
     MarlowSdkUtilsReporterCommon::marlow_game_init(4, "初始化init场景", 0, "");
     co_await BuildShell();
+    TellOfDamagedSave();
 
     RemoteConfigManager::Instance()->StartGet();
     const Ref<Node> launchScreen = Scene::FindWithTag(UIPatch::kTag);

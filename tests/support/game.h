@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include "support/player.h"
+
+namespace tide {
+
+/// Waits out the boot, the login and the loading cover, until the first procedure has the screen.
+void StartGame(Player& player);
+
+/// For `PlayerOptions::prepareSave`: a save past its first run, whose frontier is that level and whose guides are done.
+std::function<void()> SaveAtLevel(int levelId);
+
+/// Waits until the loading cover has come and gone, and the game is in that procedure.
+void AwaitProcedure(Player& player, std::string_view procedure);
+
+}  // namespace tide
