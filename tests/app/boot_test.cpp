@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+
 #include "app/boot_steps.h"
 #include "app/game_launcher.h"
 #include "data/player/data_player.h"
@@ -24,10 +25,13 @@ namespace {
 using StandIn::Fault;
 using StandIn::Service;
 
-float Progress() { return Scene::FindNode("Launcher")->Get<GameLauncher>()->TargetNum; }
+float Progress() {
+    return Scene::FindNode("Launcher")->Get<GameLauncher>()->TargetNum;
+}
 
 bool Hears(std::string_view name) {
-    return std::ranges::any_of(AudioOut::Playing(), [&](const auto& sound) { return sound.name.ends_with(name) && sound.volume > 0; });
+    return std::ranges::any_of(AudioOut::Playing(),
+                               [&](const auto& sound) { return sound.name.ends_with(name) && sound.volume > 0; });
 }
 
 TEST(Boot, ANewPlayerPassesTheLaunchScreenIntoTheFirstLevel) {
@@ -52,7 +56,8 @@ TEST(Boot, ANewPlayerPassesTheLaunchScreenIntoTheFirstLevel) {
     EXPECT_FALSE(Preferences::Has("left over"));
 
     const std::string events = Files::Read(player.SaveFolder() / StandIn::kAnalyticsFile).value();
-    for (int step = 1; step <= 7; ++step) EXPECT_THAT(events, testing::HasSubstr(fmt::format(R"(marlow_game_init {{"initid":{},)", step)));
+    for (int step = 1; step <= 7; ++step)
+        EXPECT_THAT(events, testing::HasSubstr(fmt::format(R"(marlow_game_init {{"initid":{},)", step)));
 }
 
 TEST(Boot, AReturningPlayerKeepsTheSaveAndGoesHome) {
@@ -113,7 +118,9 @@ TEST(Boot, AnSdkThatNeverAnswersOffersToQuitAfterAMinute) {
 TEST(Boot, TheGameStartsWithEveryWebServiceDown) {
     for (const Fault fault : {Fault::Fail, Fault::Hang, Fault::Nonsense}) {
         Player player({.prepareSave = SaveAtLevel(2003), .beforeStart = [fault] {
-                           for (const Service service : {Service::Time, Service::GameService, Service::RemoteTexts, Service::Environment}) StandIn::SetFault(service, fault);
+                           for (const Service service :
+                                {Service::Time, Service::GameService, Service::RemoteTexts, Service::Environment})
+                               StandIn::SetFault(service, fault);
                        }});
         StartGame(player);
         player.Wait(35);

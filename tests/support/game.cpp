@@ -1,8 +1,9 @@
 #include "support/game.h"
 
+#include <fmt/format.h>
+
 #include "app/boot_steps.h"
 #include "data/procedures/fsm_manager.h"
-#include <fmt/format.h>
 #include "platform/preferences.h"
 #include "support/guide.h"
 #include "ui/loading/ui_loading.h"
@@ -11,22 +12,29 @@
 namespace tide {
 namespace {
 
-bool IsUncovered() { return FsmManager::Exists() && (FsmManager::Instance()->IsInHome() || FsmManager::Instance()->IsInGame()) && !UITools::GetWindow<UILoading>(); }
+bool IsUncovered() {
+    return FsmManager::Exists() && (FsmManager::Instance()->IsInHome() || FsmManager::Instance()->IsInGame()) &&
+           !UITools::GetWindow<UILoading>();
+}
 
 }  // namespace
 
-void StartGame(Player& player) { player.WaitUntil(IsUncovered, "the game to start"); }
+void StartGame(Player& player) {
+    player.WaitUntil(IsUncovered, "the game to start");
+}
 
 std::function<void()> SaveAtLevel(int levelId) {
     return [levelId] {
         Preferences::SetInt(Boot::kFirstRunKey, 1);
-        Preferences::SetString("STORAGE_DATA_LEVEL", fmt::format(R"({{"ChapterId":{},"LevelId":{}}})", levelId / 1000, levelId));
+        Preferences::SetString("STORAGE_DATA_LEVEL",
+                               fmt::format(R"({{"ChapterId":{},"LevelId":{}}})", levelId / 1000, levelId));
         MarkAllGuidesDone();
     };
 }
 
 void AwaitProcedure(Player& player, std::string_view procedure) {
-    player.WaitUntil([&] { return IsUncovered() && FsmManager::Instance()->CurrentNodeName() == procedure; }, procedure);
+    player.WaitUntil([&] { return IsUncovered() && FsmManager::Instance()->CurrentNodeName() == procedure; },
+                     procedure);
 }
 
 }  // namespace tide

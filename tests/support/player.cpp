@@ -189,8 +189,9 @@ void Player::Resume() {
     Step();
 }
 
-void Player::Restart(TimeSpan away) {
+void Player::Restart(TimeSpan away, const std::function<void()>& whileClosed) {
     m_host.reset();
+    if (whileClosed) whileClosed();
     MoveClock(away);
     Start(nullptr);
 }

@@ -6,7 +6,9 @@
 namespace tide {
 namespace {
 
-void Splash(Player& player) { player.Wait(0.8); }
+void Splash(Player& player) {
+    player.Wait(0.8);
+}
 
 void Launch(Player& player) {
     player.WaitFor("Percent");
@@ -23,7 +25,9 @@ void LoginFailed(Player& player) {
     TakeErrors("Login failed");
 }
 
-void Disconnected(Player& player) { player.WaitFor("@Disconnected", 90); }
+void Disconnected(Player& player) {
+    player.WaitFor("@Disconnected", 90);
+}
 
 void Loading(Player& player) {
     player.WaitFor("UILoading");
@@ -35,8 +39,10 @@ void Loading(Player& player) {
 GALLERY_SHOT("splash", Splash);
 GALLERY_SHOT("launch", Launch);
 GALLERY_SHOT("launch_age", AgePanel);
-GALLERY_SHOT("launch_login_failed", LoginFailed, {.beforeStart = [] { StandIn::SetFault(StandIn::Service::Login, StandIn::Fault::Fail); }});
-GALLERY_SHOT("launch_disconnected", Disconnected, {.beforeStart = [] { StandIn::SetFault(StandIn::Service::SdkStart, StandIn::Fault::Hang); }});
+GALLERY_SHOT("launch_login_failed", LoginFailed,
+             {.beforeStart = [] { StandIn::SetFault(StandIn::Service::Login, StandIn::Fault::Fail); }});
+GALLERY_SHOT("launch_disconnected", Disconnected,
+             {.beforeStart = [] { StandIn::SetFault(StandIn::Service::SdkStart, StandIn::Fault::Hang); }});
 GALLERY_SHOT("UILoading", Loading);
 
 }  // namespace tide

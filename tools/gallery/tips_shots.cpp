@@ -24,7 +24,9 @@ void Over(Player& player) {
     player.Wait(Hundredths / 100.0);
 }
 
-Vec3 At(float x, float y) { return UITools::GetWindow<UITips>()->Go()->ToWorld({x, y, 0}); }
+Vec3 At(float x, float y) {
+    return UITools::GetWindow<UITips>()->Go()->ToWorld({x, y, 0});
+}
 
 void Toasts() {
     UITools::ShowTips("金币不够啦，先去摆个摊吧");
@@ -33,12 +35,15 @@ void Toasts() {
     UITools::ShowFindTips("彩霞扇贝");
 }
 
-void PickUp() { UITools::ShowPickUpItemTips(kConch, 2); }
+void PickUp() {
+    UITools::ShowPickUpItemTips(kConch, 2);
+}
 
 void Bursts() {
     UITools::ShowCoinAnim(At(-250, 350), At(-130, 900), 120);
     UITools::ShowDiamondAnim(At(250, 350), 15, At(130, 900));
-    for (int i = 0; i < 3; ++i) UITools::ShowGetItemAnim(At(static_cast<float>(i - 1) * 340, -500), 1, ItemId::WorkerEXP1 + i, At(300, -860));
+    for (int i = 0; i < 3; ++i)
+        UITools::ShowGetItemAnim(At(static_cast<float>(i - 1) * 340, -500), 1, ItemId::WorkerEXP1 + i, At(300, -860));
     UITools::ShowExpAnim(At(0, 620), 30);
 }
 
@@ -46,32 +51,69 @@ void Awards() {
     for (const int object : {kConch, 1008024, 1008094}) UITools::ShowGetAwardAnim(object, 3, At(-420, -860));
 }
 
-void Dialog() { UITools::ShowDialog("这里还有没找到的东西，确定要离开吗？", nullptr); }
-void AdDialog() { UITools::ShowAdDialog("看一段视频，让放大镜帮你找一找？", nullptr, "今日剩余：3/5", nullptr, ""); }
-void AdCommonDialog() { UITools::ShowAdCommonDialog("再来一次", "看一段视频，就能再挑战一次。", nullptr, nullptr, ""); }
-void PowerDialog() { UITools::ShowPowerDialog(); }
-void ContentDialog() { UITools::ShowContentDialog("现在拔出来？", "还有一部分埋在土里，硬拔可能会弄断哦。", nullptr); }
-void SpecialEffect() { UITools::ShowSpecialEffectTips("海风送爽", "一阵海风吹来，行动力恢复了一半！"); }
+void Dialog() {
+    UITools::ShowDialog("这里还有没找到的东西，确定要离开吗？", nullptr);
+}
+void AdDialog() {
+    UITools::ShowAdDialog("看一段视频，让放大镜帮你找一找？", nullptr, "今日剩余：3/5", nullptr, "");
+}
+void AdCommonDialog() {
+    UITools::ShowAdCommonDialog("再来一次", "看一段视频，就能再挑战一次。", nullptr, nullptr, "");
+}
+void PowerDialog() {
+    UITools::ShowPowerDialog();
+}
+void ContentDialog() {
+    UITools::ShowContentDialog("现在拔出来？", "还有一部分埋在土里，硬拔可能会弄断哦。", nullptr);
+}
+void SpecialEffect() {
+    UITools::ShowSpecialEffectTips("海风送爽", "一阵海风吹来，行动力恢复了一半！");
+}
 void FailedAd() {
     UITips::Section<TipsPanels>()->OnGetFailedAdErrorCode(20002, "暂时没有可播放的视频");
     UITools::ShowFailedGetAdTips();
 }
-void Attributes() { UITools::ShowWorkerAttributeTips(); }
-void Story() { UITools::ShowWorkerStory("从小在码头边长大，闭着眼睛也能分出哪只螃蟹最肥。她的梦想，是把小摊开遍整座岛。"); }
-void Offline() { UITips::Section<TipsPanels>()->ShowOfflineIncomeTips(TimeSpan::FromMinutes(185), 1260, nullptr, nullptr); }
-void Tracking() { UITips::Section<TipsPanels>()->ShowIDFAReward(); }
-void Treasure() { UITips::Section<TipsPanels>()->ShowRandomTreasureTips({ItemType::Res, ItemId::COIN, 300}, nullptr); }
-void ChapterCoins() { UITips::Section<TipsChapterCoins>()->showUIADUnlockChapter(CfgChapter::Get(2)); }
+void Attributes() {
+    UITools::ShowWorkerAttributeTips();
+}
+void Story() {
+    UITools::ShowWorkerStory("从小在码头边长大，闭着眼睛也能分出哪只螃蟹最肥。她的梦想，是把小摊开遍整座岛。");
+}
+void Offline() {
+    UITips::Section<TipsPanels>()->ShowOfflineIncomeTips(TimeSpan::FromMinutes(185), 1260, nullptr, nullptr);
+}
+void Tracking() {
+    UITips::Section<TipsPanels>()->ShowIDFAReward();
+}
+void Treasure() {
+    UITips::Section<TipsPanels>()->ShowRandomTreasureTips({ItemType::Res, ItemId::COIN, 300}, nullptr);
+}
+void ChapterCoins() {
+    UITips::Section<TipsChapterCoins>()->showUIADUnlockChapter(CfgChapter::Get(2));
+}
 void ChapterCoinsWaiting() {
     GetData<DataPlayer>()->unlockChapterADStartTime = TimeUtil::GetNowUnixTimeSeconds() - 20;
     ChapterCoins();
 }
-void ExhibitReward() { UITips::Section<TipsExhibitPanels>()->ShowExhibitionReward({"彩霞扇贝", "scallop", "壳上像染了一片晚霞。", true}); }
-void ExhibitNote() { UITips::Section<TipsExhibitPanels>()->ShowExhibitionTips("小海螺", "conch", "贴在耳边，能听见海浪的声音。", true, false, 36); }
-void ExhibitInfo() { UITips::Section<TipsExhibitPanels>()->ShowExhibitionRewardInfo(CfgItem::Get(ItemId::WorkerEXP2)); }
-void NewArea() { UITips::Section<TipsExhibitPanels>()->ShowExhibitionUnlockTips(); }
-void Energy() { UITools::OpenWindow<UIGainEnergy>(); }
-void Unlock() { UITools::OpenWindow<UIFunctionUnlock>()->SetFunctionData(UnlockType::Task, {480, 620}); }
+void ExhibitReward() {
+    UITips::Section<TipsExhibitPanels>()->ShowExhibitionReward({"彩霞扇贝", "scallop", "壳上像染了一片晚霞。", true});
+}
+void ExhibitNote() {
+    UITips::Section<TipsExhibitPanels>()->ShowExhibitionTips("小海螺", "conch", "贴在耳边，能听见海浪的声音。", true,
+                                                             false, 36);
+}
+void ExhibitInfo() {
+    UITips::Section<TipsExhibitPanels>()->ShowExhibitionRewardInfo(CfgItem::Get(ItemId::WorkerEXP2));
+}
+void NewArea() {
+    UITips::Section<TipsExhibitPanels>()->ShowExhibitionUnlockTips();
+}
+void Energy() {
+    UITools::OpenWindow<UIGainEnergy>();
+}
+void Unlock() {
+    UITools::OpenWindow<UIFunctionUnlock>()->SetFunctionData(UnlockType::Task, {480, 620});
+}
 
 void IconFly(Player& player) {
     Over<Unlock>(player);
