@@ -6,6 +6,7 @@
 #include "platform/digest.h"
 #include "platform/display.h"
 #include "platform/preferences.h"
+#include "platform/slot.h"
 #include "platform/system.h"
 #include "standin/local_ad.h"
 #include "standin/sdk_reply.h"
@@ -14,6 +15,7 @@
 namespace tide {
 namespace {
 
+using Json = nlohmann::json;
 using StandIn::Service;
 
 constexpr std::string_view kAccountKey = "standin.account";
@@ -37,6 +39,13 @@ std::string UsedCodeKey(std::string_view code) {
     return "standin.used_code." + Digest::Hex(Digest::Sha256(code));
 }
 
+/// Each code with its answer.
+Json& Gifts() {
+    static Slot<Json> gifts;
+    if (gifts->is_null()) *gifts = Json::parse(LoadAsset<Blob>("StandIn/GiftCodes")->Bytes());
+    return *gifts;
+}
+
 SdkFacts GameFacts() {
     return {{"os", System::Device().operatingSystem},
             {"region", "本机"},
@@ -45,6 +54,10 @@ SdkFacts GameFacts() {
 }
 
 }  // namespace
+
+void StandIn::SetGiftCode(std::string_view code, std::string_view json) {
+    Gifts()[std::string(code)] = Json::parse(json);
+}
 
 void LocalSdk::Start(std::string_view, Callback<const SdkIds&> started, OnFailure failed) {
     const SdkIds ids{Identifier(SdkIdentifier::Did), Identifier(SdkIdentifier::Iid), Identifier(SdkIdentifier::Ssid),
@@ -166,7 +179,7 @@ void LocalSdk::AnswerFacts(Service service, SdkFacts facts, OnFacts answered, On
 
 void LocalSdk::AnswerGiftCode(std::string code, bool useUp, Callback<const std::string&> answered, OnFailure failed) {
     const auto answer = [=] {
-        const auto gifts = nlohmann::json::parse(LoadAsset<Blob>("StandIn/GiftCodes")->Bytes());
+        const Json& gifts = Gifts();
         if (!gifts.contains(code)) return failed({kUnknownCode, "unknown code"});
         if (Preferences::Has(UsedCodeKey(code))) return failed({kUsedCode, "used code"});
         if (useUp) Preferences::SetInt(UsedCodeKey(code), 1);

@@ -42,6 +42,9 @@ Fault FaultOf(Service service);
 /// Serves this in place of the shipped remote text of that name.
 void SetRemoteText(std::string_view name, std::string_view text);
 
+/// Knows this gift code as well as the shipped ones, and answers it with the JSON.
+void SetGiftCode(std::string_view code, std::string_view json);
+
 /// The files beside the save, with one line for each entry.
 constexpr std::string_view kAnalyticsFile = "analytics.log";
 constexpr std::string_view kCrashFile = "crashes.log";
