@@ -20,11 +20,11 @@ void UIRandomTreasureTips::Describe(Fields& fields) {
 }
 
 void UIRandomTreasureTips::DescribeActions(Actions& actions) {
-    actions("Gain", &UIRandomTreasureTips::ClickGain);
+    actions("Gain", &UIRandomTreasureTips::GainRewardClick);
     actions("Close", &UIRandomTreasureTips::Close);
 }
 
-void UIRandomTreasureTips::ClickGain() {
+void UIRandomTreasureTips::GainRewardClick() {
     m_claim();
     Close();
 }

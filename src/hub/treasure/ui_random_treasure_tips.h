@@ -17,7 +17,7 @@ public:
     void DescribeActions(Actions& actions) override;
 
 private:
-    void ClickGain();
+    void GainRewardClick();
 
     Ref<Text> m_amount;
     Callback<> m_claim;

@@ -6,17 +6,21 @@
 #include "data/player_event.h"
 #include "data/rewards/reward_manager.h"
 #include "data/save/data_manager.h"
-#include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "framework/time/time_util.h"
-#include "platform/clock.h"
-#include "publisher/sdk/sdk_manager.h"
 #include "ui/ui_tools.h"
+#include "ui/widgets/countdown.h"
+#include "ui/widgets/video_button.h"
 
 namespace tide {
 namespace {
 
 constexpr Color kNoneLeftColor = Color::Hex(0xb60505);
+
+std::string WordWait(int seconds) {
+    return UITools::GetLanguage("UIFishMarket_ObjectCD", ToText(seconds / 3600, "00"), ToText(seconds / 60 % 60, "00"),
+                                ToText(seconds % 60, "00"));
+}
 
 }  // namespace
 
@@ -32,38 +36,28 @@ void TipsChapterCoins::OnRefreshUIADUnlockChapter() {
     const Ref<DataPlayer> player = GetData<DataPlayer>();
     const int left = player->unlockChapterADLastTimes;
     const int coolDown = Constants().BuyCoinCD;
-    const int remaining =
-        ToInt(static_cast<double>(coolDown) + player->unlockChapterADStartTime - TimeUtil::GetNowUnixTimeSeconds());
-    const bool waiting = left > 0 && remaining >= 0;
+    const int waitEnds = ToInt(static_cast<double>(coolDown) + player->unlockChapterADStartTime);
+    const bool waiting = left > 0 && TimeUtil::GetNowUnixTimeSeconds() <= waitEnds;
     Show("UnlockChapterGetCoin", !waiting);
     Show("UnlockChapterCD", waiting);
     Find<Text>("LeftTimes")->SetColor(left > 0 ? kWhite : kNoneLeftColor);
     SetText("LeftTimes", UITools::GetLanguage("UIFishMarket_BtnRestAuto", left, Constants().BuyCoinLimit));
     SetText("UnlockChapterCostCoin", Format("+{0}", m_chapterTable->AdBuyCoin));
-    if (!waiting) return;
-    Find<Image>("UnlockChapterCDFillIMG")
-        ->SetFill(static_cast<float>(remaining) / static_cast<float>(std::max(coolDown, 1)));
-    SetText("TextUnlockChapterCD",
-            UITools::GetLanguage("UIFishMarket_ObjectCD", ToText(remaining / 3600, "00"),
-                                 ToText(remaining / 60 % 60, "00"), ToText(remaining % 60, "00")));
-}
+    if (waiting)
+        Find<Countdown>("UnlockChapterCD")->Run(waitEnds, coolDown, Bind(this, &TipsChapterCoins::RefreshIfShown));
 
-void TipsChapterCoins::OnUnlockChapterGetCoin() {
-    if (GetData<DataPlayer>()->unlockChapterADLastTimes <= 0) return UITools::ShowTips("每日广告次数已用完");
-    const auto onEnd = [this](bool rewarded) {
-        if (rewarded) OnRewarded();
-    };
-    SDKManager::Instance()->PlayAd(Bind(this, onEnd), "激励视频|金币购买|物品购买|0|金币购买");
+    const Ref<VideoButton> button = Find<VideoButton>("UnlockChapterGetCoin");
+    if (left > 0) {
+        button->Offer("激励视频|金币购买|物品购买|0|金币购买", Bind(this, &TipsChapterCoins::OnRewarded));
+    } else {
+        button->Refuse("每日广告次数已用完");
+    }
 }
 
 void TipsChapterCoins::OnAwake() {
-    OnClick("UnlockChapterGetCoin", Bind(this, &TipsChapterCoins::OnUnlockChapterGetCoin));
+    Find<Countdown>("UnlockChapterCD")->SetWording(&WordWait);
     OnClick("UnlockChapterClose", Bind(this, &TipsChapterCoins::OnUnlockChapterClose));
     m_events.AddListener<PlayerEvent::AndroidUnlockNextChapter>(this, &TipsChapterCoins::RefreshIfShown);
-}
-
-void TipsChapterCoins::OnUpdate() {
-    if (m_secondTimer.Update(Clock::Delta())) RefreshIfShown();
 }
 
 void TipsChapterCoins::RefreshIfShown() {

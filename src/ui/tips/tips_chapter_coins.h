@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/events/event_group.h"
-#include "framework/time/timer.h"
 #include "ui/tips/tips_section.h"
 
 namespace tide {
@@ -14,17 +13,15 @@ class TipsChapterCoins final : public TipsSection {
 public:
     void showUIADUnlockChapter(const CfgChapterTable& chapter);
     void OnRefreshUIADUnlockChapter();
-    void OnUnlockChapterGetCoin();
     void OnUnlockChapterClose() { Show("UIADUnlockChapter", false); }
 
 private:
     void OnAwake() override;
-    void OnUpdate() override;
     void RefreshIfShown();
+    /// Counts the video at once; its coins are claimed when they have flown in.
     void OnRewarded();
 
     const CfgChapterTable* m_chapterTable = nullptr;
-    Timer m_secondTimer = Timer::CreatePepeatTimer(0, 1);
     EventGroup m_events;
 };
 

@@ -10,9 +10,9 @@
 #include "engine/text/text.h"
 #include "level/battle_event.h"
 #include "level/hud/ui_main.h"
-#include "publisher/sdk/sdk_manager.h"
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/ui_tools.h"
+#include "ui/widgets/video_button.h"
 
 namespace tide {
 namespace {
@@ -22,6 +22,8 @@ constexpr float kTextWidth = 800;
 constexpr float kBoxPadding = 454;
 /// The level in which a player who has run out of power is first shown the way out.
 constexpr int kExitHintLevelId = 2004;
+/// Lets the content dialog spring open before the guide points at it.
+constexpr float kGuideDelay = 0.2f;
 
 }  // namespace
 
@@ -58,7 +60,9 @@ void TipsDialogs::ShowContentDialog(std::string title, std::string description, 
     SetText("ContentTitle", std::move(title));
     SetText("ContentDescription", std::move(description));
     Open(m_content, std::move(onYes), std::move(onNo));
-    if (NewbieGuideManager::Instance()->IsDoingMyGuide(NewbieGuideType::DigGame)) StartRoutine(GuideToYes());
+    // The guide has one row for this dialog, however often it is shown during the wait.
+    if (m_waitCheckGuide || !NewbieGuideManager::Instance()->IsDoingMyGuide(NewbieGuideType::DigGame)) return;
+    StartRoutine(GuideToYes());
 }
 
 void TipsDialogs::ShowSpecialEffectTips(std::string title, std::string description) {
@@ -107,10 +111,7 @@ void TipsDialogs::Answer(Dialog& dialog, Callback<> action) {
 void TipsDialogs::WatchAd(Dialog& dialog) {
     const Dialog offer = dialog;
     Answer(dialog, nullptr);
-    const auto onEnd = [reward = offer.onOK](bool rewarded) {
-        if (rewarded) reward();
-    };
-    SDKManager::Instance()->PlayAd(onEnd, offer.adDescription);
+    PlayVideoFor(offer.adDescription, offer.onOK);
 }
 
 void TipsDialogs::WriteAndFit(std::string_view textName, std::string_view boxName, std::string content) {
@@ -128,7 +129,9 @@ void TipsDialogs::DeclinePower() {
 }
 
 Routine TipsDialogs::GuideToYes() {
-    co_await Seconds(0.2f);
+    m_waitCheckGuide = true;
+    co_await Seconds(kGuideDelay);
+    m_waitCheckGuide = false;
     NewbieGuideData step{.target = Find("ContentYesGuideArea"),
                          .clickAction = Bind(this, [this] { Answer(m_content, m_content.onOK); })};
     NewbieGuideManager::Instance()->Add2DNewbieGuide(NewbieGuideType::DigGame, std::move(step));

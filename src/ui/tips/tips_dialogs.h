@@ -43,6 +43,7 @@ private:
     Dialog m_adCommon{"UIADCommonDialog"};
     Dialog m_power{"UIPowerDialog"};
     Dialog m_content{"UIContentDialog"};
+    bool m_waitCheckGuide = false;
 };
 
 }  // namespace tide

@@ -5,7 +5,6 @@
 #include "engine/core/guard.h"
 #include "engine/motion/tween.h"
 #include "platform/format.h"
-#include "ui/widgets/late_sprite.h"
 #include "ui/widgets/ui_sprite.h"
 
 namespace tide {
@@ -25,7 +24,7 @@ void TipsExhibitPanels::ShowExhibitionTips(std::string name, std::string_view im
     if (isReward) {
         Find<UISprite>("ExhibitionItemImage")->SetSpriteName(imageName);
     } else {
-        ShowLateSprite(*Find<Image>("ExhibitionItemImage"), kObjectIcons, imageName);
+        SetObjectIcon(*Find<Image>("ExhibitionItemImage"), imageName);
         SetText("ExhibitionIncomeTipsText", ToText(income));
     }
     Show("ExhibitionIncomeTips", !isReward);

@@ -1,10 +1,11 @@
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
-#include "engine/motion/tween.h"
 #include "framework/util/game_log.h"
-#include "hub/home/home_counters.h"
+#include "hub/home/currency_controller.h"
+#include "hub/home/ui_home.h"
 #include "ui/tips/ui_tips.h"
 #include "ui/ui_tools.h"
+#include "ui/widgets/count_up.h"
 
 namespace tide {
 
@@ -12,19 +13,13 @@ namespace tide {
 namespace UITools {
 namespace {
 
+constexpr float kCoinCountSeconds = 0.6f;
+
 /// Calls an operation of one of the overlay's sections, if the overlay is there.
 template <class Section, class... Params, class... Args>
 void Forward(void (Section::*operation)(Params...), Args&&... args) {
     if (const Ref<Section> section = UITips::Section<Section>())
         (section.Get()->*operation)(std::forward<Args>(args)...);
-}
-
-void CountCoinsUp(const HomeCounters::Found& home, std::int64_t change) {
-    constexpr float kSeconds = 0.6f;
-    const std::int64_t total = GetData<DataPlayer>()->Coins;
-    Tweens::Value(home.owner, 1, 0, kSeconds, [home, total, change](float left) {
-        home.counters->ShowCoins(total - ToInt64(std::ceil(static_cast<double>(change) * left)));
-    });
 }
 
 }  // namespace
@@ -92,8 +87,9 @@ void ShowCoinAnim(Vec3 start, Vec3 target, std::int64_t amount, Callback<> onEnd
 }
 
 void ShowDiamondAnim(Vec3 start, std::int64_t amount, Vec3 target, Callback<> onEnd, Callback<> onEach) {
-    const HomeCounters* home = HomeCounters::Find().counters;
-    if (home && target == Vec3(0)) target = home->GetDiamondPos();
+    const Ref<UIHome> home = GetWindow<UIHome>();
+    const Ref<Node> counter = home ? home->DiamondCounter() : nullptr;
+    if (counter && target == Vec3(0)) target = FindIn(*counter, "Image")->Position();
     Forward(&TipsFlyIns::ShowDiamondAnim, start, target, amount, std::move(onEnd), std::move(onEach));
 }
 
@@ -115,18 +111,21 @@ const Curve* GetAnimCurveData(int index) {
 }
 
 void PlayDiamondRewardAnim(int amount, Vec3 start) {
-    if (HomeCounters* home = HomeCounters::Find().counters) home->PlayDiamondRewardAnim(amount, start);
+    if (const Ref<UIHome> home = GetWindow<UIHome>()) home->PlayDiamondRewardAnim(amount, start, false);
 }
 
 void ShowHomeCoinChangeAnim(Vec3 start, std::int64_t coinChange) {
-    const HomeCounters::Found home = HomeCounters::Find();
-    if (!home.counters || coinChange <= 0) return;
-    // Bound to the home, which may close while the coins are in the air.
-    auto onEach = [home, coinChange, first = true]() mutable {
-        if (std::exchange(first, false)) CountCoinsUp(home, coinChange);
+    const Ref<UIHome> home = GetWindow<UIHome>();
+    const Ref<CurrencyController> bar = home ? home->HomeCurrency() : nullptr;
+    if (!bar || coinChange <= 0) return;
+    const auto countAtFirst = [bar, coinChange, first = true]() mutable {
+        if (!std::exchange(first, false)) return;
+        const std::int64_t coins = GetData<DataPlayer>()->Coins;
+        CountUp(bar->TxtCoin(), coins - coinChange, coins, kCoinCountSeconds);
     };
-    ShowCoinAnim(start, home.counters->GetCoinPos(), Bind(home.owner.Get(), [home] { home.counters->RefreshCoin(); }),
-                 Bind(home.owner.Get(), onEach));
+    const auto settle = [bar] { bar->RefreshCoin(false, 0); };
+    // Bound to the bar, since the home may close while the coins are in the air.
+    ShowCoinAnim(start, bar->GetCoinPos(), Bind(bar.Get(), settle), Bind(bar.Get(), countAtFirst));
 }
 
 }  // namespace UITools

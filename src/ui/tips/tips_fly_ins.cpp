@@ -11,7 +11,6 @@
 #include "framework/audio/audio_manager.h"
 #include "platform/format.h"
 #include "platform/random.h"
-#include "ui/widgets/late_sprite.h"
 
 namespace tide {
 namespace {
@@ -67,7 +66,7 @@ void TipsFlyIns::ShowExpAnim(Vec3 start, int amount) {
 void TipsFlyIns::ShowGetAwardTips(int objectId, int count, Vec3 target) {
     const CfgObjectTable& object = CfgObject::Get(objectId);
     const Ref<Node> award = Copy("GetAwardITemplate", "UIGetAwardItem");
-    ShowLateSprite(*FindIn<Image>(*award, "ItemIcon"), kObjectIcons, object.Icon);
+    SetObjectIcon(*FindIn<Image>(*award, "ItemIcon"), object.Icon);
     FindIn<Text>(*award, "ItemText")->SetText(Format("{0}X{1}", object.Name, count));
     const auto angle = static_cast<float>(Random::Range(0, 360));
     const auto radius = static_cast<float>(Random::Range(180, 250));

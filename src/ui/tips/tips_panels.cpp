@@ -34,6 +34,14 @@ void TipsPanels::ShowIDFAReward() {
     Find<UIIDFARewardTip>("UIIDFATips")->Open();
 }
 
+void TipsPanels::OnGoingToSetting() {
+    Find<UIIDFARewardTip>("UIIDFATips")->GotoSetting();
+}
+
+void TipsPanels::OnCloseIDFAWindow() {
+    Find<UIIDFARewardTip>("UIIDFATips")->Close();
+}
+
 void TipsPanels::ShowRandomTreasureTips(const Reward& reward, Callback<> claim) {
     Show("RandomTreasure");
     Find<UIRandomTreasureTips>("RandomTreasure")->Open(reward, std::move(claim));
@@ -61,9 +69,8 @@ void TipsPanels::OnAwake() {
     OnClick("OfflineIncomeAddButton", Bind(this, [this] { ClaimOfflineIncome(m_claimDoubled); }));
     OnClick("OfflineIncomeButton", Bind(this, [this] { ClaimOfflineIncome(m_claim); }));
     OnClick("BtnFailedAdTipClosed", Bind(this, &TipsPanels::OnFailedAdClosed));
-    UIIDFARewardTip* tracking = Find<UIIDFARewardTip>("UIIDFATips").Get();
-    OnClick("BtnIDFAClose", Bind(tracking, &UIIDFARewardTip::Close));
-    OnClick("BtnIDFAGoToSetting", Bind(tracking, &UIIDFARewardTip::GotoSetting));
+    OnClick("BtnIDFAClose", Bind(this, &TipsPanels::OnCloseIDFAWindow));
+    OnClick("BtnIDFAGoToSetting", Bind(this, &TipsPanels::OnGoingToSetting));
     m_events.AddListener<PlayerEvent::FailedGetAdTip>(Bind(this, [this](const PlayerEvent::FailedGetAdTip& failure) {
         OnGetFailedAdErrorCode(failure.ErrorCode, failure.ErrorMsg);
     }));

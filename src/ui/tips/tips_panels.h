@@ -15,6 +15,8 @@ public:
     /// Either button hides the panel before its claim runs.
     void ShowOfflineIncomeTips(TimeSpan away, std::int64_t coins, Callback<> claimDoubled, Callback<> claim);
     void ShowIDFAReward();
+    void OnGoingToSetting();
+    void OnCloseIDFAWindow();
     void ShowRandomTreasureTips(const Reward& reward, Callback<> claim);
     /// Tells why there was no video, by the last failure that is known.
     void ShowFailedGetAdTips();

@@ -6,13 +6,14 @@
 #include "engine/scene/rect.h"
 #include "engine/text/text.h"
 #include "platform/format.h"
-#include "ui/widgets/late_sprite.h"
 
 namespace tide {
 namespace {
 
 constexpr float kLeastToastText = 460;
 constexpr float kToastPadding = 200;
+/// A longer one is scaled down, or its ends would be off the screen.
+constexpr float kWidestToast = 1060;
 constexpr float kFoundNoteGap = 20;
 
 }  // namespace
@@ -24,7 +25,9 @@ void TipsToasts::ShowTips(std::string text) {
     const Ref<Node> toast = Copy("TemplateTips", "UITips");
     const Ref<Text> label = FindIn<Text>(*toast, "TextTips");
     label->SetText(std::move(text));
-    FindIn<Rect>(*toast, "Bg")->SetWidth(std::max(kLeastToastText, label->PreferredWidth()) + kToastPadding);
+    const float width = std::max(kLeastToastText, label->PreferredWidth()) + kToastPadding;
+    FindIn<Rect>(*toast, "Bg")->SetWidth(width);
+    toast->SetLocalScale(std::min(1.0f, kWidestToast / width));
     toast->SetLocalPosition(Vec3(0));
     ++m_tipsNum;
     Sequence(this).Append(Tweens::MoveLocalY(toast, 200, 0.5f)).Wait(1.5f).Call(Bind(this, [this, toast] {
@@ -44,7 +47,7 @@ void TipsToasts::ShowPickUpItemTips(int objectId, int count) {
     constexpr float kSeconds = 0.8f;
     const CfgObjectTable& object = CfgObject::Get(objectId);
     const Ref<Node> note = Copy("PickUpItem", "UIPickItemTips");
-    ShowLateSprite(*FindIn<Image>(*note, "PickItemIcon"), kObjectIcons, object.Icon);
+    SetObjectIcon(*FindIn<Image>(*note, "PickItemIcon"), object.Icon);
     FindIn<Text>(*note, "PickItemText")->SetText(Format("{0}X{1}", object.Name, count));
     Tweens::Scale(note, 0.4f, kSeconds);
     Tweens::MoveLocalY(note, 880, kSeconds).OnComplete(Bind(note.Get(), &Node::Destroy));
