@@ -72,6 +72,14 @@ TEST_F(AssetTest, HandlesKeepAnAssetAndItsBundlesUntilTheLastIsReleased) {
     EXPECT_EQ(References(), "");
 }
 
+TEST_F(AssetTest, RequestsForOneNameShareAProviderWhateverTheirClass) {
+    StartResources();
+    const ScopedAssetHandle blob = Load("Base/Plain");
+    const ScopedAssetHandle other = ResourceManager::Instance()->LoadAssetAsync<Template>("Base/Plain");
+    EXPECT_EQ(Await(*other), "plain");
+    EXPECT_EQ(other->AssetObject(), blob->AssetObject());
+}
+
 TEST_F(AssetTest, ASynchronousLoadIsDoneOnReturnEvenInsideACompletion) {
     StartResources();
     std::string loaded;

@@ -12,11 +12,10 @@
 
 #include "engine/core/object.h"
 
-/// Classes that can be found without being named, such as the developer console's pages. A class enters the list of
-/// a code module by one line in its source file:
+/// Classes that can be found by their parent or marker without being named. A class enters the list of a code module
+/// by one line in its source file:
 ///
-///     TIDE_REGISTER(AssemblyUtility::Declare<GameLogWindow, IConsoleWindow>("Game", ConsoleAttribute{"游戏日志",
-///     101}));
+///     TIDE_REGISTER(AssemblyUtility::Declare<Crab, Creature>("Game", Catchable{}));
 namespace tide::AssemblyUtility {
 
 struct DeclaredType {
