@@ -113,6 +113,25 @@ TEST(Scene, ADyingNodeMayRescueItsChild) {
     EXPECT_THAT(TakeCalls(), testing::Not(testing::Contains("effect destroy")));
 }
 
+TEST(Scene, NoDestructorCanReachIntoATreeThatIsBeingFreed) {
+    const Ref<Probe> top = MakeProbe("top");
+    const Ref<Node> topNode = top->GetNode();
+    const Ref<Probe> inner = Node::Create("inner", topNode)->Add<Probe>();
+    const Callback<> pingTop = Bind(top.Get(), &Probe::Ping);
+    const Callback<> pingInner = Bind(inner.Get(), &Probe::Ping);
+    // Stands for a member that does work as it goes, such as a scoped loan from a pool.
+    inner->onUpdate = [member = std::shared_ptr<void>(nullptr, [=](void*) {
+                           pingTop();
+                           pingInner();
+                           g_calls->push_back(topNode ? "freed in a reachable tree" : "freed");
+                       })] {};
+    RunFrames(1);
+    TakeCalls();
+    topNode->Destroy();
+    RunFrames(1);
+    EXPECT_THAT(TakeCalls(), ElementsAre("top disable", "inner disable", "top destroy", "inner destroy", "freed"));
+}
+
 TEST(Scene, CallbacksEndWithTheirOwnerAndCompareByOwnerAndFunction) {
     const Ref<Probe> a = MakeProbe("a");
     const Ref<Probe> b = MakeProbe("b");

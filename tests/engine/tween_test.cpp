@@ -153,6 +153,18 @@ TEST_F(TweenTest, CallbacksMayKillStartAndThrow) {
     EXPECT_EQ(TakeErrors("oops"), 2);
 }
 
+TEST_F(TweenTest, WhatACallbackHoldsMayUseTweensAsItGoes) {
+    Tweens::After(node, 0, [held = std::shared_ptr<void>(nullptr, [this](void*) {
+                                Tweens::Kill(node);
+                                Tweens::After(node, 0, Note('n'));
+                            })] {});
+    Tweens::After(node, 0, Note('a'));
+    Tweens::After(node, 1, Note('k'));
+    Tweens::After(node, 1, Note('k'));
+    Pass(2);
+    EXPECT_EQ(notes, "an");
+}
+
 TEST_F(TweenTest, ASequenceKeepsItsOrderAlsoWhenCompletedAtOnce) {
     const auto build = [&] {
         return Sequence(node)

@@ -55,8 +55,10 @@ void Retire(std::unique_ptr<Object> object) {
 }
 
 void FreeRetiredObjects() {
-    // A destructor may retire more.
-    while (!g_retired->empty()) std::exchange(*g_retired, {});
+    // In the order of retiring, which a component relies on to go before its node. A destructor may retire more.
+    while (!g_retired->empty()) {
+        for (std::unique_ptr<Object>& object : std::exchange(*g_retired, {})) object.reset();
+    }
 }
 
 }  // namespace tide

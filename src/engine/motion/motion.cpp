@@ -119,8 +119,11 @@ void Tweens::Advance() {
             motion.Kill();  // it would throw again in every frame
         }
     });
+    // The copy keeps the ended ones until the list is in order again: what their callbacks hold may use tweens as it
+    // goes.
+    const std::vector<std::shared_ptr<Motion>> motions = *g_motions;
     // A sequence that lost its owner takes its tweens with it.
-    for (const auto& motion : *g_motions) {
+    for (const auto& motion : motions) {
         if (motion->IsGone()) motion->Kill();
     }
     std::erase_if(*g_motions, [](const auto& motion) { return motion->IsGone(); });

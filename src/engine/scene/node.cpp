@@ -296,8 +296,16 @@ void Node::DestroyNow() {
     RefreshActive();
     // A hook may add to the dying tree, or rescue a part of it that has not had its turn.
     while (FinishTree()) continue;
+
+    // Every reference into the tree ends before its first destructor runs, so nothing that a destructor sets off can
+    // call into a half-freed object. The parts are then freed in the order of `~Node`.
+    const auto retireTree = [](const auto& self, std::unique_ptr<Node> node) -> void {
+        for (; !node->m_children.empty(); node->m_children.pop_back()) self(self, std::move(node->m_children.back()));
+        for (; !node->m_components.empty(); node->m_components.pop_back()) Retire(std::move(node->m_components.back()));
+        Retire(std::move(node));
+    };
     Node& parent = *m_parent;
-    const std::unique_ptr<Node> self = Detach();
+    retireTree(retireTree, Detach());
     parent.NotifyChildrenChanged();
 }
 
