@@ -1,5 +1,6 @@
 #include "platform/http.h"
 
+#include <future>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,24 @@ TEST(Http, TalksToARealServer) {
 
     EXPECT_FALSE(Fetch({host}).Ok());
     EXPECT_EQ(Fetch({"file:///proc/self/status"}).body, "");
+}
+
+TEST(Http, AServerThatNeverAnswersEndsInATimeOutAndHoldsNoFrame) {
+    setenv("no_proxy", "127.0.0.1", 1);
+    std::promise<void> release;
+    httplib::Server server;
+    server.Get("/", [held = release.get_future().share()](const httplib::Request&, httplib::Response&) { held.wait(); });
+    const std::string host = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    std::thread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+
+    const HttpResponse response = Fetch({.url = host, .timeoutSeconds = 0.5f});
+    EXPECT_EQ(response.status, 0);
+    EXPECT_EQ(response.error, "Timeout was reached");
+    EXPECT_GT(Clock::FrameCount(), 2);
+    release.set_value();
+    server.stop();
+    serving.join();
 }
 
 TEST(Http, ALocalResponderAnswersFailsOrHangs) {

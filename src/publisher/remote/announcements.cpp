@@ -30,11 +30,10 @@ DateTime DateMember(const Json& object, std::string_view name) {
 }  // namespace
 
 const AnnoucementInfoSingle* Announcement::VariantFor(std::string_view channel) const {
-    for (const std::string_view wanted : {channel, kDefault}) {
-        const auto found = std::ranges::find(variants, wanted, &AnnoucementInfoSingle::Channel);
-        if (found != variants.end()) return &*found;
-    }
-    return nullptr;
+    const auto namesChannel = [channel](const std::string& names) { return names.find(channel) != names.npos; };
+    auto found = std::ranges::find_if(variants, namesChannel, &AnnoucementInfoSingle::Channel);
+    if (found == variants.end()) found = std::ranges::find(variants, kDefault, &AnnoucementInfoSingle::Channel);
+    return found == variants.end() ? nullptr : &*found;
 }
 
 std::vector<AnnouncementIndexSingle> ReadAnnouncementIndex(std::string_view json) {

@@ -22,6 +22,7 @@ struct AnnouncementIndexSingle {
 
 /// An announcement as one channel sees it.
 struct AnnoucementInfoSingle {
+    /// May name several, as in "wesk,tap".
     std::string Channel;
     std::string Title;
     std::string Context;
@@ -31,7 +32,7 @@ struct Announcement {
     AnnouncementIndexSingle index;
     std::vector<AnnoucementInfoSingle> variants;
 
-    /// That of the channel, or else the default one; null when it has neither, and is not for this player.
+    /// The first that names the channel, or else the default one; null when it has neither, and is not for this player.
     const AnnoucementInfoSingle* VariantFor(std::string_view channel) const;
 };
 

@@ -122,10 +122,10 @@ Routine RemoteConfigManager::FetchText(std::string name, std::string* wholeText,
 }
 
 Routine RemoteConfigManager::GetVersion() {
-    std::string text;
-    Routine fetch = FetchText("version", &text, [](std::string_view) {});
-    co_await std::move(fetch);
-    if (!text.empty()) OfferVersion(text);
+    HttpResponse response;
+    co_await Download(versionFile, &response);
+    if (!response.Ok()) co_return Log::Warning("{}: {}", versionFile, response.error);
+    OfferVersion(response.body);
 }
 
 void RemoteConfigManager::OfferVersion(std::string_view text) {
@@ -141,10 +141,16 @@ void RemoteConfigManager::OfferVersion(std::string_view text) {
 }
 
 Routine RemoteConfigManager::GetPrivacySettingData() {
-    std::string text;
-    Routine fetch = FetchText("PIPL", &text, [](std::string_view) {});
-    co_await std::move(fetch);
-    privacySetting = ParseNumber<int>(Split(text, '\n').front()) == 1;
+    const std::string name = "PIPL";
+    HttpResponse response;
+    co_await Download(name, &response);
+    if (!response.Ok()) {
+        privacySetting = false;
+        co_return Log::Warning("{}: {}", name, response.error);
+    }
+    const std::optional<int> value = ParseNumber<int>(Split(response.body, '\n').front());
+    if (!value) co_return Log::Warning("{} does not begin with a whole number", name);
+    privacySetting = *value == 1;
 }
 
 Routine RemoteConfigManager::GetUniversalInfo() {

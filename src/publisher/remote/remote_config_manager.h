@@ -48,6 +48,7 @@ public:
     /// Whether one that is meant for this player now has not been shown yet.
     bool IsHasNewNotice() const;
 
+    std::string versionFile = "version";
     std::string remoteVersion;
     std::string remoteApkURL;
     std::string ignoreVersion;

@@ -1,6 +1,7 @@
 #include "publisher/web/marlow_web_service_util.h"
 
 #include <cctype>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
@@ -16,10 +17,20 @@ namespace tide {
 namespace MarlowWebServiceUtil {
 namespace {
 
+struct CommonHeaderParam {
+    std::string token;
+    std::string contentType = "application/json";
+    std::string appId;
+    std::string secret;
+    std::string signMethod = "HmacSHA256";
+    std::string testRequest;
+};
+
 struct Client {
-    bool initialised = false;
-    std::string token, appId, secret, testRequest;
-    BaseInfo baseInfo;
+    /// Both are missing until `InitWebService`.
+    std::optional<CommonHeaderParam> commonHeaderParam;
+    std::optional<BaseInfo> baseInfo;
+    ReqHeader cacheHeader;
 };
 
 Slot<Client> g_client;
@@ -28,34 +39,9 @@ std::string UrlOf(std::string_view path) {
     return fmt::format("{}/marlow/gsp/{}", GetDomain(), path);
 }
 
-Json GetProtolBodyWithBaseInfo() {
-    if (!g_client->initialised) Log::Error("base info not initialize");
-    const BaseInfo& info = g_client->baseInfo;
-    return {{"baseInfo",
-             {{"openId", info.openId ? Json(*info.openId) : Json()},
-              {"channel", info.channel},
-              {"version", info.version}}}};
-}
-
-ReqHeader GetCommonHeader(std::string_view body) {
-    const Client& client = *g_client;
-    ReqHeader header;
-    if (!client.initialised) {
-        Log::Error("Common header not initialize");
-        return header;
-    }
-    if (!client.token.empty()) header.Set("Authorization", client.token);
-    header.Set("Content-Type", "application/json");
-    header.Set("appId", client.appId);
-    header.Set("signMethod", "HmacSHA256");
-    header.Set("testRequest", client.testRequest);
-    header.Set("sign", Encrypt_hmacSHA256(body, client.token.empty() ? client.secret : client.token));
-    return header;
-}
-
-void Post(std::string_view path, const Json& body, OnRequestFinished finished) {
+void Post(std::string url, const Json& body, OnRequestFinished finished) {
     const std::string text = DicToJson(body);
-    WebRequestUtil::HttpPost(UrlOf(path), text, GetCommonHeader(text), std::move(finished));
+    WebRequestUtil::HttpPost(std::move(url), text, GetCommonHeader(text), std::move(finished));
 }
 
 std::string TextOf(const Json& object, const char* key, std::string_view absent) {
@@ -63,24 +49,8 @@ std::string TextOf(const Json& object, const char* key, std::string_view absent)
     return object[key].is_string() ? object[key].get<std::string>() : object[key].dump();
 }
 
-/// The reply's data, or false and the error.
-std::pair<bool, Json> ParseRecvData(const WebHttpResponse& response) {
-    if (!response.IsSuccessed()) return {false, fmt::format("Protol failed : {}", response.Code())};
-    const Json reply = Json::parse(response.StringData(), nullptr, false);
-    if (reply.is_discarded()) {
-        Log::Warning("The game service's reply is not JSON");
-        return {false, "The reply is not JSON"};
-    }
-    const std::string code = TextOf(reply, "code", "-99999");
-    if (code != "0") return {false, fmt::format("Protol error [{}] : {}", code, TextOf(reply, "status", "No status"))};
-    return {true, reply.value("data", Json())};
-}
-
-OnRequestFinished DefaultProtolProcess(OnRecvData cb) {
-    return [cb](const WebHttpResponse& response) {
-        const auto [ok, data] = ParseRecvData(response);
-        cb(ok, data);
-    };
+OnRequestFinished RawProcess(OnRecvData cb) {
+    return [cb](IRequest&, const IResponse& response) { DefaultProtolProcess(response, cb); };
 }
 
 /// Leaves the member as it is when the key is absent or null; throws when the value is of another type.
@@ -131,7 +101,7 @@ void ReadMember(const Json& object, const char* key, T& member) {
 }
 
 template <class Response>
-std::optional<Response> ReadResponse(const WebHttpResponse& response, std::string_view dataName) {
+std::optional<Response> ReadResponse(const IResponse& response, std::string_view dataName) {
     if (!response.IsSuccessed()) return std::nullopt;
     try {
         const Json reply = Json::parse(response.StringData());
@@ -149,7 +119,7 @@ std::optional<Response> ReadResponse(const WebHttpResponse& response, std::strin
 
 template <class Response>
 OnRequestFinished TypedProcess(OnResponse<Response> cb, std::string_view dataName) {
-    return [cb, dataName](const WebHttpResponse& response) {
+    return [cb, dataName](IRequest&, const IResponse& response) {
         const std::optional<Response> record = ReadResponse<Response>(response, dataName);
         cb(record ? &*record : nullptr);
     };
@@ -159,24 +129,16 @@ OnRequestFinished TypedProcess(OnResponse<Response> cb, std::string_view dataNam
 
 void InitWebService(std::string appId, std::string secretKey, std::string channel, std::optional<std::string> openId,
                     bool isTest) {
-    *g_client = {.initialised = true,
-                 .appId = std::move(appId),
-                 .secret = std::move(secretKey),
-                 .testRequest = isTest ? "True" : "False",
-                 .baseInfo = {std::move(openId), std::move(channel), std::string(System::Version()),
-                              Settings::Get("app.identifier")}};
+    g_client->commonHeaderParam = {.appId = std::move(appId), .secret = std::move(secretKey), .testRequest = isTest ? "True" : "False"};
+    g_client->baseInfo = {std::move(openId), std::move(channel), std::string(System::Version()), Settings::Get("app.identifier")};
 }
 
 void SetToken(std::string token) {
-    g_client->token = std::move(token);
-}
-
-std::string GetDomain() {
-    return Settings::Get("hosts.game_service");
+    if (g_client->commonHeaderParam) g_client->commonHeaderParam->token = std::move(token);
 }
 
 void Login(OnRecvData cb) {
-    Post("login", GetProtolBodyWithBaseInfo(), DefaultProtolProcess([cb](bool ok, const Json& data) {
+    Post(GetLoginURL(), GetProtolBodyWithBaseInfo(), RawProcess([cb](bool ok, const Json& data) {
              const bool hasToken = ok && data.contains("token");
              SetToken(hasToken ? TextOf(data, "token", "") : "");
              if (hasToken || !ok) return cb(ok, data);
@@ -185,42 +147,145 @@ void Login(OnRecvData cb) {
 }
 
 void QueryAllDailyTask(OnRecvData cb) {
-    Post("daily/loadTask", GetProtolBodyWithBaseInfo(), DefaultProtolProcess(std::move(cb)));
+    Post(GetQueryDailyTaskInfoURL(), GetProtolBodyWithBaseInfo(), RawProcess(std::move(cb)));
 }
 
 void UpdateDailyTask(int id, int count, OnRecvData cb) {
     Json body = GetProtolBodyWithBaseInfo();
     body["taskId"] = id;
     body["count"] = count;
-    Post("daily/updateTask", body, DefaultProtolProcess(std::move(cb)));
+    Post(GetUpdateDailyTaskURL(), body, RawProcess(std::move(cb)));
 }
 
 void GetDailyTaskReward(int id, OnRecvData cb) {
     Json body = GetProtolBodyWithBaseInfo();
     body["taskId"] = id;
-    Post("daily/receiveReward", body, DefaultProtolProcess(std::move(cb)));
+    Post(GetGetDailyTaskRewardURL(), body, RawProcess(std::move(cb)));
 }
 
 void GetServerTime(OnRecvData cb) {
-    WebRequestUtil::HttpGet(UrlOf("timestamp"), {}, DefaultProtolProcess(std::move(cb)));
+    WebRequestUtil::HttpGet(GetServerTimeURL(), nullptr, RawProcess(std::move(cb)));
 }
 
 void UpdateLotteryData(std::string_view log, OnRecvData cb) {
-    Post("logReport", {{"log", log}}, DefaultProtolProcess(std::move(cb)));
+    Post(GetUpdateLotterDataURL(), {{"log", log}}, RawProcess(std::move(cb)));
 }
 
 void RequestVersionInfo(OnResponse<VersionResponse> cb) {
     Json body = GetProtolBodyWithBaseInfo();
-    body["versionInfo"]["packageName"] = g_client->baseInfo.packageName;
-    Post("version", body, TypedProcess<VersionResponse>(std::move(cb), "ServerVersionInfo"));
+    body["versionInfo"]["packageName"] = Settings::Get("app.identifier");
+    Post(GetVersionUpdate(), body, TypedProcess<VersionResponse>(std::move(cb), "ServerVersionInfo"));
 }
 
 void GetActivityData(OnResponse<ActivityInfoResponse> cb) {
-    Post("activity", GetProtolBodyWithBaseInfo(), TypedProcess<ActivityInfoResponse>(std::move(cb), "ActivityInfoVO"));
+    Post(GetLotteryDataURL(), GetProtolBodyWithBaseInfo(), TypedProcess<ActivityInfoResponse>(std::move(cb), "ActivityInfoVO"));
 }
 
 void NoticeRequest(OnResponse<NoticeResponse> cb) {
-    Post("notice", GetProtolBodyWithBaseInfo(), TypedProcess<NoticeResponse>(std::move(cb), "NoticeVO"));
+    Post(GetNoticeURL(), GetProtolBodyWithBaseInfo(), TypedProcess<NoticeResponse>(std::move(cb), "NoticeVO"));
+}
+
+Json GetProtolBodyWithBaseInfo() {
+    if (!g_client->baseInfo) Log::Error("base info not initialize");
+    const BaseInfo info = g_client->baseInfo.value_or(BaseInfo());
+    const Json openId = info.openId ? Json(*info.openId) : Json();
+    return {{"baseInfo", {{"openId", openId}, {"channel", info.channel}, {"version", info.version}}}};
+}
+
+const ReqHeader* GetCommonHeader(std::string_view body, bool bCheckToken) {
+    const std::optional<CommonHeaderParam>& param = g_client->commonHeaderParam;
+    if (!param || (bCheckToken && param->token.empty())) {
+        Log::Error("{}", param ? "Invalid token" : "Common header not initialize");
+        return nullptr;
+    }
+    ReqHeader& header = g_client->cacheHeader;
+    header.Clear();
+    if (!param->token.empty()) header.Set("Authorization", param->token);
+    header.Set("Content-Type", param->contentType);
+    header.Set("appId", param->appId);
+    header.Set("signMethod", param->signMethod);
+    header.Set("testRequest", param->testRequest);
+    header.Set("sign", Encrypt_hmacSHA256(body, param->token.empty() ? param->secret : param->token));
+    return &header;
+}
+
+bool ParseRecvData(const IResponse& response, Json& dataJson, std::string& error) {
+    const Json reply = Json::parse(response.StringData(), nullptr, false);
+    if (!response.IsSuccessed()) {
+        error = fmt::format("Protol failed : {}", response.Code());
+    } else if (reply.is_discarded()) {
+        Log::Warning("The game service's reply is not JSON");
+        error = "The reply is not JSON";
+    } else if (const std::string code = TextOf(reply, "code", "-99999"); code != "0") {
+        error = fmt::format("Protol error [{}] : {}", code, TextOf(reply, "status", "No status"));
+    } else {
+        dataJson = reply.value("data", Json());
+        return true;
+    }
+    return false;
+}
+
+void DefaultProtolProcess(const IResponse& response, const OnRecvData& cb) {
+    Json data;
+    std::string error;
+    const bool ok = ParseRecvData(response, data, error);
+    cb(ok, ok ? data : Json(error));
+}
+
+std::string GetDomain() {
+    return Settings::Get("hosts.game_service");
+}
+
+std::string GetLoginURL() {
+    return UrlOf("login");
+}
+
+std::string GetQueryDailyTaskInfoURL() {
+    return UrlOf("daily/loadTask");
+}
+
+std::string GetUpdateDailyTaskURL() {
+    return UrlOf("daily/updateTask");
+}
+
+std::string GetGetDailyTaskRewardURL() {
+    return UrlOf("daily/receiveReward");
+}
+
+std::string GetServerTimeURL() {
+    return UrlOf("timestamp");
+}
+
+std::string GetVersionUpdate() {
+    return UrlOf("version");
+}
+
+std::string GetLotteryDataURL() {
+    return UrlOf("activity");
+}
+
+std::string GetUpdateLotterDataURL() {
+    return UrlOf("logReport");
+}
+
+std::string GetNoticeURL() {
+    return UrlOf("notice");
+}
+
+std::string GetSignInDailyInfoURL() {
+    return UrlOf("signIn/dailyInfo");
+}
+
+std::string GetSignInHolidayInfoURL() {
+    return UrlOf("signIn/holidayInfo");
+}
+
+std::string GetSignInDailyURL() {
+    return UrlOf("signIn/daily");
+}
+
+std::string GetSignInHolidayURL() {
+    return UrlOf("signIn/holiday");
 }
 
 std::string DicToJson(const Json& body) {

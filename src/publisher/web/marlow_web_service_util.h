@@ -13,6 +13,9 @@
 
 namespace tide {
 
+class IResponse;
+struct ReqHeader;
+
 /// The client of the publisher's game service. A request is a JSON body signed with HMAC-SHA256; every request is
 /// answered exactly once, in a later frame, and none is retried. Neither the secret nor the token is ever logged.
 namespace MarlowWebServiceUtil {
@@ -28,7 +31,6 @@ void InitWebService(std::string appId, std::string secretKey, std::string channe
                     bool isTest);
 /// While there is one, it is sent as the authorisation and signs in place of the secret.
 void SetToken(std::string token);
-std::string GetDomain();
 
 void Login(OnRecvData cb);
 void QueryAllDailyTask(OnRecvData cb);
@@ -44,6 +46,30 @@ void NoticeRequest(OnResponse<NoticeResponse> cb);
 inline void QuerySignInDailyInfo(const OnRecvData&) {}
 inline void SubmitSignInDaily(int /*activityId*/, int /*signInWeek*/, int /*signInDay*/,
                               std::string_view /*signInType*/, const OnRecvData&) {}
+
+/// What nearly every body begins with.
+Json GetProtolBodyWithBaseInfo();
+/// The headers that sign this body, good until the next call. Null before `InitWebService`, and when a token is asked
+/// for and there is none.
+const ReqHeader* GetCommonHeader(std::string_view body, bool bCheckToken = false);
+/// Opens the envelope of a reply: true and its data, or false and the error.
+bool ParseRecvData(const IResponse& response, Json& dataJson, std::string& error);
+void DefaultProtolProcess(const IResponse& response, const OnRecvData& cb);
+
+std::string GetDomain();
+std::string GetLoginURL();
+std::string GetQueryDailyTaskInfoURL();
+std::string GetUpdateDailyTaskURL();
+std::string GetGetDailyTaskRewardURL();
+std::string GetServerTimeURL();
+std::string GetVersionUpdate();
+std::string GetLotteryDataURL();
+std::string GetUpdateLotterDataURL();
+std::string GetNoticeURL();
+std::string GetSignInDailyInfoURL();
+std::string GetSignInHolidayInfoURL();
+std::string GetSignInDailyURL();
+std::string GetSignInHolidayURL();
 
 /// Compact, in insertion order, with everything but printable ASCII escaped.
 std::string DicToJson(const Json& body);

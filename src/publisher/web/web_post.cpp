@@ -1,5 +1,7 @@
 #include "publisher/web/web_post.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "data/runtime/data_runtime.h"
@@ -41,11 +43,15 @@ void WebPost::ReqPostPhoneNum(const std::string& phone, Callback<const LotteryMs
         HttpRequest::Method::Post,
         {{"Content-Type", "application/json;charset=utf-8"}, {"sign-method", "hmac-md5"}, {"data-sign", signature}},
         body.dump(-1, ' ', false, Json::error_handler_t::replace)};
-    Http::Send(std::move(request), [callback](const HttpResponse& response) {
-        if (const std::optional<LotteryMsg> reply = ReadReply(response)) return callback(*reply);
-        callback({LotteryMsg::kFailed, response.Ok() ? "The reply cannot be read" : response.error});
-        SendMessage(CatchCrabEvent::FailedSendPhoneNumber{});
-    });
+    m_lotteryCallback = std::move(callback);
+    Http::Send(std::move(request), Callback<const HttpResponse&>(Bind(this, &WebPost::OnAnswer)));
+}
+
+void WebPost::OnAnswer(const HttpResponse& response) {
+    if (!m_lotteryCallback) return;
+    if (const std::optional<LotteryMsg> reply = ReadReply(response)) return m_lotteryCallback(*reply);
+    m_lotteryCallback({LotteryMsg::kFailed, response.Ok() ? "The reply cannot be read" : response.error});
+    SendMessage(CatchCrabEvent::FailedSendPhoneNumber{});
 }
 
 void WebPost::OnAwake() {

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <optional>
+#include <cstddef>
+#include <memory>
+#include <span>
 #include <string>
 
 #include "engine/core/callback.h"
-#include "platform/http.h"
+#include "platform/ordered_map.h"
 
 namespace tide {
 
@@ -19,28 +21,44 @@ struct ReqHeader {
     std::string ToString() const;
 };
 
-/// How a request to the game service ended, with or without a reply.
-class WebHttpResponse {
+enum class RequestType { RT_GET, RT_POST };
+
+/// How a request ended, with or without a reply.
+class IResponse {
 public:
+    /// The code of a request that got no reply.
     static constexpr int kNoReply = -99998;
 
-    explicit WebHttpResponse(HttpResponse response) : m_response(std::move(response)) {}
-
-    const std::string& StringData() const { return m_response.body; }
+    virtual ~IResponse() = default;
+    virtual std::span<const std::byte> Data() const = 0;
+    virtual const std::string& StringData() const = 0;
     /// The HTTP status, or `kNoReply`.
-    int Code() const { return m_response.status == 0 ? kNoReply : m_response.status; }
-    bool IsSuccessed() const { return m_response.Ok() || m_response.status == 304; }
-
-private:
-    HttpResponse m_response;
+    virtual int Code() const = 0;
+    /// Any status from 200 to 299, and 304.
+    virtual bool IsSuccessed() const = 0;
 };
 
-using OnRequestFinished = Callback<const WebHttpResponse&>;
+class IRequest;
+using OnRequestFinished = Callback<IRequest&, const IResponse&>;
 
+/// One request. Once sent, it lives until it has finished, whether or not anyone holds it.
+class IRequest {
+public:
+    virtual ~IRequest() = default;
+    /// False when there is nothing to send, and then it never finishes.
+    virtual bool Send() = 0;
+
+    OnRequestFinished onRequestFinish;
+};
+
+/// The thin layer between the game service's client and the HTTP client.
 namespace WebRequestUtil {
 
-void HttpPost(std::string url, std::string data, const ReqHeader& header, OnRequestFinished cb);
-void HttpGet(std::string url, const ReqHeader& header, OnRequestFinished cb);
+/// The headers are copied, so the caller may refill them at once.
+std::shared_ptr<IRequest> CreateRequest(std::string url, std::string data, const ReqHeader* header, RequestType type);
+/// These two also send it.
+std::shared_ptr<IRequest> HttpPost(std::string url, std::string data, const ReqHeader* header, OnRequestFinished cb);
+std::shared_ptr<IRequest> HttpGet(std::string url, const ReqHeader* header, OnRequestFinished cb);
 
 }  // namespace WebRequestUtil
 
