@@ -56,7 +56,8 @@ TEST(Http, AServerThatNeverAnswersEndsInATimeOutAndHoldsNoFrame) {
     setenv("no_proxy", "127.0.0.1", 1);
     std::promise<void> release;
     httplib::Server server;
-    server.Get("/", [held = release.get_future().share()](const httplib::Request&, httplib::Response&) { held.wait(); });
+    server.Get("/",
+               [held = release.get_future().share()](const httplib::Request&, httplib::Response&) { held.wait(); });
     const std::string host = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
     std::thread serving([&] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();

@@ -7,6 +7,7 @@
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/settings.h"
+#include "platform/system.h"
 #include "publisher/remote/remote_config_manager.h"
 #include "standin/stand_in.h"
 #include "support/framework.h"
@@ -93,7 +94,7 @@ TEST_F(RemoteConfig, AFileThatFailsOrCannotBeReadIsNotHeld) {
         Fetch();
         StepSeconds(fault == Fault::Hang ? 31 : 0);
         EXPECT_EQ(Remote().universalIndexInfo, "");
-        EXPECT_FALSE(Remote().privacySetting);
+        EXPECT_EQ(Remote().privacySetting, fault == Fault::Nonsense);
         EXPECT_EQ(Remote().NoticeData().at(0).index.NoticeIndex, "default");
     }
 }
@@ -148,6 +149,29 @@ TEST_F(RemoteConfig, OnlyAVersionOfDigitsAndDotsReachesTheDownloader) {
     Fetch();
     Remote().DownloadBackGroud();
     EXPECT_THAT(requests(), HasSubstr(" 0.9.apk https://a.invalid/x\n"));
+}
+
+TEST_F(RemoteConfig, NeitherTheInstalledNorADeclinedVersionIsOffered) {
+    std::string logged;
+    const LogListener listener([&](LogLevel, std::string_view line) { logged += line; });
+    SetRemoteText("version", fmt::format("{}\r\nhttps://a.invalid/x", System::Version()));
+    Fetch();
+    EXPECT_THAT(logged, HasSubstr("no new version"));
+
+    Remote().remoteVersion = "99.0";
+    Remote().IgnoreCurrentVersion();
+    RestartRules();
+    SetRemoteText("version", "99.0\r\nhttps://a.invalid/x");
+    Fetch();
+    EXPECT_EQ(Remote().remoteVersion, "99.0");
+    EXPECT_THAT(logged, Not(HasSubstr("has new version")));
+}
+
+TEST(RemoteTexts, AnAnnouncementShowsItsFirstVariantThatNamesTheChannel) {
+    const Announcement notice{.variants = {{"default", "anyone"}, {"tap,wesk", "both"}, {"wesk", "too late"}}};
+    for (const auto& [channel, title] : {std::pair{"wesk", "both"}, {"tap", "both"}, {"sw", "anyone"}}) {
+        EXPECT_EQ(notice.VariantFor(channel)->Title, title) << channel;
+    }
 }
 
 TEST(RemoteTexts, VersionsCompareAsNumbers) {

@@ -8,19 +8,25 @@
 
 #include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
+#include "framework/module/orvex_engine.h"
+#include "hub/crab/catch_crab_event.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/system.h"
+#include "publisher/notices/notice_manager.h"
 #include "publisher/remote/remote_config_manager.h"
 #include "publisher/sdk/global_config.h"
 #include "publisher/sdk/sdk_manager.h"
 #include "publisher/web/marlow_web_service_util.h"
 #include "publisher/web/web_post.h"
+#include "publisher/web/web_request_util.h"
 #include "standin/stand_in.h"
 #include "support/framework.h"
+#include "support/heard.h"
+#include "support/log_watch.h"
 #include "support/rules.h"
 
 namespace tide {
@@ -236,7 +242,7 @@ TEST_F(Loopback, TheSignUpIsSignedOverItsSortedValues) {
     EXPECT_EQ(request.get_header_value("data-sign"),
               Hmac(EVP_md5(), kLotteryKey, fmt::format("{0}{0}{1}{2}", kPhone, time, uid)));
 
-    for (const auto& [body, status] : {std::pair{"<html>", 200}, {R"({"code":0})", 500}}) {
+    for (const auto& [body, status] : {std::pair{"<html>", 200}, {R"({"msg":"ok"})", 200}, {R"({"code":0})", 500}}) {
         Answer(body, status);
         EXPECT_EQ(PostPhone(), LotteryMsg::kFailed) << body;
     }
@@ -279,6 +285,57 @@ TEST(WebService, TheStandInAcceptsBothSignUpsAndKeepsNoNumber) {
     EXPECT_EQ(PostPhone(), LotteryMsg::kAccepted);
     EXPECT_THAT(Files::Read(Files::SaveFolder() / StandIn::kAnalyticsFile).value(), Not(HasSubstr(kPhone)));
     EXPECT_FALSE(Outcome(Service::NoticeRequest).value().data.at(0).content.empty());
+}
+
+TEST(WebService, HeadersNeedAnInitialisedClientAndPutTheTokenFirst) {
+    EXPECT_EQ(Service::GetCommonHeader("{}"), nullptr);
+    EXPECT_EQ(TakeErrors("Common header not initialize"), 1);
+    Service::InitWebService("12345", kSecret, "wesk", {}, false);
+    EXPECT_EQ(Service::GetCommonHeader("{}", true), nullptr);
+    EXPECT_EQ(TakeErrors("Invalid token"), 1);
+
+    Service::SetToken("t");
+    EXPECT_EQ(
+        Service::GetCommonHeader("{}", true)->ToString(),
+        "Authorization=t,Content-Type=application/json,appId=12345,signMethod=HmacSHA256,testRequest=False,sign=" +
+            Hmac(EVP_sha256(), "t", "{}") + ",");
+}
+
+TEST(WebService, ASecondSignUpHearsBothAnswersAndEachFailureIsAnnounced) {
+    StartRules();
+    StandIn::SetFault(StandIn::Service::Lottery, Fault::Fail);
+    const Heard<CatchCrabEvent::FailedSendPhoneNumber> failures;
+    std::string heard;
+    for (const char* caller : {"first", "second"}) {
+        GetData<DataRuntime>()->UploadPhone(
+            kPhone, [&heard, caller](const LotteryMsg& reply) { heard += fmt::format("{} {};", caller, reply.code); });
+    }
+    StepFrames(2);
+    EXPECT_EQ(heard, "second 10;second 10;");
+    EXPECT_EQ(failures.Count(), 2);
+}
+
+TEST(WebService, AMissingNoticeIsAskedForAgainAndIsNewUntilItHasBeenRead) {
+    const auto start = [] {
+        const Ref<NoticeManager> notices = OrvexEngine::CreateModule<NoticeManager>();
+        StepFrames(2);
+        return notices;
+    };
+    StartRules([] { StandIn::SetFault(StandIn::Service::GameService, Fault::Fail); });
+    const Ref<NoticeManager> notices = start();
+    StandIn::SetFault(StandIn::Service::GameService, Fault::None);
+    EXPECT_EQ(notices->GetNoticeInfo(), nullptr);
+    StepFrames(2);
+    EXPECT_TRUE(notices->IsNewNotice());
+    EXPECT_NE(notices->GetNoticeInfo(), nullptr);
+
+    RestartRules();
+    EXPECT_FALSE(start()->IsNewNotice());
+    RestartRules();
+    Http::AnswerLocally(Service::GetNoticeURL(), [](const HttpRequest&) {
+        return HttpResponse{200, R"({"data":[{"id":"later"}]})"};
+    });
+    EXPECT_TRUE(start()->IsNewNotice());
 }
 
 TEST(ServerClock, KeepsItsAnswerDuringAFetchAndLosesItOnlyWhenThatFails) {

@@ -129,8 +129,10 @@ OnRequestFinished TypedProcess(OnResponse<Response> cb, std::string_view dataNam
 
 void InitWebService(std::string appId, std::string secretKey, std::string channel, std::optional<std::string> openId,
                     bool isTest) {
-    g_client->commonHeaderParam = {.appId = std::move(appId), .secret = std::move(secretKey), .testRequest = isTest ? "True" : "False"};
-    g_client->baseInfo = {std::move(openId), std::move(channel), std::string(System::Version()), Settings::Get("app.identifier")};
+    g_client->commonHeaderParam = {
+        .appId = std::move(appId), .secret = std::move(secretKey), .testRequest = isTest ? "True" : "False"};
+    g_client->baseInfo = {std::move(openId), std::move(channel), std::string(System::Version()),
+                          Settings::Get("app.identifier")};
 }
 
 void SetToken(std::string token) {
@@ -178,7 +180,8 @@ void RequestVersionInfo(OnResponse<VersionResponse> cb) {
 }
 
 void GetActivityData(OnResponse<ActivityInfoResponse> cb) {
-    Post(GetLotteryDataURL(), GetProtolBodyWithBaseInfo(), TypedProcess<ActivityInfoResponse>(std::move(cb), "ActivityInfoVO"));
+    Post(GetLotteryDataURL(), GetProtolBodyWithBaseInfo(),
+         TypedProcess<ActivityInfoResponse>(std::move(cb), "ActivityInfoVO"));
 }
 
 void NoticeRequest(OnResponse<NoticeResponse> cb) {

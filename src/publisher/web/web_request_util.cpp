@@ -63,11 +63,13 @@ std::string ReqHeader::ToString() const {
     return text;
 }
 
-std::shared_ptr<IRequest> WebRequestUtil::CreateRequest(std::string url, std::string data, const ReqHeader* header, RequestType type) {
+std::shared_ptr<IRequest> WebRequestUtil::CreateRequest(std::string url, std::string data, const ReqHeader* header,
+                                                        RequestType type) {
     return std::make_shared<WebHttpRequest>(std::move(url), std::move(data), header, type);
 }
 
-std::shared_ptr<IRequest> WebRequestUtil::HttpPost(std::string url, std::string data, const ReqHeader* header, OnRequestFinished cb) {
+std::shared_ptr<IRequest> WebRequestUtil::HttpPost(std::string url, std::string data, const ReqHeader* header,
+                                                   OnRequestFinished cb) {
     return Sent(CreateRequest(std::move(url), std::move(data), header, RequestType::RT_POST), std::move(cb));
 }
 
