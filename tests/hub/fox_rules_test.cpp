@@ -7,6 +7,7 @@
 #include "data/save/data_manager.h"
 #include "hub/fox/fox_activity_manager.h"
 #include "hub/tasks/task_event.h"
+#include "standin/stand_in.h"
 #include "support/framework.h"
 #include "support/rules.h"
 #include "support/tables.h"
@@ -94,6 +95,40 @@ TEST(FoxRulesTest, ClosingPaysWhatIsLeft) {
     EXPECT_FALSE(Fox()->GetActivityAward(2, true)) << "A video that ends after the event pays no second time";
     SendMessage(PlayerEvent::NewDay{});
     EXPECT_EQ(Diamonds(), 10);
+}
+
+TEST(FoxRulesTest, OpensAtItsStartEvenWhenTheServiceIsDown) {
+    StartRules([] {
+        SetRows<CfgActivitytask>("Id,Logic,Target\n1,1131,2\n2,1131,9");
+        SetConstants("ActivityTask_startTime,2026;3;11;9;0;5");
+        StandIn::SetFault(StandIn::Service::GameService, StandIn::Fault::Fail);
+    });
+    const Ref<DataPlayer> player = GetData<DataPlayer>();
+    GetData<DataLevel>()->ChapterId = 2;
+    GetData<DataLevel>()->LevelId = 2002;
+    player->AddExp(90);
+    StepSeconds(3);
+    EXPECT_FALSE(Fox()->IsOpenFoxActivity);
+    StepUntil([] { return Fox()->IsOpenFoxActivity; });
+    EXPECT_EQ(Fox()->GetActivityTaskInfo(), (Progress{{1, 2}, {2, 3}})) << "The player's level, up to the target";
+    player->AddExp(100);
+    EXPECT_EQ(Fox()->GetActivityTaskInfo(), (Progress{{1, 2}, {2, 4}}));
+}
+
+TEST(FoxRulesTest, TheAuthoredTasksCanAllBeDoneAgainOnAnyDay) {
+    StartRules();
+    OpenEvent();
+    SendMessage(PlayerEvent::NewDay{});
+    for (int round = 0; round < 50; ++round) {
+        SendMessage(TaskEvent::FinishLevel{2, 2002});
+        SendMessage(TaskEvent::FinishLevelTask{2, 2002});
+        SendMessage(TaskEvent::GainObjects{{{1008024, 1}}});
+        SendMessage(TaskEvent::SellObject{1008024, 1});
+        SendMessage(TaskEvent::MakeMoney{100});
+    }
+    for (const CfgActivitytaskTable& task : CfgActivitytask::Rows())
+        EXPECT_TRUE(Fox()->GetActivityAward(task.Id, false)) << task.Id;
+    EXPECT_TRUE(Fox()->IsAllTaskFinish());
 }
 
 }  // namespace

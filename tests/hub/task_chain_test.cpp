@@ -10,10 +10,12 @@
 #include "data/save/data_manager.h"
 #include "hub/tasks/task_event.h"
 #include "hub/tasks/task_manager.h"
+#include "support/analytics.h"
 #include "support/heard.h"
 #include "support/rules.h"
 #include "support/tables.h"
 #include "ui/ui_tools.h"
+#include "workers/data_worker.h"
 
 namespace tide {
 namespace {
@@ -92,6 +94,10 @@ TEST(TaskGoalTest, StateKindsCountWhatWasDoneBefore) {
     EXPECT_EQ(atEntry(1141, {3}), std::nullopt);
     EXPECT_EQ(atEntry(1151, {2}), 0);
     EXPECT_EQ(atEntry(1161, {}), std::nullopt);
+    for (const int workerId : {1001, 1002, 1012}) GetData<DataWorker>()->ObtainWork(workerId);
+    EXPECT_EQ(atEntry(1161, {}), 3);
+    EXPECT_EQ(atEntry(1211, {1}), 2);
+    EXPECT_EQ(atEntry(1211, {2}), std::nullopt);
     level->NeedUnlockNextChapter = true;
     EXPECT_EQ(atEntry(1011, {2, 2003}), 1);
     EXPECT_EQ(atEntry(1011, {3, 3001}), std::nullopt);
@@ -114,6 +120,8 @@ TEST(TaskChainTest, AdvancesPaysAndEnds) {
     EXPECT_TRUE(Tasks()->ClaimReward());
     EXPECT_EQ(player->Coins, 300 + 3 * 700 + 500);
     EXPECT_EQ(Tasks()->GetProgress(), 0) << "A task's own reward does not count towards the next";
+    EXPECT_THAT(ReportedValues("task", "eventtype"), testing::ElementsAre("1", "1", "0", "0", "2", "2", "1"))
+        << "Entered, reached and claimed, once for each reward";
 
     player->AddCoins(1, "test");
     player->AddCoins(3'000'000'000, "test");

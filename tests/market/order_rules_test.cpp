@@ -1,5 +1,8 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "data/config/level_tables.h"
 #include "data/config/market_tables.h"
 #include "data/levels/data_level.h"
 #include "data/player/data_player.h"
@@ -8,6 +11,10 @@
 #include "framework/time/time_util.h"
 #include "market/orders/order_manager.h"
 #include "market/shop/data_seatool_shop.h"
+#include "market/shop/sea_tool_shop_event.h"
+#include "platform/lists.h"
+#include "platform/preferences.h"
+#include "support/analytics.h"
 #include "support/framework.h"
 #include "support/heard.h"
 #include "support/rules.h"
@@ -47,6 +54,7 @@ TEST(OrderRulesTest, TheFirstOrderWaitsThroughARestartAndIsPaidOnlyInFull) {
     EXPECT_EQ(GetData<DataPlayer>()->Diamond, order.AwardNum02);
     EXPECT_EQ(GetData<DataFishMarket>()->GetStoreCount(), 0);
     EXPECT_EQ(leaves.Last().orderNPC, Orders()->GetOrderNPCs().at(0));
+    EXPECT_THAT(ReportedValues("order", "eventtype"), testing::ElementsAre("2", "0"));
 }
 
 TEST(OrderRulesTest, OrdersComeFromNearbyLevelsAndASwapAlwaysEnds) {
@@ -66,6 +74,49 @@ TEST(OrderRulesTest, OrdersComeFromNearbyLevelsAndASwapAlwaysEnds) {
     EXPECT_EQ(OrderIn(1), 3);
 }
 
+TEST(OrderRulesTest, ASwapStaysNearThePlayerAndRestartsNoCoolDown) {
+    StartRules([] {
+        SetRows<CfgOrder>("Id,LevelId,Weight\n1,5001,9\n2,2005,0\n3,2004,0\n4,5002,9");
+        SetConstants("OrderCD,100");
+    });
+    GetData<DataLevel>()->LevelId = 2005;
+    GetData<DataOrder>()->CreateOrderTask(1);
+    WallClock::Advance(TimeSpan::FromSeconds(99));
+    for (int i = 0; i < 10; ++i) {
+        GetData<DataOrder>()->orderTasks[0]->TaskId = 1;
+        Orders()->RefreshOrderTask(0);
+        EXPECT_EQ(OrderIn(0), 2) << "Where all weights are 0, the first candidate comes";
+    }
+    EXPECT_FALSE(Orders()->CanGenerateOrderTask());
+    WallClock::Advance(TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(Orders()->CanGenerateOrderTask());
+}
+
+TEST(OrderRulesTest, ASavedOrderThatNoLongerExistsFreesItsSlot) {
+    StartRules(
+        [] { Preferences::SetString("STORAGE_DATA_Order", R"({"orderTasks":[{"TaskId":777},null,{"TaskId":1}]})"); });
+    EXPECT_EQ(std::pair(OrderIn(0), OrderIn(2)), std::pair(0, 1));
+    ASSERT_EQ(Orders()->GetOrderNPCs().size(), 1U);
+    EXPECT_EQ(Orders()->GetOrderNPCs()[0]->target, 2);
+}
+
+TEST(OrderRulesTest, EveryLevelHasAChoiceOfOrdersWhoseGoodsThePlayerCanFind) {
+    StartRules();
+    for (const CfgLevelTable& level : CfgLevel::Rows()) {
+        if (level.Id < 2005 || level.Id > 5008) continue;
+        SCOPED_TRACE(level.Id);
+        GetData<DataLevel>()->LevelId = level.Id;
+        std::set<int> drawn;
+        for (int i = 0; i < 50; ++i) drawn.insert(Orders()->DoGenerateOrderTaskId());
+        EXPECT_GE(drawn.size(), 2U);
+        for (const int id : drawn) {
+            const CfgOrderTable& order = CfgOrder::Get(id);
+            EXPECT_LE(order.LevelId, level.Id);
+            EXPECT_TRUE(Contains(CfgLevel::Get(order.LevelId).Target1, order.ObjectId)) << id;
+        }
+    }
+}
+
 TEST(ShopRulesTest, ToolsInForceRaiseAValueAndSortTheShelf) {
     StartRules([] {
         SetRows<CfgShopitem>(
@@ -83,6 +134,32 @@ TEST(ShopRulesTest, ToolsInForceRaiseAValueAndSortTheShelf) {
     WallClock::Advance(TimeSpan::FromSeconds(1));
     EXPECT_EQ(shop->GetShopLogicValue(200, ShopItemLogic::SearchBeach), 230);
     EXPECT_EQ(shelf(), std::vector({3, 2, 1}));
+}
+
+TEST(ShopRulesTest, AnExpiryIsAnnouncedAndANewDayRefillsOnlyTimedTools) {
+    const auto setTools = [] { SetRows<CfgShopitem>("Id,LimitType,LimitNum,Validity\n1,0,3,2\n2,1,1,0"); };
+    const auto allowances = [] {
+        const auto& states = GetData<DataSeatoolShop>()->dic_seaToolItemInfo;
+        return std::pair(states.at(1).remainBuyTimes, states.at(2).remainBuyTimes);
+    };
+    StartRules(setTools);
+    {
+        const Ref<DataSeatoolShop> shop = GetData<DataSeatoolShop>();
+        const Heard<SeaToolShopEvent::RefreshAllUIInfo> refreshes;
+        shop->loadShopItems();
+        for (auto& [id, state] : shop->dic_seaToolItemInfo) state.remainBuyTimes = 0;
+        shop->dic_seaToolItemInfo[1].startEffectTime = TimeUtil::GetNowUnixTimeSeconds();
+        shop->refreshLastBuyTime();
+        shop->loadShopItems();
+        StepSeconds(0.9);
+        EXPECT_EQ(refreshes.Count(), 0);
+        StepSeconds(4);
+        EXPECT_THAT(refreshes.Count(), testing::AnyOf(1, 2)) << "One for each half second of the second it ends in";
+    }
+    RestartRules(TimeSpan::FromHours(1), setTools);
+    EXPECT_EQ(allowances(), std::pair(0, 0));
+    RestartRules(TimeSpan::FromDays(1), setTools);
+    EXPECT_EQ(allowances(), std::pair(3, 0));
 }
 
 }  // namespace

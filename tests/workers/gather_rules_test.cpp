@@ -4,7 +4,10 @@
 #include "data/save/data_manager.h"
 #include "data/warehouse/data_fish_market.h"
 #include "framework/time/time_util.h"
+#include "platform/preferences.h"
+#include "support/analytics.h"
 #include "support/framework.h"
+#include "support/log_watch.h"
 #include "support/rules.h"
 #include "support/tables.h"
 #include "workers/data_worker.h"
@@ -96,6 +99,65 @@ TEST(GatherRulesTest, ARunThatEndsDuringTheVideoGetsItsBonusOnce) {
     Gather()->GenerateAwardGoodsByWorkSkill(0);
     Gather()->FinishAutoGatherImmediately(0);
     EXPECT_EQ(Stored(), 5 + 2);
+}
+
+TEST(GatherRulesTest, ASkipShorterThanTheIntervalCountsAtTheNextTick) {
+    StartRun();
+    SetConstants("AdTimeReduce,40");
+    for (int i = 0; i < 2; ++i) Gather()->FinishAutoGatherImmediately(0);
+    EXPECT_EQ(std::pair(TheRun()->AwardCount, Gather()->GetLeftTime(0)), std::pair(0, 250));
+    StepSeconds(1.1);
+    EXPECT_EQ(TheRun()->AwardCount, 1);
+}
+
+TEST(GatherRulesTest, TheOfferComesStrictlyAfterItsTimeAndEveryCollectionIsReported) {
+    StartRun();
+    TheRun()->RandomADTime = 120;
+    Pass(120);
+    Gather()->CollectAward(0);
+    EXPECT_FALSE(TheRun()->hasPopupPanel);
+    Pass(1);
+    Gather()->CollectAward(0);
+    EXPECT_TRUE(TheRun()->hasPopupPanel);
+    EXPECT_THAT(ReportedValues("autostage", "itemid"), testing::ElementsAre("1008014-2;", ""));
+
+    Gather()->StartAutoGather(2, 0, kPeddler);
+    EXPECT_EQ(TheRun()->ChapterId, 1) << "A slot that is taken keeps its run";
+}
+
+TEST(GatherRulesTest, ARunIsAsLongAsItsEnergyLessTheSkillsCut) {
+    StartRules([] { SetRows<CfgSkilleffect>("Id,EffectType,EffectParam1\n10011,15,0.25"); });
+    GetData<DataWorker>()->ObtainWork(kPeddler);
+    const Ref<Worker> worker = GetData<DataWorker>()->GetWorker(kPeddler);
+    worker->Energy = 11;
+    EXPECT_EQ(Gather()->GetAutoGatherGoMountainByWorkId(kPeddler), 247);
+
+    worker->Energy = 0;
+    Gather()->StartAutoGather(1, 0, kPeddler);
+    EXPECT_EQ(TheRun()->RandomADTime, 0);
+    Gather()->CollectAward(0);
+    EXPECT_FALSE(TheRun());
+    EXPECT_EQ(Stored(), 0);
+}
+
+TEST(GatherRulesTest, AChapterWithoutGoodsCostsNoEnergy) {
+    StartRun();
+    SetRows<CfgGoodslottery>("Id,ChapterId,ObjectId,ObjectNum,Weight\n1,2,1008014,1,1");
+    Pass(120);
+    StepSeconds(1.1);
+    EXPECT_EQ(TakeErrors("赶山随机奖励异常"), 2);
+    EXPECT_EQ(GetData<DataWorker>()->GetWorker(kPeddler)->Energy, 11);
+}
+
+TEST(GatherRulesTest, ARunWhoseWorkerWasLostStillEnds) {
+    StartRun();
+    RestartRules(TimeSpan::FromSeconds(330), [] {
+        SetRunRules();
+        Preferences::SetString("STORAGE_DATA_Worker", "");
+    });
+    Gather()->CollectAward(0);
+    EXPECT_EQ(Stored(), 5);
+    EXPECT_FALSE(TheRun());
 }
 
 }  // namespace

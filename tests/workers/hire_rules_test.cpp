@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "data/config/constant_table.h"
 #include "data/config/worker_tables.h"
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
+#include "framework/time/time_util.h"
+#include "support/analytics.h"
 #include "support/framework.h"
+#include "support/game.h"
 #include "support/heard.h"
 #include "support/rules.h"
 #include "support/tables.h"
@@ -56,6 +60,8 @@ TEST(HireRulesTest, EveryThirdPaidDrawEndsInAGuaranteedCard) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(RowsOf(draws[i]), std::vector({3, 3, i == 2 ? 2 : 3})) << i;
     EXPECT_EQ(GetData<DataPlayer>()->GetItem(3002), 11 * 2);
     EXPECT_EQ(GetData<DataPlayer>()->Diamond, 29);
+    EXPECT_EQ(ReportedValues("Lottery", "itemidList").at(2), "3002-2;3002-2;4012-1;");
+    EXPECT_THAT(ReportedValues("Lottery", "darttimes"), testing::ElementsAre("0", "1", "2", "3"));
 }
 
 TEST(HireRulesTest, TheGuideDrawGivesAPeddlerAndCountsNothing) {
@@ -78,6 +84,46 @@ TEST(HireRulesTest, AVideoDrawComesOnlyAfterTheVideo) {
     EXPECT_EQ(draws.Count(), 1);
     EXPECT_EQ(GetData<DataHire>()->GetTotalLotteryCount(), 1);
     EXPECT_FALSE(GetData<DataHire>()->CanADLottery(false));
+}
+
+TEST(HireRulesTest, OtherItemsDealNoCardAndAPeriodOfZeroGuaranteesNothing) {
+    StartRules([] {
+        SetRows<CfgLottery>("Id,LotteryType,ItemType,ItemNum,Weights,FloorsWeights\n1,2,1001,9,0,0\n2,2,4012,1,0,1");
+        SetConstants("FloorsLotteryNum,0");
+    });
+    const Draws draws;
+    GetData<DataHire>()->DoLottery(LotteryPoolType::Cost);
+    EXPECT_TRUE(draws.Last().Results.empty());
+    EXPECT_EQ(GetData<DataPlayer>()->Coins, 300);
+}
+
+TEST(HireRulesTest, ANewDayReturnsTheDrawsButKeepsTheCoolDown) {
+    StartRules([] { WallClock::Set(DateTime(2026, 3, 11, 23, 59, 58)); });
+    const Ref<DataHire> hire = GetData<DataHire>();
+    hire->FreeLottery();
+    EXPECT_EQ(hire->FreeLotteryCount, 1);
+    StepSeconds(4);
+    EXPECT_EQ(hire->FreeLotteryCount, 0);
+    EXPECT_FALSE(hire->CanFreeLottery(false));
+}
+
+TEST(HireRulesTest, EachRefusalSaysWhyAndASkippedVideoDrawsNothing) {
+    Player player({.prepareSave = SaveAtLevel(1003)});
+    StartGame(player);
+    const Ref<DataHire> hire = GetData<DataHire>();
+    const Draws draws;
+    hire->CostDiamondLottery(true);
+    player.WaitUntil([&] { return player.Sees("钻石不足"); });
+    hire->LastFreeLotteryTime = TimeUtil::GetNowUnixTimeSeconds();
+    hire->FreeLottery();
+    player.WaitUntil([&] { return player.Sees("免费招募还在冷却中"); });
+    hire->FreeLotteryCount = Constants().LotteryFreeNum;
+    hire->FreeLottery();
+    player.WaitUntil([&] { return player.Sees("今天的招募次数用完了"); });
+
+    hire->ADLottery();
+    SkipVideo(player);
+    EXPECT_EQ(draws.Count() + hire->ADLotteryCount + hire->GetTotalLotteryCount(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
 #include "hub/tasks/task_event.h"
+#include "support/analytics.h"
 #include "support/framework.h"
 #include "support/heard.h"
 #include "support/rules.h"
@@ -65,6 +66,8 @@ TEST(WorkerRulesTest, ExperienceCrossesLevelsAndPilesUpAtTheTop) {
     GetData<DataPlayer>()->AddItem(3001, 1000);
     for (int i = 0; i < 9 && worker->CanSkillLevelUp(); ++i) GetData<DataWorker>()->SkillLevelUp(kPeddler);
     EXPECT_EQ(worker->SkillLevel, 5);
+    EXPECT_THAT(ReportedValues("worker", "eventresult"), testing::ElementsAre("3", "2", "3", "4", "5"));
+    EXPECT_EQ(Obtain(kPeddler)->Level, 3) << "Obtaining a worker again changes nothing";
 }
 
 TEST(WorkerRulesTest, PostsSurviveARestartAndEnergyRecoversButNeverDrains) {
@@ -89,6 +92,26 @@ TEST(WorkerRulesTest, PostsSurviveARestartAndEnergyRecoversButNeverDrains) {
     posts->RemoveWorkerFromWorkId(kGuard);
     EXPECT_FALSE(posts->HasAnyPolice());
     EXPECT_EQ(posts->RemoveWorkerFromBlock(WorkerBlock::kSecurityGuard, true), -1);
+}
+
+TEST(WorkerRulesTest, OnlyLeavingTheHallIsAnnouncedAndEloquenceStaysWithinItsCap) {
+    StartRules();
+    const Ref<Worker> worker = Obtain(kPeddler);
+    const Ref<WorkerManager> posts = WorkerManager::Instance();
+    const Heard<DataWorker::WorkerSendStatusEvent> changes;
+    posts->SendWorkerToBlock(WorkerBlock::kGatherBase + 5, kPeddler, false);
+    posts->RemoveWorkerFromWorkId(kPeddler);
+    EXPECT_EQ(changes.Count(), 0);
+    EXPECT_FALSE(worker->IsBusy() || posts->ChangeWorkerEloquenceByStallID(1, -5));
+
+    posts->SendWorkerToBlock(1001, kPeddler, false);
+    posts->ChangeWorkerEloquenceByStallID(1, -1000);
+    StepSeconds(2.1);
+    EXPECT_EQ(worker->Eloquence, 0) << "It does not recover with time";
+    posts->ChangeWorkerEloquenceByStallID(1, 1000);
+    EXPECT_EQ(worker->Eloquence, worker->GetEloquenceLimitAtCurrentLevel());
+    posts->RemoveWorkerFromWorkId(kPeddler);
+    EXPECT_EQ(std::pair(changes.Last().blockID, changes.Last().bSend), std::pair(1001, false));
 }
 
 }  // namespace

@@ -45,6 +45,13 @@ void DataOrder::Members(SavedMembers& saved) {
     saved("orderLimitNum", orderLimitNum);
 }
 
+void DataOrder::OnRead() {
+    // An order without a row can be neither shown nor delivered, and would hold its slot for good.
+    for (std::optional<OrderTask>& slot : orderTasks) {
+        if (slot && !CfgOrder::Find(slot->TaskId)) slot.reset();
+    }
+}
+
 void DataOrder::OnCreate() {
     InitTimes();
     Events().AddListener<PlayerEvent::NewDay>(this, &DataOrder::InitTimes);

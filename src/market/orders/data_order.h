@@ -58,6 +58,7 @@ public:
 
 private:
     void Members(SavedMembers& saved) override;
+    void OnRead() override;
     void Place(int index, int orderId);
     void CountOrder();
     void PlayCoinAnim(int price) const;

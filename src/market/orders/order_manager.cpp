@@ -92,7 +92,9 @@ int OrderManager::DoGenerateOrderTaskId() const {
 
 void OrderManager::RefreshOrderTask(int index) {
     const std::optional<OrderTask>& current = m_data->orderTasks.at(index);
-    m_data->RefreshOrderTask(index, DrawOtherOrderId(current ? current->TaskId : 0));
+    const int currentId = current ? current->TaskId : 0;
+    const int drawnId = DoGenerateOrderTaskId();
+    m_data->RefreshOrderTask(index, drawnId != currentId ? drawnId : DrawOtherOrderId(currentId));
 }
 
 void OrderManager::FinishOrderTask(int index) {

@@ -93,7 +93,9 @@ int AutoGatherManager::GetAutoGatherGoMountainByWorkId(int workId) const {
 
 int AutoGatherManager::GetAutoGatherExtendGoodsCount(int queueIndex) const {
     const AutoGatherTask& run = Run(queueIndex);
-    const float share = GetData<DataWorker>()->GetWorker(run.WorkId)->GetAutoGatherExtendGoods();
+    // A run can outlive its worker, whose record may have been damaged. It must still end and free its slot.
+    const Ref<Worker> worker = GetData<DataWorker>()->GetWorker(run.WorkId);
+    const float share = worker ? worker->GetAutoGatherExtendGoods() : 0;
     return ToInt(std::nearbyint(share * static_cast<float>(TimedDrawsOf(run))));
 }
 
