@@ -27,19 +27,19 @@ void UILoading::OnCreate() {
 void UILoading::OnRefresh() {
     m_destination = UserData<Destination>();
     m_sceneState = SceneState::FadingIn;
-    m_timer = Timer::CreateOnceTimer(HideTime);
+    m_hideTimer.Reset();
     Fade(0, 1, HideTime);
     m_txtTips->SetText(UITools::GetLanguage(Format("General_Loading{0}", Random::Range(1, kTipCount + 1))));
 }
 
 void UILoading::OnUpdate() {
-    if (m_destination.sceneName.empty() || !m_timer.Update(Clock::Delta())) return;
-    if (m_sceneState == SceneState::FadingIn) {
+    if (m_destination.sceneName.empty()) return;
+    if (m_sceneState == SceneState::FadingIn && m_hideTimer.Update(Clock::Delta())) {
         // First the state: a scene that is loaded already calls back inside the request.
         m_sceneState = SceneState::Loading;
         SceneManager::Instance()->ChangeMainScene(m_destination.sceneName, true,
                                                   Bind(this, [this] { OnSceneLoaded(); }));
-    } else if (m_sceneState == SceneState::FadingOut) {
+    } else if (m_sceneState == SceneState::FadingOut && m_showTimer.Update(Clock::Delta())) {
         m_sceneState = SceneState::Finished;
         Close();
         FsmManager::Instance()->HandleMessage(PlayerEvent::LoadingEnd{});
@@ -51,7 +51,7 @@ void UILoading::OnSceneLoaded() {
     if (m_sceneState != SceneState::Loading) return;
     m_sceneState = SceneState::FadingOut;
     AudioManager::Instance()->PlayMusic(m_destination.musicName, true, true);
-    m_timer = Timer::CreateOnceTimer(ShowTime);
+    m_showTimer.Reset();
     Fade(1, 0, ShowTime);
     FsmManager::Instance()->HandleMessage(PlayerEvent::SceneLoadOver{});
 }

@@ -32,7 +32,8 @@ private:
 
     Destination m_destination;
     SceneState m_sceneState = SceneState::Finished;
-    Timer m_timer = Timer::CreateOnceTimer(HideTime);
+    Timer m_hideTimer = Timer::CreateOnceTimer(HideTime);
+    Timer m_showTimer = Timer::CreateOnceTimer(ShowTime);
     Tween m_fade;
     Ref<CanvasGroup> m_canvasGroup;
     Ref<Text> m_txtTips;

@@ -102,6 +102,8 @@ void TipsDialogs::Open(Dialog& dialog, Callback<> onOK, Callback<> onCancel, std
 }
 
 void TipsDialogs::Answer(Dialog& dialog, Callback<> action) {
+    // The dig guide is about to point at Yes, and would be left pointing at nothing.
+    if (&dialog == &m_content && m_waitCheckGuide) return;
     // The dialog goes whatever becomes of the action: it covers the whole game.
     Guarded(dialog.element, action);
     dialog = {dialog.element};
