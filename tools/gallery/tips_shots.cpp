@@ -48,7 +48,7 @@ void Bursts() {
 }
 
 void Awards() {
-    for (const int object : {kConch, 1008024, 1008094}) UITools::ShowGetAwardAnim(object, 3, At(-420, -860));
+    for (const int object : {kConch, 1008024}) UITools::ShowGetAwardAnim(object, 3, At(-420, -860));
 }
 
 void Dialog() {
@@ -64,7 +64,7 @@ void PowerDialog() {
     UITools::ShowPowerDialog();
 }
 void ContentDialog() {
-    UITools::ShowContentDialog("现在拔出来？", "还有一部分埋在土里，硬拔可能会弄断哦。", nullptr);
+    UITools::ShowContentDialog("现在拔出来？", "还没挖完呢，硬拔可能会弄断哦。", nullptr);
 }
 void SpecialEffect() {
     UITools::ShowSpecialEffectTips("海风送爽", "一阵海风吹来，行动力恢复了一半！");
@@ -93,6 +93,10 @@ void ChapterCoins() {
 }
 void ChapterCoinsWaiting() {
     GetData<DataPlayer>()->unlockChapterADStartTime = TimeUtil::GetNowUnixTimeSeconds() - 20;
+    ChapterCoins();
+}
+void ChapterCoinsUsedUp() {
+    GetData<DataPlayer>()->unlockChapterADLastTimes = 0;
     ChapterCoins();
 }
 void ExhibitReward() {
@@ -126,6 +130,7 @@ void IconFly(Player& player) {
 GALLERY_SHOT("tips_toasts", Over<Toasts>);
 GALLERY_SHOT("tips_pick_up", Over<PickUp, 12>);
 GALLERY_SHOT("tips_bursts", Over<Bursts, 20>);
+GALLERY_SHOT("tips_burst_hits", Over<Bursts, 85>);
 GALLERY_SHOT("tips_awards", Over<Awards, 40>);
 GALLERY_SHOT("tips_dialog", Over<Dialog>);
 GALLERY_SHOT("tips_ad_dialog", Over<AdDialog>);
@@ -141,6 +146,7 @@ GALLERY_SHOT("tips_tracking", Over<Tracking>);
 GALLERY_SHOT("tips_treasure", Over<Treasure>);
 GALLERY_SHOT("tips_chapter_coins", Over<ChapterCoins>);
 GALLERY_SHOT("tips_chapter_coins_waiting", Over<ChapterCoinsWaiting>);
+GALLERY_SHOT("tips_chapter_coins_used_up", Over<ChapterCoinsUsedUp>);
 GALLERY_SHOT("tips_exhibit_reward", Over<ExhibitReward>);
 GALLERY_SHOT("tips_exhibit_note", Over<ExhibitNote>);
 GALLERY_SHOT("tips_exhibit_info", Over<ExhibitInfo>);
