@@ -18,9 +18,18 @@
 #include "engine/scene/rect.h"
 #include "framework/config/config_manager.h"
 #include "framework/util/game_log.h"
+#include "ui/screen/device_helper.h"
 
 namespace tide::UITools {
 namespace {
+
+/// The windows that have a second layout, "<class>_Pad", for tablets.
+constexpr std::array<std::string_view, 0> UsePadPrefabs{};
+
+Ref<UIWindow> OpenLayout(const WindowClass& windowClass, std::string_view variant, std::any userData) {
+    const std::string location = fmt::format("UIPanel/{}{}", windowClass.name, variant);
+    return WindowManager::Instance()->OpenWindow(windowClass, location, std::move(userData));
+}
 
 const CfgUnlockTable* FindUnlock(UnlockType type) {
     return CfgUnlock::Find(static_cast<int>(type));
@@ -36,13 +45,13 @@ const CfgObjectTable* FindShownObject(ItemType itemType, int itemId) {
 }  // namespace
 
 Ref<UIWindow> OpenWindow(const WindowClass& windowClass, std::any userData) {
-    return WindowManager::Instance()->OpenWindow(windowClass, fmt::format("UIPanel/{}", windowClass.name),
-                                                 std::move(userData));
+    const bool forPad = std::ranges::count(UsePadPrefabs, windowClass.name) > 0 && DeviceHelper::IsPad();
+    return OpenLayout(windowClass, forPad ? "_Pad" : "", std::move(userData));
 }
 
 Ref<UIWindow> OpenWindow(std::string_view windowName, std::any userData) {
     if (const WindowClass* windowClass = WindowClass::Named(windowName))
-        return OpenWindow(*windowClass, std::move(userData));
+        return OpenLayout(*windowClass, "", std::move(userData));
     GameLog::Error(fmt::format("打开错误的窗口名::{}", windowName));
     return nullptr;
 }

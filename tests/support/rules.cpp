@@ -8,6 +8,7 @@
 #include "data/save/data_manager.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "framework/module/orvex_engine.h"
 #include "hall/museum/exhibition_manager.h"
 #include "hub/fox/fox_activity_manager.h"
@@ -26,7 +27,6 @@
 #include "standin/stand_in.h"
 #include "support/framework.h"
 #include "support/tables.h"
-#include "ui/guide/newbie_guide_manager.h"
 #include "ui/windows/window_manager.h"
 #include "workers/gather/auto_gather_manager.h"
 #include "workers/worker_manager.h"
@@ -77,17 +77,21 @@ void CreateRuleModules() {
 void Start(const std::function<void()>& prepare) {
     Files::SetSaveFolder(g_saveFolder.value().Path());
     Preferences::Open(Files::SaveFolder());
+    StartRulesOnOpenSave(prepare);
+}
+
+}  // namespace
+
+void StartRulesOnOpenSave(const std::function<void()>& prepare) {
     StartFramework();
     LoadTables();
     StartPublisher();
     if (prepare) prepare();
     // Without its table no guide ever starts, but each can be marked done.
-    Node::Create("Guide")->Add<NewbieGuideManager>();
+    LoadAsset<Template>("UIPanel/NewbieGuide")->Instantiate();
     CreateRuleModules();
     StepUntil([] { return !FoxActivityManager::Instance()->IsWaitInit; });
 }
-
-}  // namespace
 
 DateTime RulesStartTime() {
     return {2026, 3, 11, 9, 0, 0};

@@ -19,6 +19,9 @@ DateTime RulesStartTime();
 /// records and modules in the order of the boot, and runs frames until the server's time has arrived.
 void StartRules(const std::function<void()>& prepare = {});
 
+/// The same on the save and the clock that a `Player` without a scene has set up.
+void StartRulesOnOpenSave(const std::function<void()>& prepare = {});
+
 /// Quits in order, moves the clock by the time away, and starts again on the same store. Rows are the baked ones again,
 /// unless `prepare` changes them.
 void RestartRules(TimeSpan away = {}, const std::function<void()>& prepare = {});

@@ -101,7 +101,8 @@ Routine NewbieGuideManager::StartAfter(NewbieGuideType type, NewbieGuideData ste
 
 Routine NewbieGuideManager::AddAfter(NewbieGuideType type, NewbieGuideData step, float delay) {
     co_await Seconds(delay);
-    if (type == m_currentType && type == m_sequence->PlayingType()) m_sequence->AddStep(std::move(step));
+    // Not `m_currentType`: a start that comes to nothing holds that for its delay, and the step would be lost.
+    if (type == m_sequence->PlayingType()) m_sequence->AddStep(std::move(step));
 }
 
 void NewbieGuideManager::Claim(NewbieGuideType type) {

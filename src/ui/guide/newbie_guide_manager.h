@@ -33,7 +33,7 @@ public:
     /// takes over from a guide that is running, without marking that one done.
     void Start2DNewbieGuide(NewbieGuideType type, NewbieGuideData step, float delay = 0);
     void Start3DNewbieGuide(NewbieGuideType type, NewbieGuideData step, const WorldPoint& point, float delay = 0);
-    /// Supplies the next step after the delay; it is dropped unless that guide is then the current one.
+    /// Supplies the next step after the delay; it is dropped unless that guide is then playing.
     void Add2DNewbieGuide(NewbieGuideType type, NewbieGuideData step, float delay = 0);
     void Add3DNewbieGuide(NewbieGuideType type, NewbieGuideData step, const WorldPoint& point, float delay = 0);
 

@@ -10,7 +10,13 @@ namespace tide {
 
 TIDE_COMPONENT(UIDraggableScrollViewItem);
 
+void UIDraggableScrollViewItem::OnDragPossible(const PointerEvent& event) {
+    if (m_isInScrollView && m_scrollView) m_scrollView->OnDragPossible(event);
+}
+
 void UIDraggableScrollViewItem::OnBeginDrag(const PointerEvent& event) {
+    // Not `pressPosition`, which the events that a guide step makes up do not carry.
+    m_beginDragScreenPoint = event.position - event.delta;
     m_hasDirection = m_draggingItem = !m_isInScrollView;
     if (m_draggingItem) {
         Receiver().OnBeginDrag(event);
@@ -51,7 +57,7 @@ void UIDraggableScrollViewItem::OnStart() {
 }
 
 void UIDraggableScrollViewItem::ChooseDirection(const PointerEvent& event) {
-    const Vec2 offset = event.position - event.pressPosition;
+    const Vec2 offset = event.position - m_beginDragScreenPoint;
     if (glm::length(offset) <= m_dragDistThresholdForDir) return;
     m_hasDirection = true;
     m_draggingItem = -glm::normalize(offset).y > std::cos(glm::radians(m_takeOutAngle));

@@ -26,6 +26,7 @@ public:
     void OnMoveOutScrollView() { m_isInScrollView = false; }
     void OnMoveBackToScrollView() { m_isInScrollView = true; }
 
+    void OnDragPossible(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -41,6 +42,7 @@ private:
     /// The most that a drag may miss straight down by, in degrees.
     float m_takeOutAngle = 35;
     Ref<ScrollView> m_scrollView;
+    Vec2 m_beginDragScreenPoint{0};
     bool m_isInScrollView = true;
     bool m_hasDirection = false;
     bool m_draggingItem = false;

@@ -83,6 +83,8 @@ std::unique_ptr<UIWindow> WindowManager::Pop(const UIWindow& window) {
 }
 
 void WindowManager::OnWindowPrepare(UIWindow& window) {
+    // Asked for from its own `OnDestroy`, it must not be created again on a layout that is about to go.
+    if (window.m_isClosing) return;
     OnSortWindowDepth(window.WindowLayer());
     Guarded(window.WindowName(), [&] {
         if (!std::exchange(window.m_isCreate, true)) window.OnCreate();
