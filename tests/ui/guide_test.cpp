@@ -148,6 +148,15 @@ TEST_F(GuideTest, TheHoleIsTheMarkersBoxOrTheCircleOfItsLongerSide) {
     EXPECT_THAT(completed, ElementsAre(12001, 12002));
 }
 
+TEST_F(GuideTest, AHintInACornerStaysOnTheScreenAndOffItsTarget) {
+    Prepare("12001,20,0,1,1");
+    Start(Hire, Step("CornerGuideArea"));
+    AwaitGuideStep(player);
+    const Box2 hint = ScreenBox(player.Find("GuideArea/GuideHintBox")->GetRect());
+    EXPECT_GE(hint.min.x, 0);
+    EXPECT_LT(hint.max.y, ScreenBox(window->Find("CornerGuideArea")->GetRect()).min.y);
+}
+
 TEST_F(GuideTest, AWorldStepLiesOverItsPoint) {
     Prepare("10101,1,0,2,1");
     const Ref<Camera> camera = Node::Create("Eye")->Add<Camera>();

@@ -228,7 +228,7 @@ TEST_F(WindowTest, MissingElementsWarnOrThrow) {
     EXPECT_EQ(TakeWarnings("Not found ui element : "), 1);
     EXPECT_FALSE(first->GetUIComponent<Button>("Shell"));
     EXPECT_EQ(TakeWarnings("Not found ui component : Shell, Button"), 1);
-    // Both markers have one, so only a path says which is meant.
+    // Every marker has one, so only a path says which is meant.
     EXPECT_ANY_THROW(first->Find("GuideHand"));
     EXPECT_TRUE(first->Find("SellGuideArea/GuideHand"));
 }

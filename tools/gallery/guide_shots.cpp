@@ -15,7 +15,7 @@ void ShowStep(Player& player, int holeShape, std::string_view marker) {
     StartShell(player, [holeShape] {
         SetRows<CfgTutorials>(
             Format("Id,GroupId,Display,PositionY,Description,GuidanceType,GuidanceText,IsShowHand,IsShowMask\n"
-                   "10501,5,1,1640,把捡来的海货摆上小摊，客人很快就会上门啦！,{0},点这里,1,1",
+                   "10501,5,1,420,把捡来的海货摆上小摊，客人很快就会上门啦！,{0},快点一下这里,1,1",
                    holeShape));
     });
     const Ref<Node> window =
@@ -31,7 +31,7 @@ void ShowSquareStep(Player& player) {
 }
 
 void ShowRoundStep(Player& player) {
-    ShowStep(player, 2, "ShellGuideArea");
+    ShowStep(player, 2, "CornerGuideArea");
 }
 
 }  // namespace

@@ -21,9 +21,11 @@ public:
 
 private:
     void OnLateUpdate() override;
+    void PointTail(float x, bool down);
 
     Ref<Text> m_clickText;
     Ref<Node> m_clickTextRoot;
+    Ref<Node> m_clickTextTail;
     Ref<Animator> m_handAnimator;
 };
 
