@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "support/analytics.h"
+#include "support/game.h"
 #include "support/heard.h"
 #include "support/log_watch.h"
 #include "support/tables.h"
@@ -62,10 +63,11 @@ protected:
     /// Rows are "Id,GroupId,TriggerType,GuidanceType,IsShowMask".
     void Prepare(std::string_view rows) {
         StartShell(player, [rows] {
-            SetRows<CfgTutorials>(Format("default,Display,1\ndefault,PositionY,1600\ndefault,Description,说明${{Id}}\n"
-                                         "default,GuidanceText,点这里\ndefault,IsShowHand,1\n"
-                                         "Id,GroupId,TriggerType,GuidanceType,IsShowMask\n{0}",
-                                         rows));
+            SetRows<CfgTutorials>(
+                Format("default,Display,1\ndefault,PositionY,1600\ndefault,Description,说明${{Id}}\n"
+                       "default,GuidanceText,点这里\ndefault,IsShowHand,1\n"
+                       "Id,GroupId,TriggerType,GuidanceType,IsShowMask\n{0}",
+                       rows));
         });
         guides = NewbieGuideManager::Instance();
         sequence = NewbieGuideSequence::Instance();
@@ -381,6 +383,24 @@ TEST_F(GuideTest, AClosedWindowNeverHoldsTheScreen) {
     EXPECT_EQ(TakeWarnings("Guide step 11002 has lost its target"), 1);
     EXPECT_FALSE(guides->IsDoingGuide());
     EXPECT_FALSE(player.IsShown("GuideCanvas"));
+}
+
+TEST(GuideInTheGame, OutlastsTheBootScene) {
+    Player player({.prepareSave = SaveAtLevel(1005)});
+    StartGame(player);
+    SetRows<CfgTutorials>("Id,GroupId,GuidanceType,IsShowHand,IsShowMask\n10201,2,1,1,1");
+    NewbieGuideManager::Instance()->InitNewbieGuideTable();
+    const Ref<GuidedWindow> window = WindowManager::Instance()->OpenWindow<GuidedWindow>("Samples/GuidedWindow");
+    player.Wait(1);
+
+    int actions = 0;
+    NewbieGuideManager::Instance()->Start2DNewbieGuide(
+        GoToLevel, {.target = window->Find("SellGuideArea"), .clickAction = [&] { ++actions; }});
+    AwaitGuideStep(player);
+    EXPECT_FALSE(player.CanTap(window->Find("Sell")));
+    player.Tap(ScreenPosition(*window->Find("Sell")));
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(window->clicks, 0);
 }
 
 }  // namespace
