@@ -19,6 +19,7 @@
 #include "support/heard.h"
 #include "support/rules.h"
 #include "support/tables.h"
+#include "support/videos.h"
 #include "ui/guide/newbie_guide_manager.h"
 
 namespace tide {
@@ -160,6 +161,52 @@ TEST(ShopRulesTest, AnExpiryIsAnnouncedAndANewDayRefillsOnlyTimedTools) {
     EXPECT_EQ(allowances(), std::pair(0, 0));
     RestartRules(TimeSpan::FromDays(1), setTools);
     EXPECT_EQ(allowances(), std::pair(3, 0));
+}
+
+/// Tools 1 and 2 are for coins and 3 for a video; 4 is locked, 5 off sale, 6 not sold and 7 too dear.
+void SetToolsForSale() {
+    SetRows<CfgShopitem>(
+        "Id,Buytype,LimitType,LimitNum,Currencyprice,LogicID,LogicParam,Validity,Unlock,Offsale\n"
+        "1,1,0,2,Res_1001_50,1001,2;50,600,1\n2,1,1,1,Res_1001_100,1001,1;7,0,1\n3,0,0,2,Res_1001_9,1001,2;20,600,1\n"
+        "4,1,0,1,Res_1001_1,1001,2;1,600,2\n5,1,0,1,Res_1001_1,1001,2;1,600,1,1\n6,2,1,1,Res_1001_1,1001,2;1,0,1\n"
+        "7,1,0,1,Res_1001_301,1001,2;1,600,1");
+}
+
+float RareWeight() {
+    return GetData<DataSeatoolShop>()->GetShopLogicValue(100, ShopItemLogic::SearchBeach);
+}
+
+TEST(ShopRulesTest, CoinsBuyOnlyWhatIsOfferedAndThePurchaseOutlastsARestart) {
+    const auto buyTwice = [](int id) {
+        for (int i = 0; i < 2; ++i) GetData<DataSeatoolShop>()->Buy(id);
+        return GetData<DataPlayer>()->Coins;
+    };
+    StartRules(SetToolsForSale);
+    GetData<DataSeatoolShop>()->loadShopItems();
+    for (const int refused : {4, 5, 6, 7}) EXPECT_EQ(buyTwice(refused), 300) << refused;
+    EXPECT_FLOAT_EQ(RareWeight(), 100);
+    EXPECT_EQ(buyTwice(1), 250) << "A running tool is not sold again";
+    EXPECT_EQ(buyTwice(2), 150);
+    EXPECT_FLOAT_EQ(RareWeight(), 157);
+
+    RestartRules(TimeSpan::FromSeconds(600), SetToolsForSale);
+    EXPECT_FLOAT_EQ(RareWeight(), 107);
+    EXPECT_EQ(buyTwice(1), 100);
+    RestartRules(TimeSpan::FromSeconds(600), SetToolsForSale);
+    EXPECT_EQ(buyTwice(1), 100) << "Today's allowance is used up";
+}
+
+TEST(ShopRulesTest, AVideoToolStartsOnlyOnceTheVideoIsWatched) {
+    StartRules(SetToolsForSale);
+    const Heard<SeaToolShopEvent::MSG_BuySeaTools> purchases;
+    GetData<DataSeatoolShop>()->loadShopItems();
+    GetData<DataSeatoolShop>()->Buy(3);
+    EXPECT_FLOAT_EQ(RareWeight(), 100);
+    WatchVideo();
+    EXPECT_FLOAT_EQ(RareWeight(), 120);
+    EXPECT_EQ(GetData<DataPlayer>()->Coins, 300);
+    ASSERT_EQ(purchases.Count(), 1);
+    EXPECT_TRUE(purchases.Last().isGet);
 }
 
 }  // namespace

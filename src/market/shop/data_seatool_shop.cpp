@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <tuple>
 
+#include "data/config/hall_tables.h"
 #include "data/config/market_tables.h"
+#include "data/player/data_player.h"
 #include "data/player_event.h"
 #include "data/save/data_manager.h"
 #include "framework/time/time_util.h"
+#include "hall/collection/data_collection.h"
 #include "market/shop/sea_tool_shop_event.h"
 #include "platform/clock.h"
+#include "ui/ui_tools.h"
+#include "ui/widgets/video_button.h"
 
 namespace tide {
 namespace {
@@ -23,6 +28,10 @@ enum class Shelf { Offered, Owned, UsedUp };
 
 bool Is(const CfgShopitemTable& tool, ShopLimitType type) {
     return tool.LimitType == static_cast<int>(type);
+}
+
+bool Is(const CfgShopitemTable& tool, ShopBuyType type) {
+    return tool.Buytype == static_cast<int>(type);
 }
 
 int SecondsRunning(const SeaToolItemInfo& state) {
@@ -136,6 +145,41 @@ int DataSeatoolShop::getRemainEffectiveTimes(ShopItemLogic logicType) const {
         if (SecondsRunning(state) < tool.Validity) remaining = tool.Validity - SecondsRunning(state);
     }
     return remaining;
+}
+
+bool DataSeatoolShop::IsLocked(int objectID) {
+    const CfgCollectlevelTable* level = GetData<DataCollection>()->GetCollectionLevel();
+    return (level ? level->CollectLevel : 0) < CfgShopitem::Get(objectID).Unlock;
+}
+
+bool DataSeatoolShop::CanBuy(int objectID) const {
+    const CfgShopitemTable& tool = CfgShopitem::Get(objectID);
+    const bool isOnSale = tool.Offsale != 1 && (Is(tool, ShopBuyType::Video) || Is(tool, ShopBuyType::Coins));
+    if (!isOnSale || IsLocked(objectID) || dic_seaToolItemInfo.at(objectID).remainBuyTimes <= 0) return false;
+    return Is(tool, ShopLimitType::Timed) ? !isObjectValid(objectID) : Is(tool, ShopLimitType::Permanent);
+}
+
+void DataSeatoolShop::Buy(int objectID) {
+    if (!CanBuy(objectID)) return;
+    const CfgShopitemTable& tool = CfgShopitem::Get(objectID);
+    if (Is(tool, ShopBuyType::Video)) {
+        const auto onReward = [this, objectID] {
+            if (CanBuy(objectID)) Grant(objectID);
+        };
+        PlayVideoFor("激励视频|商店道具", Bind(this, onReward));
+    } else if (GetData<DataPlayer>()->CostCoin(tool.Currencyprice.Num, "购买商店道具", tool.ItemName)) {
+        Grant(objectID);
+    } else {
+        UITools::ShowTips("Tips_NoMoney");
+    }
+}
+
+void DataSeatoolShop::Grant(int objectID) {
+    SeaToolItemInfo& state = dic_seaToolItemInfo.at(objectID);
+    --state.remainBuyTimes;
+    if (Is(CfgShopitem::Get(objectID), ShopLimitType::Timed)) state.startEffectTime = TimeUtil::GetNowUnixTimeSeconds();
+    refreshLastBuyTime();
+    SendMessage(SeaToolShopEvent::MSG_BuySeaTools{.isGet = true});
 }
 
 void DataSeatoolShop::refreshLastBuyTime() {

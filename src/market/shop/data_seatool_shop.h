@@ -12,6 +12,9 @@ namespace tide {
 /// What a tool strengthens: the `LogicID` of its row.
 enum class ShopItemLogic { SearchBeach = 1001, PumpWater, Energy, FishMarket, Collection };
 
+/// The `Buytype` of a tool's row.
+enum class ShopBuyType { Video = 0, Coins = 1, NotSold = 2 };
+
 /// The `LimitType` of a tool's row.
 enum class ShopLimitType {
     /// In force for a while after each start, with a daily allowance of starts.
@@ -53,6 +56,13 @@ public:
     /// The seconds left of a running tool of that logic, or -1.
     int getRemainEffectiveTimes(ShopItemLogic logicType) const;
 
+    /// Whether the collection book is still below the level that the tool needs.
+    static bool IsLocked(int objectID);
+    /// Whether the tool is on sale, unlocked, not running and has allowance left. The price is not looked at.
+    bool CanBuy(int objectID) const;
+    /// Takes the coins or plays the video, then grants the tool and sends `MSG_BuySeaTools`.
+    void Buy(int objectID);
+
     void refreshLastBuyTime();
     /// Refills the timed tools' allowances, unless something was bought today.
     void InitTimes();
@@ -67,6 +77,7 @@ private:
     void Members(SavedMembers& saved) override;
     void OnRead() override;
     void OnNewDay();
+    void Grant(int objectID);
 
     Timer m_expiryTimer = Timer::CreatePepeatTimer(0, 0.5f);
 };
