@@ -48,6 +48,14 @@ TEST_F(PictureTest, VariantsTakeTheirColoursAndEdgesBleed) {
     EXPECT_EQ(PixelAt(page, 0, 131), kRed);
 }
 
+TEST_F(PictureTest, ADrawingBringsTheShapesOfAnotherFile) {
+    m_oven.AddSource(Source::From("Sprites/dot.svg", "<svg fill='#f00'><rect width='20' height='20'/></svg>"));
+    DrawSvg("<drawing location='Sprites/dot' transform='translate(40 0)'/><drawing location='Sprites/dot' if=''/>");
+    EXPECT_EQ(PixelAt(*m_oven.FindPicture("shape"), 50, 10), kRed);
+    EXPECT_EQ(PixelAt(*m_oven.FindPicture("shape"), 10, 10).a, 0);
+    EXPECT_ANY_THROW(DrawSvg("<drawing location='Sprites/nothing'/>"));
+}
+
 TEST_F(PictureTest, LayersAreRecolouredAndPlaced) {
     DrawSvg("<rect width='64' height='128' fill='#f00'/>");
     EXPECT_EQ(PixelAt(Icon("@shape hue=120"), 10, 64), kGreen);

@@ -9,7 +9,13 @@ void ShowCrowd(Player& player) {
     player.Wait(0.9);
 }
 
+void ShowPortraits(Player& player) {
+    LoadAsset<Template>("Samples/Portraits")->Instantiate();
+    player.Wait(0.9);
+}
+
 GALLERY_SHOT("people", ShowCrowd, {.scene = ""});
+GALLERY_SHOT("portraits", ShowPortraits, {.scene = ""});
 
 }  // namespace
 }  // namespace tide

@@ -1,5 +1,6 @@
 #include "bake/pictures/svg_drawing.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -56,6 +57,22 @@ std::string DataAddress(const Picture& picture) {
     return fmt::format("data:image/png;base64,{}", encoded);
 }
 
+/// Turns each <drawing> into a group of the shapes of the SVG that it names, which so stay sharp at any size.
+void InlineDrawings(Element& element, const Oven& oven) {
+    for (Element& child : element.children) InlineDrawings(child, oven);
+    if (element.tag != "drawing") return;
+    element.tag = "g";
+    const std::string location = element.Take("location").value_or("");
+    if (element.Take("if") == "") return;
+    const auto source = std::ranges::find_if(oven.Sources(), [&location](const Source& candidate) {
+        return candidate.location == location && candidate.extension == ".svg";
+    });
+    if (source == oven.Sources().end()) throw element.Blame(fmt::format("there is no SVG \"{}\"", location));
+    Element shapes = Element::Parse(*source);
+    shapes.tag = "g";
+    element.children.push_back(std::move(shapes));
+}
+
 /// The drawing library would paint an emoji in a text as a black shape, so each becomes an embedded image.
 void EmbedEmoji(Element& element, const Oven& oven, EmojiFont& font) {
     if (element.tag == "text") throw element.Blame("<text> would depend on the machine's fonts: use <emoji> or paths");
@@ -93,6 +110,7 @@ PictureFacts SvgDrawing::Draw(Oven& oven, EmojiFont& font) const {
     Element svg = Element::Parse(Source::From(m_source->path, FilledText()));
     // Without its variants, so that adding one does not draw the others again.
     std::erase_if(svg.children, [](const Element& child) { return child.tag == "variant"; });
+    InlineDrawings(svg, oven);
     const PictureFacts facts{m_location, m_place, Use(svg), Border(svg)};
     oven.AddPicture(m_location, CachedPicture(oven, Side(svg, "width"), Side(svg, "height"), {"svg 1", svg.Write()},
                                               [&](Easel& easel) {
