@@ -48,7 +48,7 @@ void Round(Decimal& number, int decimals) {
     if (!up) return;
     while (number.digits.ends_with('9')) number.digits.pop_back();
     if (number.digits.empty()) {
-        number.digits = "1";
+        number.digits.push_back('1');
         ++number.point;
     } else {
         ++number.digits.back();

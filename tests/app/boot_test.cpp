@@ -2,6 +2,7 @@
 
 #include "app/boot_steps.h"
 #include "app/game_launcher.h"
+#include "data/config/object_tables.h"
 #include "data/player/data_player.h"
 #include "data/player_event.h"
 #include "data/procedures/fsm_manager.h"
@@ -10,6 +11,7 @@
 #include "engine/particles/particles.h"
 #include "engine/scene/scene.h"
 #include "level/bag/bag_manager.h"
+#include "level/performance/script_object_manager.h"
 #include "platform/audio_out.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
@@ -70,6 +72,15 @@ TEST(Boot, AReturningPlayerKeepsTheSaveAndGoesHome) {
     EXPECT_TRUE(FsmManager::Instance()->IsInHome());
     EXPECT_TRUE(UITools::GetWindow("UIHome"));
     EXPECT_EQ(GetData<DataPlayer>()->Coins, coins);
+}
+
+TEST(Boot, LoadsEveryPerformanceThatAnObjectNames) {
+    Player player;
+    StartGame(player);
+    for (const CfgObjectTable& object : CfgObject::Rows()) {
+        EXPECT_EQ(bool(ScriptObjectManager::Instance()->GetPerformance(object.Performance)), !object.Performance.empty())
+            << object.Performance;
+    }
 }
 
 TEST(Boot, EveryChangeOfProcedureEndsItsLoadingCoverAlsoFromHomeToHome) {

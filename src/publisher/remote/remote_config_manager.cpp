@@ -14,6 +14,7 @@
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "platform/system.h"
+#include "publisher/notices/ui_new_version.h"
 #include "publisher/sdk/publisher_sdk.h"
 #include "publisher/sdk/sdk_util.h"
 #include "ui/ui_tools.h"
@@ -137,7 +138,7 @@ void RemoteConfigManager::OfferVersion(std::string_view text) {
     if (ignoreVersion == remoteVersion) return;
     if (!IsNewerVersion(remoteVersion, System::Version())) return Log::Info("no new version ");
     Log::Info("has new version ");
-    UITools::OpenWindow("UINewVersion");
+    UITools::OpenWindow<UINewVersion>();
 }
 
 Routine RemoteConfigManager::GetPrivacySettingData() {

@@ -1,0 +1,117 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "data/levels/data_level.h"
+#include "data/player/data_player.h"
+#include "data/procedures/fsm_manager.h"
+#include "data/save/data_manager.h"
+#include "engine/canvas/canvas_space.h"
+#include "engine/scene/template.h"
+#include "hall/data_exhibition_hall.h"
+#include "support/game.h"
+#include "support/heard.h"
+#include "ui/tips/ui_icon_fly.h"
+#include "ui/ui_tools.h"
+#include "ui/unlocks/ui_function_unlock.h"
+#include "ui/unlocks/ui_unlock_entry.h"
+
+namespace tide {
+namespace {
+
+/// A feature's button on a canvas of its own, which outlives the home.
+Ref<Node> AddEntry(UnlockType type, float y) {
+    const Ref<Node> canvas = Template::Parse(fmt::format(R"(
+        <Canvas>
+          <With.CanvasScaler/><With.CanvasRayCaster/>
+          <Image name="Entry{0}" pos="400 {1}" size="120 120">
+            <With.Button/><With.UIUnlockEntry type="{0}" lock="Lock"/>
+            <Image name="Lock" size="40 40"/>
+          </Image>
+        </Canvas>)",
+                                                         static_cast<int>(type), y))
+                                 ->Instantiate();
+    canvas->KeepAcrossLoads();
+    return canvas->Child(0);
+}
+
+/// Waits for the announcement and gives the feature's name.
+std::string AwaitAnnouncement(Player& player) {
+    player.WaitFor("UIFunctionUnlock/name");
+    return player.TextOf("UIFunctionUnlock/name");
+}
+
+TEST(FunctionUnlock, AnEntryIsHiddenThenLockedThenAnnouncedOnceAndOpen) {
+    Player player({.prepareSave = SaveAtLevel(1002)});
+    StartGame(player);
+    const Ref<Node> entry = AddEntry(UnlockType::Task, 0);
+    int opened = 0;
+    entry->Get<UIUnlockEntry>()->OnClicked.Add([&] { ++opened; });
+    player.Step(2);
+    EXPECT_FALSE(player.IsShown(entry));
+
+    GetData<DataLevel>()->IncreaseLevel();
+    player.Tap(entry);
+    player.Wait(0.3);
+    EXPECT_TRUE(player.IsShown("Entry102/Lock"));
+    EXPECT_TRUE(player.Sees("到达贝壳滩第4关后开放"));
+    EXPECT_EQ(opened, 0);
+
+    GetData<DataLevel>()->IncreaseLevel();
+    EXPECT_EQ(AwaitAnnouncement(player), "任务");
+    player.TapWhenReady("UIFunctionUnlock/bg");
+    player.WaitFor("UIIconFly/icon");
+    Vec2 last{};
+    player.WaitUntil([&] {
+        if (!player.IsShown("UIIconFly/icon")) return true;
+        last = ScreenPosition(*player.Find("UIIconFly/icon"));
+        return false;
+    });
+    EXPECT_LT(glm::distance(last, ScreenPosition(*entry)), 20);
+    player.Tap(entry);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(player.IsShown("Entry102/Lock"));
+
+    player.Restart();
+    StartGame(player);
+    AddEntry(UnlockType::Task, 0);
+    player.Wait(1);
+    EXPECT_FALSE(UITools::GetWindow<UIFunctionUnlock>());
+}
+
+// The first popup has to wait for its layout; the later ones find it loaded.
+TEST(FunctionUnlock, AnnouncementsWaitForTheHomeAndComeInOrder) {
+    Player player({.prepareSave = SaveAtLevel(3001)});
+    StartGame(player);
+    FsmManager::Instance()->Transition(Procedure::kPack);
+    AwaitProcedure(player, Procedure::kPack);
+    const Heard<DataExhibitionHall::ExhibitionAreaUnlockEvent> museumOpened;
+    const UnlockType types[] = {UnlockType::AutoGather, UnlockType::Collection, UnlockType::Task};
+    for (int index = 0; const UnlockType type : types) AddEntry(type, 200.0f * index++);
+    player.Wait(1);
+    EXPECT_FALSE(UITools::GetWindow<UIFunctionUnlock>());
+
+    FsmManager::Instance()->Transition(Procedure::kMain);
+    AwaitProcedure(player, Procedure::kMain);
+    for (const char* name : {"任务", "珍宝馆", "自动采集"}) {
+        EXPECT_EQ(AwaitAnnouncement(player), name);
+        EXPECT_FALSE(UITools::GetWindow<UIIconFly>());
+        player.TapWhenReady("UIFunctionUnlock/bg");
+    }
+    EXPECT_EQ(museumOpened.Count(), 1);
+    for (const UnlockType type : types) EXPECT_FALSE(GetData<DataPlayer>()->IsFunctionUnlockHintNeeded(type));
+}
+
+TEST(FunctionUnlock, APopupWhoseLayoutIsAlreadyLoadedIsFilledAndRecorded) {
+    Player player({.prepareSave = SaveAtLevel(1004)});
+    StartGame(player);
+    UITools::OpenWindow<UIFunctionUnlock>();
+    player.WaitFor("UIFunctionUnlock");
+    EXPECT_TRUE(GetData<DataPlayer>()->IsFunctionUnlockHintNeeded(UnlockType::Task));
+    UITools::OpenWindow<UIFunctionUnlock>()->SetFunctionData(UnlockType::Task, {});
+    EXPECT_EQ(player.TextOf("UIFunctionUnlock/name"), "任务");
+    EXPECT_FALSE(GetData<DataPlayer>()->IsFunctionUnlockHintNeeded(UnlockType::Task));
+}
+
+}  // namespace
+
+}  // namespace tide
