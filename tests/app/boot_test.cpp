@@ -78,7 +78,8 @@ TEST(Boot, LoadsEveryPerformanceThatAnObjectNames) {
     Player player;
     StartGame(player);
     for (const CfgObjectTable& object : CfgObject::Rows()) {
-        EXPECT_EQ(bool(ScriptObjectManager::Instance()->GetPerformance(object.Performance)), !object.Performance.empty())
+        EXPECT_EQ(bool(ScriptObjectManager::Instance()->GetPerformance(object.Performance)),
+                  !object.Performance.empty())
             << object.Performance;
     }
 }

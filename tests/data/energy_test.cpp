@@ -87,9 +87,7 @@ TEST(Energy, VideosKeepTheirCoolDownAndDailyLimitOverRestarts) {
     const struct {
         TimeSpan away;
         bool rewarded;
-    } starts[] = {{TimeSpan::FromSeconds(61), true},
-                  {TimeSpan::FromSeconds(61), false},
-                  {TimeSpan::FromDays(1), true}};
+    } starts[] = {{TimeSpan::FromSeconds(61), true}, {TimeSpan::FromSeconds(61), false}, {TimeSpan::FromDays(1), true}};
     for (const auto& start : starts) {
         RestartRules(start.away, SmallNumbers);
         StepSeconds(2);
