@@ -2,6 +2,7 @@
 #include <cstring>
 #include <span>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "bake/bake_fixture.h"
@@ -37,9 +38,11 @@ protected:
 };
 
 TEST_F(SoundTest, TunesLoopOnTheBeatAtOneLoudness) {
-    const std::string head = "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 48\n";
-    ASSERT_THAT(MistakesOf({{"Music/soft.abc", head + "!pp!zDEF|GABc|\n"},
-                            {"Music/slowing.abc", head + "!fff!CDEF|[Q:1/4=60]GABz|\n"}}),
+    const auto tune = [](const char* notes) {
+        return fmt::format("X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 48\n{}\n", notes);
+    };
+    ASSERT_THAT(MistakesOf({{"Music/soft.abc", tune("!pp!zDEF|GABc|")},
+                            {"Music/slowing.abc", tune("!fff!CDEF|[Q:1/4=60]GABz|")}}),
                 testing::IsEmpty());
     const std::vector<float> soft = Samples("Music/soft");
     const std::vector<float> slowing = Samples("Music/slowing");
