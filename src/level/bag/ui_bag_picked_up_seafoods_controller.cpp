@@ -2,9 +2,9 @@
 
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/scroll_view.h"
-#include "engine/scene/rect.h"
 #include "engine/input/input.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/rect.h"
 #include "framework/util/game_log.h"
 #include "level/bag/ui_seafood_item_container.h"
 #include "platform/format.h"
