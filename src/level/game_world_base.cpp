@@ -1,0 +1,124 @@
+#include "level/game_world_base.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/scene/find.h"
+#include "engine/scene/node.h"
+#include "framework/pools/game_object_pool_manager.h"
+#include "level/battle_define.h"
+#include "level/camera/third_person_camera.h"
+#include "level/entities/entity_player.h"
+#include "level/performance/action_so.h"
+#include "level/performance/simple_director.h"
+#include "platform/clock.h"
+
+namespace tide {
+
+GameWorldBase::GameWorldBase() = default;
+
+GameWorldBase::~GameWorldBase() = default;
+
+Ref<EntityPlayer> GameWorldBase::Player() const {
+    return player.get();
+}
+
+void GameWorldBase::Init(int /*levelId*/, int /*sceneId*/) {}
+
+void GameWorldBase::Update() {
+    (void)Clock::Delta();
+}
+
+void GameWorldBase::Destroy() {
+    if (director) director->OnDestory();
+    if (parallelDirector) parallelDirector->OnDestory();
+    RestoreCurrentParticle();
+    if (player) {
+        if (player->Root()) player->Root()->SetActive(false);
+        player->Destroy();
+        Retire(std::move(player));
+    }
+}
+
+void GameWorldBase::TransLookAtCamera(Ref<Node> target, Callback<> onCompleted) {
+    if (followCamera) followCamera->TransLookAt(std::move(target), std::move(onCompleted));
+}
+
+void GameWorldBase::EndLookAtCamera(Callback<> onCompleted) {
+    if (followCamera) followCamera->EndLookAt(std::move(onCompleted));
+}
+
+void GameWorldBase::TransLookAtTree(int id, int type, Vec3 point, Callback<> onCompleted) {
+    if (followCamera) followCamera->TransLookAtTree(id, type, point, std::move(onCompleted));
+}
+
+void GameWorldBase::EndLookAtTree(Callback<> onCompleted) {
+    if (followCamera) followCamera->EndLookAtTree(std::move(onCompleted));
+}
+
+void GameWorldBase::TransLookAtInsect(Vec3 point, Callback<> onCompleted) {
+    if (followCamera) followCamera->TransLookAtInsect(point, std::move(onCompleted));
+}
+
+void GameWorldBase::EndLookAtInsect(Callback<> onCompleted) {
+    if (followCamera) followCamera->EndLookAtInsect(std::move(onCompleted));
+}
+
+void GameWorldBase::TransLookAtCatchFish(Callback<> onCompleted) {
+    if (followCamera) followCamera->TransLookAtCatchFish(std::move(onCompleted));
+}
+
+void GameWorldBase::EndLookAtCatchFish(Callback<> onCompleted) {
+    if (followCamera) followCamera->EndLookAtCatchFish(std::move(onCompleted));
+}
+
+void GameWorldBase::ShakeCamera(float duration, Vec3 strength, int vibrato, float randomness, bool snapping,
+                                bool fadeOut) {
+    if (followCamera) followCamera->Shake(duration, strength, vibrato, randomness, snapping, fadeOut);
+}
+
+void GameWorldBase::StartDOF() {
+    if (followCamera) followCamera->StartDOF();
+}
+
+void GameWorldBase::EndDOF() {
+    if (followCamera) followCamera->EndDOF();
+}
+
+SpawnGameObject GameWorldBase::SpawnParticle(const std::string& name) {
+    SpawnGameObject loan = GameObjectPoolManager::Instance()->Spawn(std::string(BattleDefine::ParticleResPath) + name);
+    curParticles.push_back({name, loan});
+    return loan;
+}
+
+void GameWorldBase::RestoreParticle(const std::string& name) {
+    for (auto particle = curParticles.rbegin(); particle != curParticles.rend();) {
+        if (particle->name == name) {
+            particle->loan.Restore();
+            particle = decltype(particle)(curParticles.erase(std::next(particle).base()));
+        } else {
+            ++particle;
+        }
+    }
+}
+
+void GameWorldBase::RestoreCurrentParticle() {
+    for (auto particle = curParticles.rbegin(); particle != curParticles.rend(); ++particle) particle->loan.Restore();
+    curParticles.clear();
+}
+
+std::vector<std::string> GameWorldBase::GetActionParticleName(const ActionDataNode& node) {
+    std::vector<std::string> names;
+    const auto collect = [&names](const auto& self, const ActionDataNode& step) -> void {
+        if (step.Type == EActionNode::Particle && !step.ParticleName.empty() &&
+            std::ranges::find(names, step.ParticleName) == names.end()) {
+            names.push_back(step.ParticleName);
+        }
+        for (const ActionDataNode& child : step.Children) self(self, child);
+    };
+    collect(collect, node);
+    return names;
+}
+
+}  // namespace tide
