@@ -18,6 +18,20 @@
 #include "support/tables.h"
 
 namespace tide {
+namespace {
+
+/// Moves the world on in every frame, as its procedure does.
+class WorldDriver final : public Component {
+public:
+    Ref<GameWorld> world;
+
+private:
+    void OnUpdate() override {
+        if (world) world->Update();
+    }
+};
+
+}  // namespace
 
 LevelFixture::LevelFixture(const std::function<void()>& prepare, const std::function<void()>& beforeInit) {
     StartResources();
@@ -53,6 +67,7 @@ LevelFixture::LevelFixture(const std::function<void()>& prepare, const std::func
 
     m_world = std::make_unique<GameWorld>();
     m_world->Init(1, 1);
+    Node::Create("WorldDriver")->Add<WorldDriver>()->world = m_world.get();
     // The models are only named: each arrives as an empty node.
     StepFrames(4);
     TakeErrors("Fixture/");
