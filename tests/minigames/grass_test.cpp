@@ -38,7 +38,8 @@ protected:
             <Node>
               <Camera tag="MainCamera" pos="0 2 0" rot="148 0 -180" fieldOfView="40" near="0.3" far="40"/>
               <Node name="Ground" tag="Ground"><With.BoxCollider size="20 0.02 20" center="0 -0.01 0"/></Node>
-            </Node>)")->Instantiate();
+            </Node>)")
+                      ->Instantiate();
         m_world->Power = 200;
         m_world->gridUpperRight = {-1, 0, -4.4f};
         m_world->gridLowerLeft = {1, 0, -1.5f};
@@ -177,17 +178,20 @@ TEST_F(GrassTest, NoPressIsTakenWhileTheLevelIsBusy) {
     EXPECT_THAT(Cut(), ElementsAre(false));
 }
 
-TEST(GrassLayouts, TheLevelsThatTheGuideCutsHaveGrass) {
+TEST(GrassLayouts, AreBakedFromTheirReadableFormAndNoneIsNone) {
     Player player{{.scene = ""}};
     StartShell(player);
-    for (const char* name : {"Level1001", "Level1002"}) {
-        const std::optional<PaintData> layout = LoadGrass::LoadGrassData(name);
-        ASSERT_TRUE(layout) << name;
-        EXPECT_GT(layout->Count(), 5);
-        for (int i = 0; i < layout->Count(); ++i) {
-            EXPECT_TRUE(TryLoadAsset<Template>("Entity/Grass/PaintPrefab/PlantRoot/" + layout->m_objectNameList[i]));
-            EXPECT_EQ(layout->m_positionList[i].y, 0);
-        }
+    const std::optional<PaintData> layout = LoadGrass::LoadGrassData("SampleBeach");
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->Count(), 13) << "a patch of 11 and two plants";
+    EXPECT_EQ(layout->m_objectNameList.back(), "Flowers");
+    EXPECT_EQ(layout->m_positionList.back(), Vec3(0.5f, 0, -3.9f));
+    EXPECT_NEAR(ToEuler(layout->m_rotationList.back()).y, 120, 1e-3);
+    EXPECT_EQ(layout->m_localScaleList.back(), Vec3(0.9f));
+    for (int i = 0; i < 11; ++i) {
+        const Vec3 at = layout->m_positionList[i];
+        EXPECT_LE(glm::distance(Vec2(at.x, at.z), Vec2(0.22f, -3.2f)), 0.28f + 1e-4f);
+        EXPECT_TRUE(TryLoadAsset<Template>("Entity/Grass/PaintPrefab/PlantRoot/" + layout->m_objectNameList[i]));
     }
     EXPECT_FALSE(LoadGrass::LoadGrassData("NoSuchScene"));
     EXPECT_FALSE(LoadGrass::LoadGrassData(""));
