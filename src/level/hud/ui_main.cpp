@@ -112,7 +112,6 @@ void UIMain::OnCreate() {
     EventGrouper.AddListener<BattleEvent::Battle2UIBonusTips>(this, &UIMain::OnBonusTips);
     EventGrouper.AddListener(this, &UIMain::OnIncomeChange);
     EventGrouper.AddListener<BattleEvent::CheckStartValueItemeTipsGuide>(this, &UIMain::OnValueItemTips);
-    EventGrouper.AddListener(this, &UIMain::OnGuideSkipped);
     AssetSystem::UnloadUnusedAssets();
 }
 

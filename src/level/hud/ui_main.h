@@ -15,8 +15,6 @@ class Camera;
 class EntityPickupObject;
 class GameWorld;
 class Text;
-struct CfgTutorialsTable;
-struct NewbieGuideData;
 
 namespace BattleEvent {
 struct Battle2UIPowerChange;
@@ -72,8 +70,6 @@ public:
     void CheckStartDigGame();
 
 private:
-    struct TaskRow;
-
     // Messages of the world.
     void OnPowerChange(const BattleEvent::Battle2UIPowerChange& message);
     void OnMoveState(const BattleEvent::Battle2UIMoveState& message);
@@ -86,7 +82,6 @@ private:
     void OnBonusTips();
     void OnIncomeChange(const BattleEvent::Battle2UIIncomeChange& message);
     void OnValueItemTips();
-    void OnGuideSkipped(const NewbieGuideEvent::Skipped& message);
 
     // Power.
     void InitHP(int levelPower);

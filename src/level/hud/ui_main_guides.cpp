@@ -218,9 +218,4 @@ void UIMain::OnValueItemTips() {
         kExhibitTipDelay);
 }
 
-void UIMain::OnGuideSkipped(const NewbieGuideEvent::Skipped& message) {
-    // The task details were opened for the guide, which would have closed them.
-    if (message.Type == NewbieGuideType::Task) CloseQuest();
-}
-
 }  // namespace tide
