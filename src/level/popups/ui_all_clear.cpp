@@ -28,7 +28,10 @@ void UIAllClear::OnRefresh() {
 }
 
 void UIAllClear::OnUpdate() {
-    if (m_sent || IsHeld() || !m_timer.Update(Clock::Delta())) return;
+    // A held banner waits where it is, so that it plays once the player is free to see it.
+    const bool held = IsHeld();
+    Find<Animator>("Clear")->SetSpeed(held ? 0 : 1);
+    if (m_sent || held || !m_timer.Update(Clock::Delta())) return;
     m_sent = true;
     const Ref<UIMain> hud = UITools::GetWindow<UIMain>();
     SendMessage(BattleEvent::UI2BattleBattleOver{hud ? hud->IsTaskOver() : true});
