@@ -24,6 +24,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kPlantCost = 5;
+constexpr int kScene = 1001;
 
 /// A room of beach with a camera as a level has it, the real plants and input object, and a bare level world that
 /// takes the cuts' costs as the level does.
@@ -32,7 +33,7 @@ protected:
     GrassTest() {
         StartShell(player, [] { SetConstants("StagePower4,10"); });
         UITools::OpenWindow<UITips>();
-        const Ref<UIMain> hud = UITools::OpenWindow<UIMain>();
+        const Ref<UIMain> hud = UITools::OpenWindow<UIMain>(UIMain::Setup{.sceneId = kScene, .power = 200});
         FsmManager::Instance()->Transition(Procedure::kTown);
         m_stage = Template::Parse(R"(
             <Node>
@@ -45,7 +46,7 @@ protected:
         m_world->gridLowerLeft = {1, 0, -1.5f};
         EventManager::Instance()->AddListener(this, &GrassTest::Charge);
         m_costs.emplace();
-        player.WaitUntil([&] { return hud->IsPrepare(); }, "the HUD");
+        player.WaitUntil([&] { return hud->IsInitFinished(); }, "the HUD");
     }
 
     Ref<Node> Plant(Vec3 at) {
@@ -165,9 +166,11 @@ TEST_F(GrassTest, ADragStopsAfterTheCutThatReachesTheThreshold) {
     EXPECT_FALSE(PlayerInput::IsDrag());
 }
 
-TEST_F(GrassTest, NoPressIsTakenWhileTheLevelIsBusy) {
+TEST_F(GrassTest, NoPressIsTakenOverTheHudOrWhileTheLevelIsBusy) {
     const Ref<Node> tapped = Plant({0, 0, -2.8f});
-    StartInput();
+    const Ref<PlayerInput> input = StartInput();
+    EXPECT_TRUE(input->GetFirstPickObject(Target("UIMain/BtnExit").ShownPoint()));
+    EXPECT_FALSE(input->GetFirstPickObject(TopOf(tapped)));
     m_world->IsMoving = true;
     player.Tap(TopOf(tapped));
     player.Wait(1.5);
