@@ -32,13 +32,14 @@ protected:
     GrassTest() {
         StartShell(player, [] { SetConstants("StagePower4,10"); });
         UITools::OpenWindow<UITips>();
-        const Ref<UIMain> hud = UITools::OpenWindow<UIMain>();
+        const Ref<UIMain> hud = UITools::OpenWindow<UIMain>(UIMain::Setup{.sceneId = 1001, .power = 200});
         FsmManager::Instance()->Transition(Procedure::kTown);
         m_stage = Template::Parse(R"(
             <Node>
               <Camera tag="MainCamera" pos="0 2 0" rot="148 0 -180" fieldOfView="40" near="0.3" far="40"/>
               <Node name="Ground" tag="Ground"><With.BoxCollider size="20 0.02 20" center="0 -0.01 0"/></Node>
-            </Node>)")->Instantiate();
+            </Node>)")
+                      ->Instantiate();
         m_world->Power = 200;
         m_world->gridUpperRight = {-1, 0, -4.4f};
         m_world->gridLowerLeft = {1, 0, -1.5f};
