@@ -15,6 +15,7 @@
 #include "support/framework.h"
 #include "support/log_watch.h"
 #include "support/rules.h"
+#include "support/shell.h"
 #include "support/tables.h"
 
 namespace tide {
@@ -34,8 +35,7 @@ private:
 }  // namespace
 
 LevelFixture::LevelFixture(const std::function<void()>& prepare, const std::function<void()>& beforeInit) {
-    StartResources();
-    StartRules([&] {
+    StartShell(m_player, [&] {
         SetConstants(
             "Width,2\nHigh,3\nCostStep,5\nCostDig,2.9\nChargescene,600\nChargescene1,400\nBonusObject,9999\n"
             "BonusClick,3\nEasterEggClickbasetimes,3\nEasterEggClickRandomtimes,2");
@@ -55,7 +55,6 @@ LevelFixture::LevelFixture(const std::function<void()>& prepare, const std::func
             "4,4,13,1,0_0_-5,1\n5,5,14,1,-2_0_-5.5,1\n6,6,16,1,0.5_0_-2,1");
         if (prepare) prepare();
     });
-    if (!GameObjectPoolManager::Exists()) OrvexEngine::CreateModule<GameObjectPoolManager>();
     GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(1);
     if (beforeInit) beforeInit();
 
@@ -71,8 +70,6 @@ LevelFixture::LevelFixture(const std::function<void()>& prepare, const std::func
     // The models are only named: each arrives as an empty node.
     StepFrames(4);
     TakeErrors("Fixture/");
-    // The rules run without windows.
-    TakeErrors("UIRoot is not create");
 }
 
 LevelFixture::~LevelFixture() {
