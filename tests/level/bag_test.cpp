@@ -279,8 +279,12 @@ TEST(Bag, TheFirstLevelsGuideHasBothFindsDraggedInTurnAndThenThePack) {
     EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(kScallopGroup), 1);
     EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(kConchGroup), 1);
     AwaitProcedure(player, Procedure::kMain);
-    EXPECT_TRUE(guides->IsDoneGuide(NewbieGuideType::FirstLevel));
+    EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::FirstLevel));
     EXPECT_EQ(GetData<DataLevel>()->LevelId, 1002);
+    player.Restart();
+    StartGame(player);
+    EXPECT_EQ(GetData<DataLevel>()->LevelId, 1002);
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(kScallopGroup), 1);
 }
 
 TEST(Bag, EntityIdsCountOnFromOneStageToTheNext) {
