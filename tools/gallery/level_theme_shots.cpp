@@ -12,6 +12,8 @@
 namespace tide {
 namespace {
 
+constexpr int kDefaultPincer = 102;
+
 /// Lays the finds of a scene's first visit where the level would spawn them, as the level does once it has started.
 void LayFinds(Player& player, int scene) {
     LoadTables();
@@ -28,6 +30,10 @@ void LayFinds(Player& player, int scene) {
         find->SetEuler(entry.Rotate.ToVector3() + object.Rotate.ToVector3());
         find->SetLocalScale(object.Scale.ToVector3());
     }
+    // The pincer rests at the lower edge, where the level holds it between pick-ups.
+    LoadAsset<Template>("Entity" + CfgObject::Get(kDefaultPincer).Res)
+        ->Instantiate()
+        ->SetPosition({-0.267f, 0.6f, -1.2f});
     player.Wait(1);
 }
 
