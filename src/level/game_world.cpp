@@ -17,6 +17,7 @@
 #include "engine/motion/tween.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/events/event_manager.h"
 #include "framework/module/orvex_log.h"
@@ -37,6 +38,9 @@
 #include "market/shop/data_seatool_shop.h"
 #include "minigames/blind_box/open_blind_box_manager.h"
 #include "minigames/fishing/catch_fish_manager.h"
+#include "minigames/grass/load_grass.h"
+#include "minigames/grass/player_input.h"
+#include "minigames/grass/sickle_state.h"
 #include "minigames/pick_tree/pick_from_tree_manager.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -167,6 +171,7 @@ void GameWorld::Init(int levelId, int sceneId) {
     moveSteps = 0;
 
     InitGrassProgram(TabScene->VegetationRes);
+    InitGrassInput();
 
     m_totalPickUpPrice = 0;
     RefreshGridRange();
@@ -579,19 +584,21 @@ void GameWorld::PickUp(Ref<EntityPickupObject> pickItem) {
         ClearBoundShow();
     }
     JudgeTask();
+    // A performance may end, and the object go, inside the director's first step.
+    const CfgEventpoolTable* pool = pickItem->EventPoolData;
+    const Vec3 position = pickItem->Root() ? pickItem->Root()->Position() : pickItem->GetInitPosition();
+    if (uiTag && WordEventListsLevel()) TagsPicked(*pickItem);
     const bool box = TypeOf(*pickItem) == static_cast<int>(ObjectType::BlindBox);
     if (const std::shared_ptr<SimpleDirector>& performer = box ? parallelDirector : director) {
         performer->SetActor(Player(), pickItem);
         performer->Action();
     }
-    if (uiTag && WordEventListsLevel()) TagsPicked(*pickItem);
 
-    if (!pickItem->EventPoolData || pickItem->EventPoolData->SpecialEventId == 0) return;
-    const CfgSpecialeventTable* event = CfgSpecialevent::TryFind(pickItem->EventPoolData->SpecialEventId);
+    if (!pool || pool->SpecialEventId == 0) return;
+    const CfgSpecialeventTable* event = CfgSpecialevent::TryFind(pool->SpecialEventId);
     if (!event || event->ModelName.empty()) return;
     const SpawnGameObject model =
         GameObjectPoolManager::Instance()->Spawn(std::string(BattleDefine::EntityResPath) + event->ModelName);
-    const Vec3 position = pickItem->Root() ? pickItem->Root()->Position() : pickItem->GetInitPosition();
     model.Completed([position](Ref<Node> go) {
         go->SetPosition(position);
         go->SetActive(true);
@@ -669,7 +676,6 @@ void GameWorld::OnPickupOver(const BattleEvent::Action2BattlePickupOver& message
             JudgeGameOver();
         }
     }
-    if (type == static_cast<int>(ObjectType::Fish)) CatchFishManager::Instance()->CheckCurrentAreaFishIsEmpty();
     if (pool && pool->SpecialEventId != 0) OpenSpecialEvent(pool->SpecialEventId);
     HudAfterPickUp();
 }
@@ -872,10 +878,35 @@ bool GameWorld::WordEventListsLevel() const {
 
 // Grass.
 
-void GameWorld::InitGrassProgram(const std::string& /*fileName*/) {
+void GameWorld::InitGrassProgram(const std::string& fileName) {
     m_grassList.clear();
+    const std::optional<PaintData> layout = LoadGrass::LoadGrassData(fileName);
+    if (!layout) {
+        OrvexLog::Log("没有可用方案");
+        return;
+    }
+    const Ref<Node> meadow = Node::Create(fileName);
+    for (int i = 0; i < layout->Count(); ++i) {
+        const std::string location = "Entity/Grass/PaintPrefab/PlantRoot/" + layout->m_objectNameList[i];
+        const Asset<Template> plant = TryLoadAsset<Template>(location);
+        if (!plant) {
+            OrvexLog::Error("[Game] no grass plant " + location);
+            continue;
+        }
+        const Ref<Node> copy = plant->Instantiate(meadow);
+        copy->SetPosition(layout->m_positionList[i]);
+        copy->SetRotation(layout->m_rotationList[i]);
+        copy->SetLocalScale(layout->m_localScaleList[i]);
+        m_grassList.push_back(copy);
+    }
 }
 
-void GameWorld::InitGrassInput() {}
+void GameWorld::InitGrassInput() {
+    const Asset<Template> input = TryLoadAsset<Template>("Grass/GrassInput");
+    if (!input || !player || !player->Root()) return;
+    const Ref<Node> copy = input->Instantiate(player->Root());
+    Require<SickleState>(*copy)->SetHandTransform(player.get());
+    Require<PlayerInput>(*copy)->InitGrassList(m_grassList, this);
+}
 
 }  // namespace tide

@@ -24,6 +24,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kPlantCost = 5;
+constexpr int kScene = 1001;
 
 /// A room of beach with a camera as a level has it, the real plants and input object, and a bare level world that
 /// takes the cuts' costs as the level does.
@@ -32,7 +33,7 @@ protected:
     GrassTest() {
         StartShell(player, [] { SetConstants("StagePower4,10"); });
         UITools::OpenWindow<UITips>();
-        const Ref<UIMain> hud = UITools::OpenWindow<UIMain>(UIMain::Setup{.sceneId = 1001, .power = 200});
+        const Ref<UIMain> hud = UITools::OpenWindow<UIMain>(UIMain::Setup{.sceneId = kScene, .power = 200});
         FsmManager::Instance()->Transition(Procedure::kTown);
         m_stage = Template::Parse(R"(
             <Node>
@@ -45,7 +46,7 @@ protected:
         m_world->gridLowerLeft = {1, 0, -1.5f};
         EventManager::Instance()->AddListener(this, &GrassTest::Charge);
         m_costs.emplace();
-        player.WaitUntil([&] { return hud->IsPrepare(); }, "the HUD");
+        player.WaitUntil([&] { return hud->IsInitFinished(); }, "the HUD");
     }
 
     Ref<Node> Plant(Vec3 at) {
@@ -165,9 +166,11 @@ TEST_F(GrassTest, ADragStopsAfterTheCutThatReachesTheThreshold) {
     EXPECT_FALSE(PlayerInput::IsDrag());
 }
 
-TEST_F(GrassTest, NoPressIsTakenWhileTheLevelIsBusy) {
+TEST_F(GrassTest, NoPressIsTakenOverTheHudOrWhileTheLevelIsBusy) {
     const Ref<Node> tapped = Plant({0, 0, -2.8f});
-    StartInput();
+    const Ref<PlayerInput> input = StartInput();
+    EXPECT_TRUE(input->GetFirstPickObject(Target("UIMain/BtnExit").ShownPoint()));
+    EXPECT_FALSE(input->GetFirstPickObject(TopOf(tapped)));
     m_world->IsMoving = true;
     player.Tap(TopOf(tapped));
     player.Wait(1.5);
@@ -178,17 +181,20 @@ TEST_F(GrassTest, NoPressIsTakenWhileTheLevelIsBusy) {
     EXPECT_THAT(Cut(), ElementsAre(false));
 }
 
-TEST(GrassLayouts, TheLevelsThatTheGuideCutsHaveGrass) {
+TEST(GrassLayouts, AreBakedFromTheirReadableFormAndNoneIsNone) {
     Player player{{.scene = ""}};
     StartShell(player);
-    for (const char* name : {"Level1001", "Level1002"}) {
-        const std::optional<PaintData> layout = LoadGrass::LoadGrassData(name);
-        ASSERT_TRUE(layout) << name;
-        EXPECT_GT(layout->Count(), 5);
-        for (int i = 0; i < layout->Count(); ++i) {
-            EXPECT_TRUE(TryLoadAsset<Template>("Entity/Grass/PaintPrefab/PlantRoot/" + layout->m_objectNameList[i]));
-            EXPECT_EQ(layout->m_positionList[i].y, 0);
-        }
+    const std::optional<PaintData> layout = LoadGrass::LoadGrassData("SampleBeach");
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->Count(), 13) << "a patch of 11 and two plants";
+    EXPECT_EQ(layout->m_objectNameList.back(), "Flowers");
+    EXPECT_EQ(layout->m_positionList.back(), Vec3(0.5f, 0, -3.9f));
+    EXPECT_NEAR(ToEuler(layout->m_rotationList.back()).y, 120, 1e-3);
+    EXPECT_EQ(layout->m_localScaleList.back(), Vec3(0.9f));
+    for (int i = 0; i < 11; ++i) {
+        const Vec3 at = layout->m_positionList[i];
+        EXPECT_LE(glm::distance(Vec2(at.x, at.z), Vec2(0.22f, -3.2f)), 0.28f + 1e-4f);
+        EXPECT_TRUE(TryLoadAsset<Template>("Entity/Grass/PaintPrefab/PlantRoot/" + layout->m_objectNameList[i]));
     }
     EXPECT_FALSE(LoadGrass::LoadGrassData("NoSuchScene"));
     EXPECT_FALSE(LoadGrass::LoadGrassData(""));

@@ -25,10 +25,10 @@ void ShowPowerBar(Player& player) {
     player.Wait(0.2);
 }
 
-/// Plants the grass of level 1001 on the sample beach, as a level does.
+/// Plants the sample beach's grass, as a level does.
 std::vector<Ref<Node>> PlantGrass() {
-    const std::optional<PaintData> layout = LoadGrass::LoadGrassData("Level1001");
-    const Ref<Node> root = Node::Create("Level1001");
+    const std::optional<PaintData> layout = LoadGrass::LoadGrassData("SampleBeach");
+    const Ref<Node> root = Node::Create("SampleBeach");
     std::vector<Ref<Node>> plants;
     for (int i = 0; layout && i < layout->Count(); ++i) {
         const Ref<Node> plant =

@@ -20,7 +20,7 @@ bool IsPerforming(const std::shared_ptr<SimpleDirector>& director) {
 
 bool IsReadyForInput(const GameWorld& world) {
     const Ref<UIMain> hud = UITools::GetWindow<UIMain>();
-    return hud && hud->IsPrepare() && !IsPerforming(world.director) && !IsPerforming(world.parallelDirector) &&
+    return hud && hud->IsInitFinished() && !IsPerforming(world.director) && !IsPerforming(world.parallelDirector) &&
            !(world.player && world.player->IsMoving()) && !world.IsMoving;
 }
 
