@@ -15,13 +15,27 @@
 #include "support/framework.h"
 #include "support/log_watch.h"
 #include "support/rules.h"
+#include "support/shell.h"
 #include "support/tables.h"
 
 namespace tide {
+namespace {
+
+/// Moves the world on in every frame, as its procedure does.
+class WorldDriver final : public Component {
+public:
+    Ref<GameWorld> world;
+
+private:
+    void OnUpdate() override {
+        if (world) world->Update();
+    }
+};
+
+}  // namespace
 
 LevelFixture::LevelFixture(const std::function<void()>& prepare, const std::function<void()>& beforeInit) {
-    StartResources();
-    StartRules([&] {
+    StartShell(m_player, [&] {
         SetConstants(
             "Width,2\nHigh,3\nCostStep,5\nCostDig,2.9\nChargescene,600\nChargescene1,400\nBonusObject,9999\n"
             "BonusClick,3\nEasterEggClickbasetimes,3\nEasterEggClickRandomtimes,2");
@@ -41,7 +55,6 @@ LevelFixture::LevelFixture(const std::function<void()>& prepare, const std::func
             "4,4,13,1,0_0_-5,1\n5,5,14,1,-2_0_-5.5,1\n6,6,16,1,0.5_0_-2,1");
         if (prepare) prepare();
     });
-    if (!GameObjectPoolManager::Exists()) OrvexEngine::CreateModule<GameObjectPoolManager>();
     GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(1);
     if (beforeInit) beforeInit();
 
@@ -53,11 +66,10 @@ LevelFixture::LevelFixture(const std::function<void()>& prepare, const std::func
 
     m_world = std::make_unique<GameWorld>();
     m_world->Init(1, 1);
+    Node::Create("WorldDriver")->Add<WorldDriver>()->world = m_world.get();
     // The models are only named: each arrives as an empty node.
     StepFrames(4);
     TakeErrors("Fixture/");
-    // The rules run without windows.
-    TakeErrors("UIRoot is not create");
 }
 
 LevelFixture::~LevelFixture() {

@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "level/game_world.h"
+#include "support/player.h"
 
 namespace tide {
 
 class EntityPickupObject;
 
-/// A small level of four rooms, two wide and two deep, set up over the rules without windows. Its objects, by pool:
+/// A small level of four rooms, two wide and two deep, set up over the rules with the window root, so that its HUD and
+/// popups open as in the game. Its objects, by pool:
 ///
 /// | pool | object | room | what |
 /// |---|---|---|---|
@@ -28,12 +30,14 @@ public:
     ~LevelFixture();
 
     GameWorld& World() const { return *m_world; }
+    Player& Person() { return m_player; }
     /// The object spawned from that pool.
     Ref<EntityPickupObject> Object(int poolId) const;
     /// Ends its pick-up as a performance would.
     void EndPickUp(int poolId, BattleResult result = BattleResult::None) const;
 
 private:
+    Player m_player{{.scene = ""}};
     std::unique_ptr<GameWorld> m_world;
 };
 

@@ -3,8 +3,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/template.h"
-#include "framework/events/event_manager.h"
-#include "level/battle_event.h"
+#include "minigames/frame/mini_game_entry.h"
 #include "minigames/grass/check_grass_shelter.h"
 #include "minigames/grass/grass_level.h"
 #include "minigames/grass/show_shelter_manager.h"
@@ -37,7 +36,7 @@ void GrassState::DestroyGrass() {
         // A cut plant hides nothing more, and its box must not take the taps meant for what it uncovered.
         if (const Ref<BoxCollider> box = m_checkGrassShelter->Box()) box->SetEnabled(false);
     }
-    SendMessage(BattleEvent::CommonChangePower{.changePower = m_weedNeedPower});
+    MiniGame::ChargePower(m_weedNeedPower);
     if (m_grassModel) m_grassModel->Destroy();
 }
 
