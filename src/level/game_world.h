@@ -16,6 +16,7 @@ namespace tide {
 class UITagsWith3DModel;
 struct CfgEventpoolTable;
 struct CfgLevelTable;
+struct CfgObjectTable;
 struct CfgSceneTable;
 struct CfgSpawnTable;
 
@@ -163,6 +164,19 @@ private:
     void RemoveSceneObject(const EntityPickupObject& object);
     void DestroyEntity(EntityPickupObject& object);
     bool WordEventListsLevel() const;
+
+    // The level's windows.
+    void OpenHud();
+    /// After a pick-up and after a move the HUD may have a guide step to add.
+    void HudAfterPickUp();
+    void HudAfterMove();
+    void OpenTagWindow();
+    void TagsSetObjects();
+    void TagsPicked(const EntityPickupObject& picked);
+    void CloseTagWindow();
+    void OpenAllClear();
+    void OpenSpecialEvent(int specialEventId);
+    void OpenExhibitTip(const CfgObjectTable& exhibit);
 
     int m_levelId = 0;
     int m_sceneId = 0;

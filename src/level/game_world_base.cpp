@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "framework/pools/game_object_pool_manager.h"
 #include "level/battle_define.h"
 #include "level/camera/third_person_camera.h"
@@ -24,10 +26,28 @@ Ref<EntityPlayer> GameWorldBase::Player() const {
     return player.get();
 }
 
-void GameWorldBase::Init(int /*levelId*/, int /*sceneId*/) {}
+void GameWorldBase::Init(int /*levelId*/, int /*sceneId*/) {
+    if (const Ref<Node> eye = Scene::FindWithTag(Camera::kMainTag)) {
+        camera = eye->Get<Camera>();
+        followCamera = eye->Get<ThirdPersonCamera>();
+    }
+    if (camera) {
+        camera->SetEnabled(true);
+        // The horizontal extent of a 40 degree view on a 9:16 screen, kept on other screens, but never narrower.
+        const float aspect = camera->Aspect();
+        const float fov =
+            std::max(BattleDefine::Standard_Fov, 2 * std::atan(0.20473325f / aspect) * 180 / std::numbers::pi_v<float>);
+        camera->SetFieldOfView(fov);
+        BattleDefine::SetPlayerCameraOffset(Vec3(0, 0, (fov - BattleDefine::Standard_Fov) * 0.021f));
+    }
+    director = std::make_shared<SimpleDirector>();
+    parallelDirector = std::make_shared<SimpleDirector>();
+}
 
 void GameWorldBase::Update() {
-    (void)Clock::Delta();
+    const float delta = Clock::Delta();
+    if (director) director->OnUpdate(delta);
+    if (parallelDirector) parallelDirector->OnUpdate(delta);
 }
 
 void GameWorldBase::Destroy() {
@@ -39,6 +59,7 @@ void GameWorldBase::Destroy() {
         player->Destroy();
         Retire(std::move(player));
     }
+    if (GameObjectPoolManager::Exists()) GameObjectPoolManager::Instance()->DestroyAll();
 }
 
 void GameWorldBase::TransLookAtCamera(Ref<Node> target, Callback<> onCompleted) {
