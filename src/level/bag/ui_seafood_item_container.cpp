@@ -119,7 +119,7 @@ void UISeafoodItemContainer::CheckDragAnotherGuide() {
 }
 
 void UISeafoodItemContainer::OnDestroy() {
-    ShowLateSprite(*m_image, kObjectIcons, "");
+    if (m_image) m_image->SetSprite(nullptr);
 }
 
 }  // namespace tide

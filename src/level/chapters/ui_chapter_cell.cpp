@@ -256,7 +256,7 @@ void UIChapterCell::PlayUnlockParticle() {
 
 void UIChapterCell::OnDestroy() {
     if (m_chapterImage) {
-        ShowLateSprite(*m_chapterImage, kChapterPictures, "");
+        m_chapterImage->SetSprite(nullptr);
         m_chapterImage->GetNode().SetActive(false);
     }
 }

@@ -116,7 +116,7 @@ void UILevelCell::OnClickValueItemInfo() {
 
 void UILevelCell::OnDestroy() {
     if (m_levelImage) {
-        ShowLateSprite(*m_levelImage, kChapterPictures, "");
+        m_levelImage->SetSprite(nullptr);
         m_levelImage->GetNode().SetActive(false);
     }
 }

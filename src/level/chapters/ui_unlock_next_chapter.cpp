@@ -81,8 +81,8 @@ void UIUnlockNextChapter::OnClickBuy() {
 }
 
 void UIUnlockNextChapter::OnDestroy() {
-    if (m_icon) ShowLateSprite(*m_icon, kChapterPictures, "");
-    if (m_seafood) ShowLateSprite(*m_seafood, kObjectIcons, "");
+    if (m_icon) m_icon->SetSprite(nullptr);
+    if (m_seafood) m_seafood->SetSprite(nullptr);
 }
 
 }  // namespace tide

@@ -40,9 +40,9 @@ public:
             Add(oven, place, "Entity/Find/" + icon, fmt::format("<FindInLevel mesh=\"find_{}\"/>", icon));
         }
         for (const auto& [icon, place] : bag) {
-            models +=
-                fmt::format("<Inflate icon=\"{}{}\" name=\"bag_{}\" lean=\"0\" thickness=\"0.7\" centred=\"true\"/>\n",
-                            kObjectIcons, icon, icon);
+            models += fmt::format(
+                "<Inflate icon=\"{}{}\" name=\"bag_{}\" size=\"0.6\" lean=\"0\" thickness=\"0.7\" centred=\"true\"/>\n",
+                kObjectIcons, icon, icon);
             Add(oven, place, "Entity/BagEntity/" + icon, fmt::format("<FindInBag mesh=\"bag_{}\"/>", icon));
         }
         models += "</Models>\n";

@@ -13,7 +13,6 @@
 #include "data/config/level_tables.h"
 #include "data/config/object_tables.h"
 #include "platform/parse.h"
-#include "platform/random.h"
 
 namespace tide {
 namespace {
@@ -289,32 +288,20 @@ private:
         }
     }
 
-    /// The plants over the finds that lie under grass. "GrassProgram/<scene>": a "PaintData" object of lists that go
-    /// together by index: "names" of plants, and their "positions", "rotations" (degrees) and "scales".
+    /// The grass over the finds that lie under it, as a layout of the grass kind ("GrassProgram/<scene>.grass"): a
+    /// clump round each of them, each clump on the line of the recipe that asked for it.
     Source GrassLayout(const std::string& scene) const {
-        RandomStream random(m_recipe.seed * 104729 + static_cast<std::uint64_t>(m_recipe.id));
-        std::vector<std::string> names, positions, rotations, scales;
+        std::string layout;
+        int line = 1;
         for (const LaidPoint& point : m_points) {
             if (!point.from->grass) continue;
+            for (; line < point.from->place.line; ++line) layout += '\n';
             const auto [x, z] = WorldSpot(point);
-            for (int i = 0; i < 9; ++i) {
-                const float angle = static_cast<float>(i) * 0.785f + random.Range(-0.3f, 0.3f);
-                const float reach = i == 0 ? 0 : random.Range(0.08f, 0.17f);
-                names.emplace_back("\"grass_tuft\"");
-                positions.push_back(fmt::format("[{}, 0, {}]", Number(x + reach * std::cos(angle)),
-                                                Number(z + reach * std::sin(angle))));
-                rotations.push_back(fmt::format("[0, {}, 0]", Number(random.Range(0.0f, 360.0f))));
-                const float size = random.Range(0.9f, 1.25f);
-                scales.push_back(fmt::format("[{}, {}, {}]", Number(size), Number(size), Number(size)));
-            }
+            layout += fmt::format("patch {} {} 0.26 11 plants=Blades,Blades,Flowers,Bush seed={} scale=0.9-1.15\n",
+                                  Number(x), Number(z), point.spawnId);
+            ++line;
         }
-        return {.path = m_source.path,
-                .location = "GrassProgram/" + scene,
-                .extension = ".json",
-                .bytes = fmt::format("{{\"PaintData\": {{\n\"names\": [{}],\n\"positions\": [{}],\n"
-                                     "\"rotations\": [{}],\n\"scales\": [{}]\n}}}}\n",
-                                     fmt::join(names, ", "), fmt::join(positions, ", "), fmt::join(rotations, ", "),
-                                     fmt::join(scales, ", "))};
+        return {.path = m_source.path, .location = "GrassProgram/" + scene, .extension = ".grass", .bytes = layout};
     }
 
 public:
