@@ -584,19 +584,21 @@ void GameWorld::PickUp(Ref<EntityPickupObject> pickItem) {
         ClearBoundShow();
     }
     JudgeTask();
+    // A performance may end, and the object go, inside the director's first step.
+    const CfgEventpoolTable* pool = pickItem->EventPoolData;
+    const Vec3 position = pickItem->Root() ? pickItem->Root()->Position() : pickItem->GetInitPosition();
+    if (uiTag && WordEventListsLevel()) TagsPicked(*pickItem);
     const bool box = TypeOf(*pickItem) == static_cast<int>(ObjectType::BlindBox);
     if (const std::shared_ptr<SimpleDirector>& performer = box ? parallelDirector : director) {
         performer->SetActor(Player(), pickItem);
         performer->Action();
     }
-    if (uiTag && WordEventListsLevel()) TagsPicked(*pickItem);
 
-    if (!pickItem->EventPoolData || pickItem->EventPoolData->SpecialEventId == 0) return;
-    const CfgSpecialeventTable* event = CfgSpecialevent::TryFind(pickItem->EventPoolData->SpecialEventId);
+    if (!pool || pool->SpecialEventId == 0) return;
+    const CfgSpecialeventTable* event = CfgSpecialevent::TryFind(pool->SpecialEventId);
     if (!event || event->ModelName.empty()) return;
     const SpawnGameObject model =
         GameObjectPoolManager::Instance()->Spawn(std::string(BattleDefine::EntityResPath) + event->ModelName);
-    const Vec3 position = pickItem->Root() ? pickItem->Root()->Position() : pickItem->GetInitPosition();
     model.Completed([position](Ref<Node> go) {
         go->SetPosition(position);
         go->SetActive(true);
@@ -674,7 +676,6 @@ void GameWorld::OnPickupOver(const BattleEvent::Action2BattlePickupOver& message
             JudgeGameOver();
         }
     }
-    if (type == static_cast<int>(ObjectType::Fish)) CatchFishManager::Instance()->CheckCurrentAreaFishIsEmpty();
     if (pool && pool->SpecialEventId != 0) OpenSpecialEvent(pool->SpecialEventId);
     HudAfterPickUp();
 }

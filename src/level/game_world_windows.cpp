@@ -1,9 +1,12 @@
 #include <string_view>
+#include <utility>
 
+#include "data/config/level_tables.h"
 #include "data/config/object_tables.h"
 #include "level/entities/entity_pickup_object.h"
 #include "level/game_world.h"
 #include "level/hud/ui_main.h"
+#include "level/popups/ui_tags_with_3d_model.h"
 #include "ui/ui_tools.h"
 #include "ui/windows/window_class.h"
 
@@ -19,20 +22,40 @@ void OpenProvided(std::string_view windowName, std::any userData = {}) {
 }  // namespace
 
 void GameWorld::OpenHud() {
-    OpenProvided("UIMain");
+    UITools::OpenWindow<UIMain>(UIMain::Setup{.sceneId = m_sceneId,
+                                              .goodsCount = RoomHasItemNum(),
+                                              .tasks = taskInfos,
+                                              .hasBonusObject = hasBonusObject,
+                                              .power = TabLevel ? TabLevel->PowerNum : 0,
+                                              .world = this});
 }
 
-void GameWorld::HudAfterPickUp() {}
+void GameWorld::HudAfterPickUp() {
+    const Ref<UIMain> hud = UITools::GetWindow<UIMain>();
+    if (!hud) return;
+    hud->CheckAddFirstLevelGuide();
+    hud->CheckAddBtnUpGuide();
+    hud->CheckAddSecondLevel();
+}
 
 void GameWorld::HudAfterMove() {
-    m_needCheckDigGuide = false;
+    const Ref<UIMain> hud = UITools::GetWindow<UIMain>();
+    if (!hud) return;
+    hud->CheckAddSecondLevel();
+    if (std::exchange(m_needCheckDigGuide, false)) hud->CheckStartDigGame();
 }
 
-void GameWorld::OpenTagWindow() {}
+void GameWorld::OpenTagWindow() {
+    uiTag = UITools::OpenWindow<UITagsWith3DModel>();
+}
 
-void GameWorld::TagsSetObjects() {}
+void GameWorld::TagsSetObjects() {
+    if (uiTag) uiTag->setSceneObjects(visibleObjects);
+}
 
-void GameWorld::TagsPicked(const EntityPickupObject& /*picked*/) {}
+void GameWorld::TagsPicked(const EntityPickupObject& picked) {
+    if (uiTag) uiTag->getPickUpObjects(picked);
+}
 
 void GameWorld::CloseTagWindow() {
     UITools::CloseWindow("UITagsWith3DModel");

@@ -8,6 +8,7 @@
 #include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
 #include "engine/canvas/image.h"
+#include "engine/scene/find.h"
 #include "engine/text/text.h"
 #include "level/battle_event.h"
 #include "level/game_world.h"
@@ -126,9 +127,10 @@ TEST_F(Hud, WithoutPowerVisitedRoomsStayOpenAndANewOneAsksForPower) {
 
 TEST_F(Hud, PowerCellsFollowTheWorldAndEachChangeShowsItsTip) {
     const Ref<UIMain> hud = Open(OneTask());
+    const Ref<Node> list = player.Find("HPList");
+    ASSERT_EQ(list->ChildCount(), 5);
     std::vector<Ref<Image>> cells;
-    for (int i = 1; i <= 5; ++i) cells.push_back(player.Find("HP" + std::to_string(i) + "/HPFill")->Get<Image>());
-    EXPECT_FALSE(player.IsShown("HP6"));
+    for (int i = 0; i < 5; ++i) cells.push_back(FindIn<Image>(*list->Child(i), "HPFill"));
 
     Report(700);
     const float fills[] = {1, 1, 1, 0.5f, 0};

@@ -81,11 +81,12 @@ void ModelClick::OnPointerClick(const PointerEvent& /*event*/) {
         if (m_curClickNum < m_totalClickNum) return;
     }
 
-    owner.HandleClick();
-    if (reward == RewardState::InBag || reward == RewardState::PickFromTree) {
-        SetEnabled(false);
-        if (type == static_cast<int>(ObjectType::Fish) && owner.CharAnim()) owner.CharAnim()->Play("PickUp");
-    }
+    // The pick-up may end, and the object go, before this returns.
+    const Ref<EntityPickupObject> picked = m_owner;
+    picked->HandleClick();
+    if (reward != RewardState::InBag && reward != RewardState::PickFromTree) return;
+    SetEnabled(false);
+    if (type == static_cast<int>(ObjectType::Fish) && picked && picked->CharAnim()) picked->CharAnim()->Play("PickUp");
 }
 
 }  // namespace tide

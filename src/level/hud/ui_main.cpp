@@ -53,10 +53,6 @@ constexpr float kEmptyBannerSeconds = 0.5f;
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr float kPulseDelay = 0.1f;
-constexpr float kHpTweenSeconds = 0.5f;
-constexpr float kPowerTipDrop = 223;
-constexpr float kPowerTipSeconds = 0.8f;
-constexpr float kPowerTipLinger = 0.5f;
 constexpr float kBonusGrowSeconds = 0.5f;
 constexpr float kBonusHoldSeconds = 2;
 constexpr float kBonusFadeSeconds = 0.3f;
@@ -100,6 +96,7 @@ void UIMain::OnCreate() {
         Find(hidden)->SetActive(false);
     }
     m_searchTimer = Timer::CreateOnceTimer(Constants().MagnifierIdleTime);
+    m_powerBar.Create(*this);
 
     EventGrouper.AddListener(this, &UIMain::OnPowerChange);
     EventGrouper.AddListener(this, &UIMain::OnMoveState);
@@ -144,7 +141,8 @@ void UIMain::OnRefresh() {
     m_developedGrids = {m_grid};
 
     RefreshBtnArrows();
-    InitHP(setup.power);
+    m_powerBar.InitContent(setup.power, setup.power);
+    RefreshAdd();
 
     for (int row = 0; row < kTaskRows; ++row) {
         const std::string n = std::to_string(row + 1);
@@ -209,11 +207,10 @@ Ref<GameWorld> UIMain::World() const {
 // Messages of the world.
 
 void UIMain::OnPowerChange(const BattleEvent::Battle2UIPowerChange& message) {
-    const int change = m_power - message.Power;
     m_power = message.Power;
     m_hasItemNum = message.HasItem;
     m_hasBoundNum = message.HasBound;
-    RefreshHP(change);
+    RefreshAdd();
 }
 
 void UIMain::OnMoveState(const BattleEvent::Battle2UIMoveState& message) {
@@ -285,50 +282,14 @@ void UIMain::OnIncomeChange(const BattleEvent::Battle2UIIncomeChange& message) {
 
 // Power.
 
-void UIMain::InitHP(int levelPower) {
-    m_onePower = Constants().MaxPower;
-    m_hpNum = m_onePower > 0 ? levelPower / m_onePower : 0;
-    const Ref<Node> first = Find("HP1");
-    if (m_hpCells.empty()) m_hpCells.push_back(first);
-    while (static_cast<int>(m_hpCells.size()) < m_hpNum) {
-        const Ref<Node> cell = first->Clone(first->Parent());
-        cell->SetName("HP" + std::to_string(m_hpCells.size() + 1));
-        m_hpCells.push_back(cell);
-    }
-    RefreshHP(0);
-}
-
-void UIMain::RefreshHP(int change) {
+void UIMain::RefreshAdd() {
     const bool low = m_power <= Constants().StagePower4;
     const Ref<Node> add = Find("BtnAdd");
-    if (low != add->IsActive()) {
-        add->SetActive(low);
-        Tweens::Kill(add);
-        add->SetLocalScale(1);
-        if (low) Pulse(add);
-    }
-    for (int i = static_cast<int>(m_hpCells.size()) - 1; i >= 0; --i) {
-        const float fill = m_onePower > 0 && i * m_onePower < m_power
-                               ? static_cast<float>(m_power - i * m_onePower) / static_cast<float>(m_onePower)
-                               : 0;
-        const Ref<Image> image = FindIn<Image>(*m_hpCells[i], "HPFill");
-        Tweens::Kill(image);
-        Tweens::Fill(image, fill, kHpTweenSeconds);
-    }
-    if (change != 0) ShowPowerChangeTips(change);
-}
-
-void UIMain::ShowPowerChangeTips(int change) {
-    const Ref<Node> tip = Find("PowerChangeTips")->Clone(Find("Holder"));
-    tip->SetLocalPosition(Vec3(0));
-    tip->SetActive(true);
-    const std::string sign = change > 0 ? "-" : "+";
-    tip->Get<Text>()->SetText("体力<color=#FF956B>" + sign + std::to_string(change > 0 ? change : -change) +
-                              "</color>");
-    Sequence(tip)
-        .Append(Tweens::MoveLocalY(tip, -kPowerTipDrop, kPowerTipSeconds))
-        .Wait(kPowerTipLinger)
-        .Call(Bind(tip.Get(), [tip] { tip->Destroy(); }));
+    if (low == add->IsActive()) return;
+    add->SetActive(low);
+    Tweens::Kill(add);
+    add->SetLocalScale(1);
+    if (low) Pulse(add);
 }
 
 void UIMain::ClickAdd() {

@@ -6,6 +6,7 @@
 #include "engine/core/maths.h"
 #include "framework/time/timer.h"
 #include "level/task_info.h"
+#include "minigames/frame/power_bar.h"
 #include "ui/guide/newbie_guide_type.h"
 #include "ui/windows/canvas_window.h"
 
@@ -84,9 +85,7 @@ private:
     void OnValueItemTips();
 
     // Power.
-    void InitHP(int levelPower);
-    void RefreshHP(int change);
-    void ShowPowerChangeTips(int change);
+    void RefreshAdd();
     void ClickAdd();
 
     // Rooms and goods.
@@ -149,8 +148,8 @@ private:
     int m_hasBoundNum = 0;
     bool m_isClear = false;
     int m_levelMaxPower = 0;
-    int m_onePower = 0;
-    int m_hpNum = 0;
+    /// The cells and the tip of each change.
+    PowerBar m_powerBar;
     Timer m_searchTimer = Timer::CreateOnceTimer(0);
     bool m_isTaskOver = false;
     std::vector<TaskInfo> m_taskInfos;
@@ -162,7 +161,6 @@ private:
     bool m_hasBonus = false;
     Ref<GameWorld> m_world;
 
-    std::vector<Ref<Node>> m_hpCells;
     Ref<Node> m_numBg;
     float m_numBgWidth = 0;
     float m_numBgX = 0;
