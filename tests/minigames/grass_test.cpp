@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/config/level_tables.h"
 #include "data/procedures/fsm_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
@@ -212,6 +213,30 @@ TEST(GrassLayouts, AreBakedFromTheirReadableFormAndNoneIsNone) {
     }
     EXPECT_FALSE(LoadGrass::LoadGrassData("NoSuchScene"));
     EXPECT_FALSE(LoadGrass::LoadGrassData(""));
+}
+
+TEST(GrassLayouts, CoverTheFindsThatTheFirstTwoGuidesCutGrassFor) {
+    Player player{{.scene = ""}};
+    StartShell(player);
+    for (const auto& [levelId, poolId] : {std::pair{1001, 10102}, std::pair{1002, 10201}}) {
+        SCOPED_TRACE(levelId);
+        for (const int sceneId : CfgLevel::Get(levelId).SceneIds) {
+            const std::optional<PaintData> layout = LoadGrass::LoadGrassData(CfgScene::Get(sceneId).VegetationRes);
+            ASSERT_TRUE(layout);
+            int finds = 0;
+            for (const CfgEventpoolTable& pool : CfgEventpool::Rows()) {
+                if (pool.Poolid != poolId) continue;
+                ++finds;
+                const Vec3 find = pool.Pos.ToVector3();
+                int around = 0;
+                for (const Vec3& plant : layout->m_positionList) {
+                    if (glm::distance(Vec2(plant.x, plant.z), Vec2(find.x, find.z)) < 0.3f) ++around;
+                }
+                EXPECT_GE(around, 8) << "plants round the find of pool " << poolId;
+            }
+            EXPECT_GT(finds, 0);
+        }
+    }
 }
 
 TEST(GrassSave, KeepsTheLayoutUnderItsKeyAndRefusesDamage) {
