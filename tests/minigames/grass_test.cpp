@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/config/level_tables.h"
 #include "data/procedures/fsm_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
@@ -68,6 +69,12 @@ protected:
     /// The top of a plant, where a finger meets its grass first.
     static Vec2 TopOf(const Ref<Node>& plant) { return OnScreen(plant->Position() + Vec3(0, 0.2f, 0)); }
 
+    /// Where the ray from the camera through that point meets the ground.
+    static Vec3 GroundBehind(Vec3 point) {
+        const Vec3 eye = Camera::Main()->GetNode().Position();
+        return eye + (point - eye) * (eye.y / (eye.y - point.y));
+    }
+
     /// Which plants of `m_plants` have been cut, in order.
     std::vector<bool> Cut() const {
         std::vector<bool> cut;
@@ -91,9 +98,14 @@ TEST_F(GrassTest, ATapCutsThePlantsWithinItsRadiusOfTheGroundPointOnly) {
     Plant({-0.15f, 0, -3.2f});
     Plant({0.7f, 0, -3.0f});
     Plant({0, 0, -3.8f});
-    StartInput();
+    const Ref<Node> sickle = StartInput()->GetNode().FindDescendant("Sickle");
+    const Vec3 rest = sickle->LocalPosition();
     player.Tap(TopOf(tapped));
-    player.Wait(1.5);
+    player.Wait(0.4);
+    EXPECT_LT(glm::distance(sickle->Position(), GroundBehind(tapped->Position() + Vec3(0, 0.2f, 0))), 0.01f)
+        << "the sickle swung to the ground point";
+    player.Wait(1.1);
+    EXPECT_LT(glm::distance(sickle->LocalPosition(), rest), 1e-3f) << "and went back";
     EXPECT_THAT(Cut(), ElementsAre(true, true, true, false, false));
     EXPECT_EQ(m_costs->Count(), 3);
     EXPECT_EQ(m_world->Power, 200 - 3 * kPlantCost);
@@ -119,12 +131,15 @@ TEST_F(GrassTest, AHeldPressCutsAlongItsPathWithinTheRoomOnly) {
     const Ref<Node> second = Plant({0, 0, -2.6f});
     const Ref<Node> beyondTheRoom = Plant({-0.3f, 0, -4.9f});
     const Ref<Node> aside = Plant({0.3f, 0, -3.6f});
-    StartInput();
+    const Ref<Node> sickle = StartInput()->GetNode().FindDescendant("Sickle");
     player.Press(OnScreen({0.45f, 0, -3.2f}));  // on the sand: the hold starts only on grass
     player.MoveTo(TopOf(first), 0.2);
     player.Step(12);
     EXPECT_THAT(Cut(), ElementsAre(true, false, false, false)) << "after the hold of 0.3 s on grass";
     player.MoveTo(TopOf(second), 0.3);
+    // Over the stubble of the plant just cut, the finger's ray meets the ground.
+    EXPECT_LT(glm::distance(sickle->Position(), GroundBehind(second->Position() + Vec3(0, 0.2f, 0))), 0.01f)
+        << "the sickle follows the finger";
     player.MoveTo(TopOf(beyondTheRoom), 0.4);
     player.Release();
     player.Wait(1);
@@ -198,6 +213,30 @@ TEST(GrassLayouts, AreBakedFromTheirReadableFormAndNoneIsNone) {
     }
     EXPECT_FALSE(LoadGrass::LoadGrassData("NoSuchScene"));
     EXPECT_FALSE(LoadGrass::LoadGrassData(""));
+}
+
+TEST(GrassLayouts, CoverTheFindsThatTheFirstTwoGuidesCutGrassFor) {
+    Player player{{.scene = ""}};
+    StartShell(player);
+    for (const auto& [levelId, poolId] : {std::pair{1001, 10102}, std::pair{1002, 10201}}) {
+        SCOPED_TRACE(levelId);
+        for (const int sceneId : CfgLevel::Get(levelId).SceneIds) {
+            const std::optional<PaintData> layout = LoadGrass::LoadGrassData(CfgScene::Get(sceneId).VegetationRes);
+            ASSERT_TRUE(layout);
+            int finds = 0;
+            for (const CfgEventpoolTable& pool : CfgEventpool::Rows()) {
+                if (pool.Poolid != poolId) continue;
+                ++finds;
+                const Vec3 find = pool.Pos.ToVector3();
+                int around = 0;
+                for (const Vec3& plant : layout->m_positionList) {
+                    if (glm::distance(Vec2(plant.x, plant.z), Vec2(find.x, find.z)) < 0.3f) ++around;
+                }
+                EXPECT_GE(around, 8) << "plants round the find of pool " << poolId;
+            }
+            EXPECT_GT(finds, 0);
+        }
+    }
 }
 
 TEST(GrassSave, KeepsTheLayoutUnderItsKeyAndRefusesDamage) {
