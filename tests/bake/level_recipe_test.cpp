@@ -41,6 +41,9 @@ Files World(const std::string& recipe) {
         {"x/Entity/BagEntity/conch.xml", "<Node/>"},
         {"x/Themes/Beach.xml", "<Part columns='1' rows='1'><Node name='Beach${columns}x${rows}'/></Part>"},
         {"x/Audio/Music/Beach.txt", "a tune"},
+        {"x/Entity/Grass/PaintPrefab/PlantRoot/Blades.xml", "<Node/>"},
+        {"x/Entity/Grass/PaintPrefab/PlantRoot/Flowers.xml", "<Node/>"},
+        {"x/Entity/Grass/PaintPrefab/PlantRoot/Bush.xml", "<Node/>"},
         {"x/Levels/1001.level", recipe},
     };
 }

@@ -3,13 +3,13 @@
 #include <set>
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 #include "data/config/constant_table.h"
 #include "data/config/level_tables.h"
 #include "data/config/object_tables.h"
 #include "engine/assets/asset.h"
 #include "engine/scene/template.h"
+#include "minigames/grass/load_grass.h"
 #include "support/tables.h"
 
 // What the level takes for granted about its rows and models, where the bake's checks of single recipes cannot see it.
@@ -43,11 +43,10 @@ protected:
 
     /// Whether a plant of the scene's grass stands within reach of the position.
     static bool IsUnderGrass(int scene, VectorF3 position) {
-        const auto layout = nlohmann::json::parse(
-            LoadAsset<Blob>("GrassProgram/" + CfgScene::Get(scene).VegetationRes)->Bytes())["PaintData"];
-        return std::ranges::any_of(layout["positions"], [&](const nlohmann::json& plant) {
-            return std::hypot(plant[0].get<float>() - position.x, plant[2].get<float>() - position.z) < 0.2f;
-        });
+        const std::optional<PaintData> layout = LoadGrass::LoadGrassData(CfgScene::Get(scene).VegetationRes);
+        return layout && std::ranges::any_of(layout->m_positionList, [&](Vec3 plant) {
+                   return std::hypot(plant.x - position.x, plant.z - position.z) < 0.2f;
+               });
     }
 };
 
