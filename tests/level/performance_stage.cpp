@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/module/orvex_engine.h"
 #include "framework/pools/game_object_pool_manager.h"
 #include "level/camera/post_process_example.h"
@@ -84,6 +85,7 @@ PerformanceStage::PerformanceStage(std::string_view objects) : m(std::make_uniqu
     StartResources();
     OrvexEngine::CreateModule<GameObjectPoolManager>();
     OrvexEngine::CreateModule<ScriptObjectManager>();
+    OrvexEngine::CreateModule<AudioManager>(AudioManager::CreateParameters{});
 
     m->camera = Node::Create("Main Camera");
     m->camera->SetTag("MainCamera");
