@@ -1,6 +1,7 @@
 #include "hub/tasks/ui_task.h"
 
 #include "data/config/event_tables.h"
+#include "data/config/object_tables.h"
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
 #include "engine/canvas/image.h"
@@ -11,12 +12,21 @@
 #include "hub/tasks/task_manager.h"
 #include "ui/ui_tools.h"
 #include "ui/widgets/count_up.h"
+#include "ui/widgets/late_sprite.h"
 #include "ui/widgets/ui_item.h"
 
 namespace tide {
 namespace {
 
 constexpr float kCountSeconds = 0.6f;
+
+/// The cell's picture is the reward's own, so that a task may pay in anything.
+void ShowReward(UIItem& cell, const Reward& reward) {
+    cell.Init(reward.ItemId, reward.Num);
+    const CfgItemTable* item = CfgItem::TryFind(reward.ItemId);
+    const std::string icon = item ? item->Icon : UITools::GetItemIcon(reward.ItemType, reward.ItemId);
+    ShowLateSprite(*FindIn<Image>(cell.GetNode(), "Icon"), kObjectIcons, icon);
+}
 
 }  // namespace
 
@@ -54,8 +64,8 @@ void UITask::OnRefresh() {
     const std::vector<Reward>& rewards = tasks->GetConfig()->Rewards;
     m_item0->GetNode().SetActive(!rewards.empty());
     m_item1->GetNode().SetActive(rewards.size() >= 2);
-    if (!rewards.empty()) m_item0->Init(rewards[0].ItemId, rewards[0].Num);
-    if (rewards.size() >= 2) m_item1->Init(rewards[1].ItemId, rewards[1].Num);
+    if (!rewards.empty()) ShowReward(*m_item0, rewards[0]);
+    if (rewards.size() >= 2) ShowReward(*m_item1, rewards[1]);
 }
 
 void UITask::ClickClaim() {
