@@ -9,6 +9,7 @@
 #include "data/procedures/fsm_manager.h"
 #include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
+#include "engine/scene/rect.h"
 #include "framework/events/event_manager.h"
 #include "hall/collection/data_collection.h"
 #include "hub/home/currency_controller.h"
@@ -18,8 +19,11 @@
 #include "hub/tasks/ui_task.h"
 #include "level/chapters/ui_unlock_next_chapter.h"
 #include "platform/audio_out.h"
+#include "platform/display.h"
 #include "support/game.h"
 #include "ui/ui_tools.h"
+#include "workers/data_worker.h"
+#include "workers/worker.h"
 
 namespace tide {
 namespace {
@@ -175,6 +179,41 @@ TEST_F(Home, BadgesFollowTheirRecords) {
     EXPECT_EQ(player->TextOf("UIHome/LevelUpText"), std::to_string(Player_()->GetMainCityLevel()));
     player->Tap("UIHome/LevelUpPanel");
     EXPECT_FALSE(player->IsShown("UIHome/LevelUpPanel"));
+}
+
+TEST_F(Home, TheWorkerBadgeLightsForAPeddlerThatCanLevelUpAndNotForAGuard) {
+    Start(2008);
+    constexpr int kPeddler = 1001;
+    constexpr int kGuard = 1015;
+    GetData<DataWorker>()->ObtainWork(kGuard);
+    Player_()->AddItem(2003, 50);
+    player->Wait(0.2);
+    EXPECT_FALSE(player->IsShown("UIHome/TfLevelUp"));
+    GetData<DataWorker>()->ObtainWork(kPeddler);
+    Player_()->AddItem(2003, 1);
+    player->Wait(0.2);
+    ASSERT_GE(Player_()->GetTotalItemExp(), GetData<DataWorker>()->GetWorker(kPeddler)->GetLevelUpNeedExp());
+    EXPECT_TRUE(player->IsShown("UIHome/TfLevelUp"));
+}
+
+TEST_F(Home, TheBottomRowRisesOverABanner) {
+    Start();
+    const Ref<Rect> row = player->Find("UIHome/BottomBtns")->Get<Rect>();
+    const float y = row->AnchoredPosition().y;
+    SendMessage(RefreshUIEvent::RefreshBottomBtns{.isShowBanner = true});
+    EXPECT_EQ(row->AnchoredPosition().y, y + std::trunc(Display::Size().x * 0.8888888888888888 / 6.4));
+    SendMessage(RefreshUIEvent::RefreshBottomBtns{.isShowBanner = false});
+    EXPECT_EQ(row->AnchoredPosition().y, y);
+}
+
+TEST_F(Home, WithoutEnergyALevelOpensTheEnergyWindow) {
+    Start();
+    ASSERT_GT(CfgLevel::Get(1004).ChanceTaken, 0);
+    const Ref<EnergyManager> energy = EnergyManager::Instance();
+    ASSERT_TRUE(energy->CostEnergy(energy->GetEnergy()));
+    player->Tap("UIHome/BtnQuickBegin");
+    player->WaitFor("UIGainEnergy");
+    EXPECT_EQ(FsmManager::Instance()->CurrentNodeName(), Procedure::kMain);
 }
 
 TEST_F(Home, ALockedEntryTellsWhenItOpensAndAnOpenOneOpensItsWindow) {
