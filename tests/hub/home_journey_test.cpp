@@ -216,6 +216,50 @@ TEST_F(Home, WithoutEnergyALevelOpensTheEnergyWindow) {
     EXPECT_EQ(FsmManager::Instance()->CurrentNodeName(), Procedure::kMain);
 }
 
+TEST_F(Home, EveryOpenEntryOpensItsWindow) {
+    Start(3006);
+    const std::pair<const char*, const char*> entries[] = {
+        {"EntryGrocery", "UISeatoolShop"},
+        {"BtnSkin", "UISelectSkin"},
+        {"CollectButton", "UICollection"},
+        {"BtnWorker", "UIWorkerList"},
+        {"BtnRecuritment", "UIHire"},
+        {"BtnSetting", "UISetting"},
+        {"BtnNotice", "UIAnnouncement"},
+        {"BtnChapter", "UISelectChapter"},
+        {"BtnWareHouse", "UIWareHouse"},
+        {"EntryTask", "UITask"},
+        {"EntryHouse", "UIExhibitionHall"},
+        {"BtnCrab", "UICatchCrab"},
+        {"BtnNational", "UINationalActivity"},
+        {"BtnUniversal", "UIUniversalActivity"},
+        {"BtnFoxActivity", "UIFoxActivityGuoQingTaskList"},
+        {"SignButton", "UISignReward"},
+    };
+    for (const auto& [entry, window] : entries) {
+        SCOPED_TRACE(entry);
+        player->TapWhenReady(std::string("UIHome/") + entry);
+        player->WaitUntil([&] { return UITools::GetWindow(window) != nullptr; }, window, 3);
+        if (std::string_view(window) != "UIExhibitionHall") UITools::CloseWindow(window);
+        player->Wait(0.3);
+    }
+}
+
+TEST_F(Home, CoinsInFlightSurviveEnteringALevelAndARestart) {
+    Start();
+    const std::int64_t coins = Player_()->Coins + 80;
+    UITools::GetWindow<UIHome>()->PlayRewardAnim(80, nullptr, true);
+    Player_()->AddCoins(80, "测试");
+    player->Wait(0.4);
+    GetData<DataLevel>()->LevelId = 1001;
+    player->Tap("UIHome/BtnQuickBegin");
+    AwaitProcedure(*player, Procedure::kTown);
+    player->Wait(2);
+    player->Restart();
+    StartGame(*player);
+    EXPECT_EQ(GetData<DataPlayer>()->Coins, coins);
+}
+
 TEST_F(Home, ALockedEntryTellsWhenItOpensAndAnOpenOneOpensItsWindow) {
     Start(2004);
     player->Tap("UIHome/EntryGrocery");

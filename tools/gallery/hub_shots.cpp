@@ -3,6 +3,7 @@
 #include "data/warehouse/data_fish_market.h"
 #include "gallery/shot.h"
 #include "hall/data_exhibition_hall.h"
+#include "hub/tasks/task_manager.h"
 #include "hub/tasks/ui_task.h"
 #include "market/onshelf/ui_onshelf.h"
 #include "market/warehouse/ui_ware_house.h"
@@ -24,6 +25,25 @@ void Home(Player& player) {
 void Task(Player& player) {
     Home(player);
     player.Tap("UIHome/EntryTask");
+    player.Wait(0.6);
+}
+
+void TaskDone(Player& player) {
+    Home(player);
+    TaskManager::Instance()->IncreaseProgress(1);
+    player.Tap("UIHome/EntryTask");
+    player.Wait(0.6);
+}
+
+void LevelUp(Player& player) {
+    Home(player);
+    GetData<DataPlayer>()->AddExp(40, "图集");
+    player.Wait(0.6);
+}
+
+void Settings(Player& player) {
+    Home(player);
+    player.Tap("UIHome/BtnSetting");
     player.Wait(0.6);
 }
 
@@ -53,6 +73,9 @@ void Onshelf(Player& player) {
 GALLERY_SHOT("UIHome", Home, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UIHome_early", Home, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UITask", Task, {.prepareSave = SaveAtLevel(1004)});
+GALLERY_SHOT("UITask_done", TaskDone, {.prepareSave = SaveAtLevel(1004)});
+GALLERY_SHOT("UIHome_level_up", LevelUp, {.prepareSave = SaveAtLevel(1004)});
+GALLERY_SHOT("UISetting", Settings, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UIWareHouse", WareHouse, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UIWareHouse_fruit", WareHouseFruit, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UIOnshelf", Onshelf, {.prepareSave = SaveAtLevel(1004)});
