@@ -51,7 +51,7 @@
 #include "hub/weekend/ui_universal_activity.h"
 #include "hub/words/data_national_activity.h"
 #include "hub/words/ui_national_activity.h"
-#include "level/chapters/level_entry.h"
+#include "data/levels/level_helper.h"
 #include "level/chapters/ui_select_chapter.h"
 #include "level/chapters/ui_unlock_next_chapter.h"
 #include "market/customers/market_manager.h"
