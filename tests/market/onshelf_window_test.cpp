@@ -5,6 +5,7 @@
 #include "data/save/data_manager.h"
 #include "data/warehouse/data_fish_market.h"
 #include "hall/data_exhibition_hall.h"
+#include "hall/ui_exhibition_hall.h"
 #include "market/onshelf/ui_onshelf.h"
 #include "platform/format.h"
 #include "platform/preferences.h"
@@ -98,6 +99,28 @@ TEST_F(StockingWindow, AStockedStallLosesNoGoodsToAnotherStocking) {
     player.Wait(0.3);
     EXPECT_EQ(Hall()->GetStallItems(kStall), (StallItemInfo{kConch, Capacity()}));
     EXPECT_EQ(store->GetStoreGroupNum(kConchGroup), 3);
+}
+
+TEST(StockingJourney, AnEmptyStallIsStockedFromTheWarehouseThroughItsAddButton) {
+    Player player({.prepareSave = [] {
+        SaveAtLevel(2003)();
+        Preferences::SetString("STORAGE_DATA_ExhibitionHall",
+                               R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1}})");
+    }});
+    AwaitHome(player);
+    player.WaitFor("UIExhibitionHall");
+    GetData<DataFishMarket>()->ReqStoreObjects(kScallop, 2, "测试");
+    player.Wait(0.5);
+    if (!player.IsShown("Booth_1/AddItemBtn")) player.TapWhenReady("Booth_1");
+    player.TapWhenReady("Booth_1/AddItemBtn");
+    player.WaitFor("UIOnshelf/CellA");
+    EXPECT_TRUE(player.Sees("彩霞扇贝"));
+    player.Tap("UIOnshelf/CellA");
+    player.Wait(0.5);
+    EXPECT_FALSE(UITools::GetWindow<UIOnshelf>());
+    EXPECT_EQ(Hall()->GetStallItems(1), (StallItemInfo{kScallop, 2}));
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreCount(), 0);
+    EXPECT_FALSE(UIExhibitionHall::SelectedBooth());
 }
 
 /// Guide 5 as its steps come: the first on the hall (here a tap anywhere), then the goods cell, then the stall.

@@ -32,6 +32,7 @@
 #include "hall/museum/data_exhibits.h"
 #include "hall/museum/ui_show_new_exhibits.h"
 #include "hall/ui_exhibition_hall.h"
+#include "hall/walkers/ui_exhibition_npc.h"
 #include "hub/crab/catch_crab_event.h"
 #include "hub/crab/data_catch_crab.h"
 #include "hub/crab/ui_catch_crab.h"
@@ -51,10 +52,10 @@
 #include "hub/weekend/ui_universal_activity.h"
 #include "hub/words/data_national_activity.h"
 #include "hub/words/ui_national_activity.h"
-#include "data/levels/level_helper.h"
 #include "level/chapters/ui_select_chapter.h"
 #include "level/chapters/ui_unlock_next_chapter.h"
 #include "market/customers/market_manager.h"
+#include "market/customers/market_npc.h"
 #include "market/shop/ui_seatool_shop.h"
 #include "market/warehouse/fish_market_event.h"
 #include "market/warehouse/ui_ware_house.h"
@@ -396,6 +397,7 @@ void UIHome::OnClickUniversalActivity() {
 void UIHome::FocusMarketNpc() {
     MarketManager::Customer npc;
     m_DebateIndex = MarketManager::Instance()->GetNextDebatingNpc(m_DebateIndex, npc);
+    if (npc && npc->UINpc) npc->UINpc->FocusMe();
 }
 
 void UIHome::RefreshDebateButton() {

@@ -14,8 +14,10 @@
 #include "engine/scene/fields.h"
 #include "engine/text/text.h"
 #include "framework/events/event_manager.h"
+#include "hall/booth/ui_exhibition_booth.h"
 #include "hall/data_exhibition_hall.h"
 #include "hall/museum/exhibition_manager.h"
+#include "hall/ui_exhibition_hall.h"
 #include "hub/home/ui_home.h"
 #include "level/chapters/ui_select_chapter.h"
 #include "publisher/sdk/sdk_manager.h"
@@ -147,6 +149,10 @@ void UIOnshelfItemCell::OnshelfClick() {
         GetData<DataExhibitionHall>()->AddStallItem(m_stallId, m_data->ObjectId, count);
     }
     UITools::CloseWindow<UIOnshelf>();
+    if (const Ref<UIExhibitionBooth> booth = UIExhibitionHall::SelectedBooth()) {
+        booth->SetSelect(false);
+        UIExhibitionHall::SetSelectedBooth(nullptr);
+    }
 }
 
 void UIOnshelfItemCell::OnDestroy() {
