@@ -20,7 +20,9 @@
 #include "level/chapters/ui_unlock_next_chapter.h"
 #include "platform/audio_out.h"
 #include "platform/display.h"
+#include "platform/preferences.h"
 #include "support/game.h"
+#include "ui/guide/newbie_guide_type.h"
 #include "ui/ui_tools.h"
 #include "workers/data_worker.h"
 #include "workers/worker.h"
@@ -78,6 +80,17 @@ TEST_F(Home, ACountEndsExactlyOnATotalBeyondThirtyTwoBits) {
     Player_()->AddCoins(2'000'000'000, "测试");
     player->Wait(3);
     EXPECT_EQ(Coins(), "6294967307");
+
+    // A payer that credits first gets the same end.
+    Player_()->AddCoins(3, "测试");
+    home->PlayRewardAnim(3, nullptr, true);
+    player->Wait(3);
+    EXPECT_EQ(Coins(), "6294967310");
+
+    home->PlayDiamondRewardAnim(7, Vec3(0), true);
+    Player_()->AddDiamond(7, "测试");
+    player->Wait(3);
+    EXPECT_EQ(player->TextOf("UIHome/txtDiamond"), "7");
 }
 
 TEST_F(Home, TheEnergyCountdownRunsWhileEnergyIsShort) {
@@ -194,6 +207,22 @@ TEST_F(Home, TheWorkerBadgeLightsForAPeddlerThatCanLevelUpAndNotForAGuard) {
     player->Wait(0.2);
     ASSERT_GE(Player_()->GetTotalItemExp(), GetData<DataWorker>()->GetWorker(kPeddler)->GetLevelUpNeedExp());
     EXPECT_TRUE(player->IsShown("UIHome/TfLevelUp"));
+}
+
+TEST(HomeGuides, TheWorkerGuideGivesAnExperienceBookOnlyToWhoHasNone) {
+    for (const int owned : {0, 5}) {
+        SCOPED_TRACE(owned);
+        Player player({.prepareSave = [] {
+            SaveAtLevel(2008)();
+            Preferences::Remove(NameOf(NewbieGuideType::ManagerWorker));
+        }});
+        AwaitHome(player);
+        Player_()->AddItem(2001, owned);
+        // As when the hire's result closes.
+        SendMessage(PlayerEvent::CheckStartManagerWorkerGuide{});
+        player.Wait(0.5);
+        EXPECT_EQ(Player_()->GetItem(2001), owned == 0 ? 1 : owned);
+    }
 }
 
 TEST_F(Home, TheBottomRowRisesOverABanner) {

@@ -721,14 +721,18 @@ void UIHome::PlayCounterFly(std::int64_t price, Vec3 from, bool countUp, bool di
     const Ref<Node> counter = Find(diamonds ? "Diamond" : "Coin");
     const Ref<Node> image = FindIn(*counter, "Image");
     const Ref<Text> text = FindIn<Text>(*counter, diamonds ? "txtDiamond" : "txtCoin");
-    const Ref<DataPlayer> player = GetData<DataPlayer>();
-    // Totals are 64 bits: the count ends exactly on the new one.
-    const std::int64_t oldTotal = diamonds ? player->Diamond : player->Coins;
-    const std::int64_t newTotal = oldTotal + price;
-    text->SetText(ToText(oldTotal));
-    const auto onEach = [image, text, oldTotal, newTotal, countUp, first = true]() mutable {
+    const auto total = [diamonds] {
+        const Ref<DataPlayer> player = GetData<DataPlayer>();
+        return diamonds ? player->Diamond : player->Coins;
+    };
+    text->SetText(ToText(total()));
+    // Some payers credit before the coins fly and some after; by the first landing both have, so the count ends on
+    // the exact total either way, in 64 bits.
+    const auto onEach = [image, text, price, countUp, total, first = true]() mutable {
         PlayState(image, "Coin_shake");
-        if (countUp && std::exchange(first, false)) CountUp(text, oldTotal, newTotal, kCountSeconds);
+        if (!countUp || !std::exchange(first, false)) return;
+        const std::int64_t newTotal = total();
+        CountUp(text, std::max<std::int64_t>(0, newTotal - price), newTotal, kCountSeconds);
     };
     const auto onEnd = [this] { OnRefresh(); };
     if (diamonds) {
