@@ -119,6 +119,8 @@ TEST_F(Home, TheTaskIsClaimedThroughItsWindowAndTheCoinsCountUp) {
     player->Wait(0.2);
     EXPECT_TRUE(player->IsShown("UIHome/GoTaskFinishEffect"));
 
+    // A total beyond what a float or 32 bits hold.
+    Player_()->Coins = 5'000'000'001;
     player->Tap("UIHome/EntryTask");
     player->WaitFor("UITask/BtnClaim");
     EXPECT_FALSE(player->IsShown("UITask/BtnJump"));
