@@ -32,7 +32,7 @@ protected:
             "Id,EventName,EventDesc,PicRes,OptionsDesc01,CostGold01,Options01,OptionsDesc02,CostGold02,Options02\n"
             "1,贵的海螺,卖海螺的大叔,event_turtle,买下来,100000,1,看视频,-1,2\n"
             "2,岔路口,往哪边走,event_map,左边,0,3,右边,0,4\n"
-            "3,退潮,浅滩露出来了,event_storm,捡一点,-5,4,交点钱,10,5\n");
+            "3,退潮,浅滩露出来了,event_bucket,捡一点,-5,4,交点钱,10,5\n");
         SetRows<CfgSpecialeventeffect>(
             "Id,EventType,Param01,Param02,EffectDesc01,EffectDesc02\n"
             "1,3,200,0,谢礼,体力恢复了\n"
