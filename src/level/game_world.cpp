@@ -18,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
+#include "framework/assets/resource_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/events/event_manager.h"
 #include "framework/module/orvex_log.h"
@@ -65,6 +66,8 @@ constexpr int kPlayerRig = 101;
 constexpr int kDigGuidePool = 20121;
 /// The lowest stall level there is, which a hall without stalls reports.
 constexpr int kTopStallLevel = 6;
+constexpr std::string_view kPlantFolder = "Entity/Grass/PaintPrefab/PlantRoot/";
+constexpr std::string_view kGrassInput = "Grass/GrassInput";
 /// The row of the word-collecting event.
 constexpr int kWordEventRow = 2;
 /// What a tapped falling item is: collected, or a loss of power.
@@ -171,6 +174,7 @@ void GameWorld::Init(int levelId, int sceneId) {
     moveSteps = 0;
 
     InitGrassProgram(TabScene->VegetationRes);
+    InitGrassInput();
     InitGrassInput();
 
     m_totalPickUpPrice = 0;
@@ -339,6 +343,8 @@ void GameWorld::Destroy() {
     targetObject = nullptr;
     RegisterEvents(false);
     CloseTagWindow();
+    m_grassLoads.clear();
+    m_grassList.clear();
     GameWorldBase::Destroy();
 }
 
@@ -880,33 +886,45 @@ bool GameWorld::WordEventListsLevel() const {
 
 void GameWorld::InitGrassProgram(const std::string& fileName) {
     m_grassList.clear();
+    if (fileName.empty()) return;
+    const Ref<Node> parent = Node::Create(fileName);
     const std::optional<PaintData> layout = LoadGrass::LoadGrassData(fileName);
     if (!layout) {
-        OrvexLog::Log("没有可用方案");
+        OrvexLog::Error("没有可用方案");
         return;
     }
-    const Ref<Node> meadow = Node::Create(fileName);
     for (int i = 0; i < layout->Count(); ++i) {
-        const std::string location = "Entity/Grass/PaintPrefab/PlantRoot/" + layout->m_objectNameList[i];
-        const Asset<Template> plant = TryLoadAsset<Template>(location);
-        if (!plant) {
-            OrvexLog::Error("[Game] no grass plant " + location);
-            continue;
-        }
-        const Ref<Node> copy = plant->Instantiate(meadow);
-        copy->SetPosition(layout->m_positionList[i]);
-        copy->SetRotation(layout->m_rotationList[i]);
-        copy->SetLocalScale(layout->m_localScaleList[i]);
-        m_grassList.push_back(copy);
+        ScopedAssetHandle load = ResourceManager::Instance()->LoadAssetAsync<Template>(std::string(kPlantFolder) +
+                                                                                       layout->m_objectNameList[i]);
+        const Vec3 position = layout->m_positionList[i];
+        const Quat rotation = layout->m_rotationList[i];
+        const Vec3 scale = layout->m_localScaleList[i];
+        load.Completed(Bind(this, [this, parent, position, rotation, scale](const AssetOperationHandle& handle) {
+            if (!handle.IsValid() || !parent) return;
+            const Ref<Node> plant = handle.InstantiateObject(parent);
+            if (!plant) return;
+            plant->SetPosition(position);
+            plant->SetRotation(rotation);
+            plant->SetLocalScale(scale);
+            m_grassList.push_back(plant);
+        }));
+        m_grassLoads.push_back(std::move(load));
     }
 }
 
 void GameWorld::InitGrassInput() {
-    const Asset<Template> input = TryLoadAsset<Template>("Grass/GrassInput");
-    if (!input || !player || !player->Root()) return;
-    const Ref<Node> copy = input->Instantiate(player->Root());
-    Require<SickleState>(*copy)->SetHandTransform(player.get());
-    Require<PlayerInput>(*copy)->InitGrassList(m_grassList, this);
+    ScopedAssetHandle load = ResourceManager::Instance()->LoadAssetAsync<Template>(kGrassInput);
+    load.Completed(Bind(this, [this](const AssetOperationHandle& handle) {
+        if (!handle.IsValid() || !player || !player->Root()) return;
+        const Ref<Node> input = handle.InstantiateObject(player->Root());
+        if (!input) return;
+        if (const Ref<SickleState> sickle = input->GetInTree<SickleState>(Search::All))
+            sickle->SetHandTransform(Player());
+        if (const Ref<PlayerInput> grassInput = input->GetInTree<PlayerInput>(Search::All)) {
+            grassInput->InitGrassList(m_grassList, this);
+        }
+    }));
+    m_grassLoads.push_back(std::move(load));
 }
 
 }  // namespace tide

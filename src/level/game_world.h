@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/assets/asset_operation_handle.h"
 #include "framework/events/event_message.h"
 #include "level/battle_event.h"
 #include "level/entities/entity_object.h"
@@ -185,6 +186,8 @@ private:
     std::vector<std::unique_ptr<EntityPickupObject>> m_entities;
     std::map<std::string, Ref<Node>> m_digItemList;
     bool m_eventsRegistered = false;
+    /// The plants' and the grass input's loads.
+    std::vector<ScopedAssetHandle> m_grassLoads;
 };
 
 }  // namespace tide

@@ -18,10 +18,14 @@
 #include "level/bag/ui_bag.h"
 #include "level/bag/ui_bag_picked_up_seafoods_controller.h"
 #include "level/bag/ui_seafood_item_container.h"
+#include "level/chapters/ui_select_chapter.h"
+#include "platform/preferences.h"
 #include "support/analytics.h"
 #include "support/game.h"
+#include "support/guide.h"
 #include "support/heard.h"
 #include "support/videos.h"
+#include "ui/guide/newbie_guide_manager.h"
 #include "ui/ui_tools.h"
 
 namespace tide {
@@ -215,6 +219,72 @@ TEST(Bag, AVideoThatEndsAfterAPackChangesNothing) {
     EXPECT_EQ(stage.Stored(kConchGroup), 2);
     EXPECT_EQ(stage.Stored(kScallopGroup), 0);
     EXPECT_EQ(PackReports("itemid"), std::vector<std::string>{"1008014-2;"});
+}
+
+TEST(Bag, TheFirstLevelsGuideHasBothFindsDraggedInTurnAndThenThePack) {
+    Player player({.prepareSave = [] {
+        SaveAtLevel(1001)();
+        Preferences::SetInt(NameOf(NewbieGuideType::FirstLevel), 0);
+    }});
+    StartGame(player);
+    const std::vector<PackItemInfo> finds = {{kScallop, 1}, {kConch, 1}};
+    for (const PackItemInfo& find : finds) {
+        const_cast<CfgObjectTable&>(CfgObject::Get(find.ObjectId)).Bag_res = "bag_sample";
+    }
+    // The level's three steps, each a tap on a marker of the chapter list; the third ends the level.
+    UITools::OpenWindow<UISelectChapter>();
+    player.WaitFor("UISelectChapter/BtnClose");
+    player.Wait(0.5);
+    const Ref<Node> marker =
+        UITools::GetWindow<UISelectChapter>()->Scroller()->CellAt(1)->FindDescendant("LevelGuideArea");
+    const Ref<NewbieGuideManager> guides = NewbieGuideManager::Instance();
+    guides->Start2DNewbieGuide(NewbieGuideType::FirstLevel, {.target = marker});
+    guides->Add2DNewbieGuide(NewbieGuideType::FirstLevel, {.target = marker});
+    guides->Add2DNewbieGuide(NewbieGuideType::FirstLevel,
+                             {.target = marker, .clickAction = [finds] {
+                                  UITools::CloseWindow<UISelectChapter>();
+                                  BagManager::GetObjectList() = {&CfgLevel::Get(1001), finds, true, 5};
+                                  FsmManager::Instance()->Transition(Procedure::kPack);
+                              }});
+    EXPECT_EQ(FollowGuideStep(player), 10101);
+    EXPECT_EQ(FollowGuideStep(player), 10102);
+    EXPECT_EQ(FollowGuideStep(player), 10103);
+    AwaitProcedure(player, Procedure::kPack);
+
+    const auto dragInto = [&](Vec2 to) {
+        const Vec2 hole = GuideHole(player);
+        player.Press(hole);
+        player.MoveTo(hole + Vec2(0, -160), 0.2);
+        player.MoveTo(to, 0.3);
+        player.Wait(0.2);
+        player.Release();
+        player.Wait(1.5);  // The step judges the drop a second later.
+    };
+    const auto inBag = [](float x) { return Vec2(Camera::Main()->WorldToScreen(Vec3(x, 0.6f, 0))); };
+    EXPECT_EQ(AwaitGuideStep(player), 10104);
+    const Ref<UIBag> bag = UITools::GetWindow<UIBag>();
+    const auto cards = bag->Find<UIBagPickedUpSeafoodsController>("PickedUpSeafoods")->Cards();
+    dragInto(inBag(-0.5f));
+    EXPECT_EQ(AwaitGuideStep(player), 10105);
+    EXPECT_FALSE(cards[0]->InContainer());
+    EXPECT_TRUE(cards[1]->InContainer());
+    dragInto(inBag(0.5f));
+    EXPECT_EQ(AwaitGuideStep(player), 10106);
+    EXPECT_FALSE(cards[1]->InContainer());
+    ASSERT_EQ(BagManager::BagObjects().size(), 2u);
+    EXPECT_EQ(BagManager::BagObjects()[0]->EntityId(), 1);
+    EXPECT_EQ(BagManager::BagObjects()[1]->EntityId(), 2);
+    EXPECT_EQ(FollowGuideStep(player), 10106);
+    EXPECT_TRUE(bag->IsPacked());
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(kScallopGroup), 1);
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(kConchGroup), 1);
+    AwaitProcedure(player, Procedure::kMain);
+    EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::FirstLevel));
+    EXPECT_EQ(GetData<DataLevel>()->LevelId, 1002);
+    player.Restart();
+    StartGame(player);
+    EXPECT_EQ(GetData<DataLevel>()->LevelId, 1002);
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(kScallopGroup), 1);
 }
 
 TEST(Bag, EntityIdsCountOnFromOneStageToTheNext) {

@@ -10,6 +10,7 @@
 #include "framework/events/event_manager.h"
 #include "framework/module/orvex_engine.h"
 #include "framework/pools/game_object_pool_manager.h"
+#include "level/camera/depth_of_field.h"
 #include "level/camera/third_person_camera.h"
 #include "level/entities/entity_pickup_object.h"
 #include "support/framework.h"
@@ -62,6 +63,7 @@ LevelFixture::LevelFixture(const std::function<void()>& prepare, const std::func
     eye->SetTag(std::string(Camera::kMainTag));
     eye->SetEuler(Vec3(148, 0, -180));
     eye->Add<Camera>();
+    eye->Add<DepthOfField>();
     eye->Add<ThirdPersonCamera>();
 
     m_world = std::make_unique<GameWorld>();

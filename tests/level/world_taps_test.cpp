@@ -16,6 +16,8 @@
 #include "level/entities/entity_player.h"
 #include "level/entities/model_click.h"
 #include "level/level_fixture.h"
+#include "minigames/grass/load_grass.h"
+#include "minigames/grass/player_input.h"
 #include "support/framework.h"
 #include "support/heard.h"
 #include "support/log_watch.h"
@@ -191,6 +193,18 @@ TEST(LevelEnd, ARunWithoutFindsGoesHomeAndOneWithFindsHandsThemToTheBag) {
     EXPECT_EQ(handOver.powerLeft, 42);
     EXPECT_EQ(tasksDone.Count(), 1);
     EXPECT_EQ(GetData<DataLevel>()->GetLevelPassTimes(1), 2);
+}
+
+TEST(LevelSetUp, PlantsTheScenesGrassAndHandsItToTheSickle) {
+    LevelFixture level([] {
+        SetRows<CfgScene>("Id,Res,RoomNum,StartPoint,BagNumber,VegetationRes\n1,Fixture,2_2_0,0_0_0,3,SampleBeach");
+    });
+    GameWorld& world = level.World();
+    StepFrames(4);
+    const std::optional<PaintData> layout = LoadGrass::LoadGrassData("SampleBeach");
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(static_cast<int>(world.m_grassList.size()), layout->Count());
+    EXPECT_TRUE(world.player->Root()->GetInTree<PlayerInput>());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/config/level_tables.h"
 #include "data/procedures/fsm_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
@@ -91,6 +92,8 @@ protected:
 };
 
 TEST_F(GrassTest, ATapCutsThePlantsWithinItsRadiusOfTheGroundPointOnly) {
+    // The room ends just behind the tapped plant, but a tap cut takes whatever lies within its radius.
+    m_world->gridUpperRight.z = -2.95f;
     const Ref<Node> tapped = Plant({0, 0, -2.8f});
     // The finger's ray goes on behind the tapped plant to the ground, where the radius is centred.
     Plant({0.2f, 0, -3.05f});
@@ -159,11 +162,14 @@ TEST_F(GrassTest, CuttingStopsAtThePowerThreshold) {
     EXPECT_TRUE(player.IsShown("UIPowerDialog")) << "at the end of the tap cut";
     player.TapWhenReady("BtnPowerClose");
 
-    // At or below the threshold a press opens the dialog and cuts nothing.
-    player.Tap(TopOf(m_plants.back()));
-    player.Wait(1);
-    EXPECT_EQ(m_costs->Count(), 3);
-    EXPECT_TRUE(player.IsShown("UIPowerDialog"));
+    // At or below the threshold a press opens the dialog and cuts nothing, on grass or on the sand.
+    for (const Vec2& press : {TopOf(m_plants.back()), OnScreen({-0.5f, 0, -2.2f})}) {
+        player.Tap(press);
+        player.Wait(1);
+        EXPECT_EQ(m_costs->Count(), 3);
+        EXPECT_TRUE(player.IsShown("UIPowerDialog"));
+        player.TapWhenReady("BtnPowerClose");
+    }
 }
 
 TEST_F(GrassTest, ADragStopsAfterTheCutThatReachesTheThreshold) {
@@ -212,6 +218,30 @@ TEST(GrassLayouts, AreBakedFromTheirReadableFormAndNoneIsNone) {
     }
     EXPECT_FALSE(LoadGrass::LoadGrassData("NoSuchScene"));
     EXPECT_FALSE(LoadGrass::LoadGrassData(""));
+}
+
+TEST(GrassLayouts, CoverTheFindsThatTheFirstTwoGuidesCutGrassFor) {
+    Player player{{.scene = ""}};
+    StartShell(player);
+    for (const auto& [levelId, poolId] : {std::pair{1001, 10102}, std::pair{1002, 10201}}) {
+        SCOPED_TRACE(levelId);
+        for (const int sceneId : CfgLevel::Get(levelId).SceneIds) {
+            const std::optional<PaintData> layout = LoadGrass::LoadGrassData(CfgScene::Get(sceneId).VegetationRes);
+            ASSERT_TRUE(layout);
+            int finds = 0;
+            for (const CfgEventpoolTable& pool : CfgEventpool::Rows()) {
+                if (pool.Poolid != poolId) continue;
+                ++finds;
+                const Vec3 find = pool.Pos.ToVector3();
+                int around = 0;
+                for (const Vec3& plant : layout->m_positionList) {
+                    if (glm::distance(Vec2(plant.x, plant.z), Vec2(find.x, find.z)) < 0.3f) ++around;
+                }
+                EXPECT_GE(around, 8) << "plants round the find of pool " << poolId;
+            }
+            EXPECT_GT(finds, 0);
+        }
+    }
 }
 
 TEST(GrassSave, KeepsTheLayoutUnderItsKeyAndRefusesDamage) {

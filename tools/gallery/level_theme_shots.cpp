@@ -7,6 +7,7 @@
 #include "engine/assets/asset.h"
 #include "engine/scene/template.h"
 #include "gallery/shot.h"
+#include "minigames/grass/load_grass.h"
 #include "support/tables.h"
 
 namespace tide {
@@ -29,6 +30,15 @@ void LayFinds(Player& player, int scene) {
         find->SetPosition(entry.Pos.ToVector3());
         find->SetEuler(entry.Rotate.ToVector3() + object.Rotate.ToVector3());
         find->SetLocalScale(object.Scale.ToVector3());
+    }
+    if (const auto grass = LoadGrass::LoadGrassData(CfgScene::Get(scene).VegetationRes)) {
+        for (int i = 0; i < grass->Count(); ++i) {
+            Ref<Node> plant =
+                LoadAsset<Template>("Entity/Grass/PaintPrefab/PlantRoot/" + grass->m_objectNameList[i])->Instantiate();
+            plant->SetPosition(grass->m_positionList[i]);
+            plant->SetRotation(grass->m_rotationList[i]);
+            plant->SetLocalScale(grass->m_localScaleList[i]);
+        }
     }
     // The pincer rests at the lower edge, where the level holds it between pick-ups.
     LoadAsset<Template>("Entity" + CfgObject::Get(kDefaultPincer).Res)

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kNone = -1;
 
-/// The last chapter, worked out once. The row it came from is kept, so that tables replaced by tests are noticed.
+/// The last chapter, worked out once. The row it came from is kept, so that a replaced table is noticed.
 struct MaxChapterCache {
     const CfgChapterTable* row = nullptr;
     int chapterId = kNone;
@@ -32,7 +32,9 @@ const MaxChapterCache& MaxChapter() {
     MaxChapterCache& cache = *g_maxChapter;
     const auto& rows = CfgChapter::Rows();
     const CfgChapterTable* last = rows.empty() ? nullptr : &rows.back();
-    if (cache.row != last || cache.chapterId == kNone) {
+    const bool same = last && cache.row == last && cache.chapterId == last->Id &&
+                      cache.levelId == last->Id * kIdsPerChapter + last->NumLevel;
+    if (!same) {
         cache.row = last;
         cache.chapterId = last ? last->Id : kNone;
         cache.levelId = last ? last->Id * kIdsPerChapter + last->NumLevel : kNone;

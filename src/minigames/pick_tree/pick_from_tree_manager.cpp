@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "level/camera/third_person_camera.h"
 #include "level/game_world.h"
+#include "ui/ui_tools.h"
 
 namespace tide {
 
@@ -25,7 +27,14 @@ void PickFromTreeManager::CheckHavePickItem(int treeId, int itemId) {
     if (!items.empty()) return;
     m_doneTrees.push_back(treeId);
     m_canPickItem = false;
-    if (m_world) m_world->ToJudgeGameOver();
+    UITools::CloseWindow("UIPickFromTree");
+    if (!m_world) return;
+    // Once the camera is back, the level may be clear.
+    if (m_world->followCamera && m_world->followCamera->IsLookAtTree()) {
+        m_world->EndLookAtTree(Bind(m_world.Get(), [world = m_world] { world->ToJudgeGameOver(); }));
+    } else {
+        m_world->ToJudgeGameOver();
+    }
 }
 
 bool PickFromTreeManager::IsTreeDone(int treeId) const {
