@@ -18,8 +18,6 @@
 #include "level/bag/ui_bag.h"
 #include "level/bag/ui_bag_picked_up_seafoods_controller.h"
 #include "level/bag/ui_seafood_item_container.h"
-#include "level/chapters/ui_select_chapter.h"
-#include "platform/preferences.h"
 #include "support/analytics.h"
 #include "support/game.h"
 #include "support/guide.h"
@@ -221,31 +219,11 @@ TEST(Bag, AVideoThatEndsAfterAPackChangesNothing) {
     EXPECT_EQ(PackReports("itemid"), std::vector<std::string>{"1008014-2;"});
 }
 
-TEST(Bag, TheFirstLevelsGuideHasBothFindsDraggedInTurnAndThenThePack) {
-    Player player({.prepareSave = [] {
-        SaveAtLevel(1001)();
-        Preferences::SetInt(NameOf(NewbieGuideType::FirstLevel), 0);
-    }});
+TEST(Bag, AFreshSavesFirstLevelEndsInTwoGuidedDragsAndThePack) {
+    Player player;
     StartGame(player);
-    const std::vector<PackItemInfo> finds = {{kScallop, 1}, {kConch, 1}};
-    for (const PackItemInfo& find : finds) {
-        const_cast<CfgObjectTable&>(CfgObject::Get(find.ObjectId)).Bag_res = "bag_sample";
-    }
-    // The level's three steps, each a tap on a marker of the chapter list; the third ends the level.
-    UITools::OpenWindow<UISelectChapter>();
-    player.WaitFor("UISelectChapter/BtnClose");
-    player.Wait(0.5);
-    const Ref<Node> marker =
-        UITools::GetWindow<UISelectChapter>()->Scroller()->CellAt(1)->FindDescendant("LevelGuideArea");
-    const Ref<NewbieGuideManager> guides = NewbieGuideManager::Instance();
-    guides->Start2DNewbieGuide(NewbieGuideType::FirstLevel, {.target = marker});
-    guides->Add2DNewbieGuide(NewbieGuideType::FirstLevel, {.target = marker});
-    guides->Add2DNewbieGuide(NewbieGuideType::FirstLevel,
-                             {.target = marker, .clickAction = [finds] {
-                                  UITools::CloseWindow<UISelectChapter>();
-                                  BagManager::GetObjectList() = {&CfgLevel::Get(1001), finds, true, 5};
-                                  FsmManager::Instance()->Transition(Procedure::kPack);
-                              }});
+    for (const CfgObjectTable& row : CfgObject::Rows()) const_cast<CfgObjectTable&>(row).Bag_res = "bag_sample";
+    ASSERT_EQ(FsmManager::Instance()->CurrentNodeName(), Procedure::kTown);
     EXPECT_EQ(FollowGuideStep(player), 10101);
     EXPECT_EQ(FollowGuideStep(player), 10102);
     EXPECT_EQ(FollowGuideStep(player), 10103);
@@ -264,27 +242,37 @@ TEST(Bag, TheFirstLevelsGuideHasBothFindsDraggedInTurnAndThenThePack) {
     EXPECT_EQ(AwaitGuideStep(player), 10104);
     const Ref<UIBag> bag = UITools::GetWindow<UIBag>();
     const auto cards = bag->Find<UIBagPickedUpSeafoodsController>("PickedUpSeafoods")->Cards();
+    ASSERT_EQ(cards.size(), 2u);
     dragInto(inBag(-0.5f));
     EXPECT_EQ(AwaitGuideStep(player), 10105);
     EXPECT_FALSE(cards[0]->InContainer());
     EXPECT_TRUE(cards[1]->InContainer());
+    EXPECT_GT(bag->ShownValue(), 0);
     dragInto(inBag(0.5f));
     EXPECT_EQ(AwaitGuideStep(player), 10106);
     EXPECT_FALSE(cards[1]->InContainer());
     ASSERT_EQ(BagManager::BagObjects().size(), 2u);
     EXPECT_EQ(BagManager::BagObjects()[0]->EntityId(), 1);
     EXPECT_EQ(BagManager::BagObjects()[1]->EntityId(), 2);
+    std::vector<int> groups;
+    for (const auto& card : cards) groups.push_back(CfgObject::Get(card->ItemId()).Group);
     EXPECT_EQ(FollowGuideStep(player), 10106);
     EXPECT_TRUE(bag->IsPacked());
-    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(kScallopGroup), 1);
-    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(kConchGroup), 1);
+
     AwaitProcedure(player, Procedure::kMain);
     EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::FirstLevel));
+    const auto stored = [&] {
+        int count = 0;
+        for (const int group : groups) count += GetData<DataFishMarket>()->GetStoreGroupNum(group) > 0 ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(stored(), 2) << "The warehouse holds both finds";
     EXPECT_EQ(GetData<DataLevel>()->LevelId, 1002);
     player.Restart();
     StartGame(player);
     EXPECT_EQ(GetData<DataLevel>()->LevelId, 1002);
-    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(kScallopGroup), 1);
+    EXPECT_EQ(FsmManager::Instance()->CurrentNodeName(), Procedure::kMain);
+    EXPECT_EQ(stored(), 2);
 }
 
 TEST(Bag, EntityIdsCountOnFromOneStageToTheNext) {
