@@ -36,7 +36,7 @@ protected:
     /// The model of the first level's first find, which no grass covers.
     static Ref<Node> FirstFind() { return World()->GetSceneObjByEventPoolID(10101)->Avatar()->GameObj(); }
 
-    Player player{{.prepareSave = SaveAtLevel(1004)}};
+    Player player{{.prepareSave = SaveAtLevel(1008)}};
 };
 
 TEST_F(InALevel, TheExitsCancelStaysAndItsOkGoesHomeThroughTheLoadingCover) {
@@ -74,6 +74,23 @@ TEST_F(InALevel, WithoutPowerATapAsksForAVideoThatRefillsTheCellsAndThenTheTapWo
 
     player.Tap(FirstFind());
     player.WaitUntil([&] { return performances.Count() > 0; }, "the pick-up");
+}
+
+TEST_F(InALevel, TheMagnifiersVideoPointsTheHandAtATaskObjectAndItsPickUpClearsIt) {
+    Enter(1003);
+    player.Tap("BtnSearch");
+    player.TapWhenReady("BtnAdDlgOK");
+    WatchVideo(player);
+    player.Wait(0.3);
+    ASSERT_TRUE(player.IsShown("HandTemplate"));
+    const Ref<EntityPickupObject> marked = World()->targetObject;
+    ASSERT_TRUE(marked);
+    EXPECT_EQ(marked->Room(), World()->currentGridPos);
+
+    player.Tap(marked->Avatar()->GameObj());
+    player.Wait(0.3);
+    EXPECT_FALSE(player.IsShown("HandTemplate"));
+    EXPECT_FALSE(World()->targetObject);
 }
 
 }  // namespace
