@@ -227,25 +227,9 @@ TEST(Bag, TheFirstLevelsGuideHasBothFindsDraggedInTurnAndThenThePack) {
         Preferences::SetInt(NameOf(NewbieGuideType::FirstLevel), 0);
     }});
     StartGame(player);
-    const std::vector<PackItemInfo> finds = {{kScallop, 1}, {kConch, 1}};
-    for (const PackItemInfo& find : finds) {
-        const_cast<CfgObjectTable&>(CfgObject::Get(find.ObjectId)).Bag_res = "bag_sample";
-    }
-    // The level's three steps, each a tap on a marker of the chapter list; the third ends the level.
-    UITools::OpenWindow<UISelectChapter>();
-    player.WaitFor("UISelectChapter/BtnClose");
-    player.Wait(0.5);
-    const Ref<Node> marker =
-        UITools::GetWindow<UISelectChapter>()->Scroller()->CellAt(1)->FindDescendant("LevelGuideArea");
+    const_cast<CfgObjectTable&>(CfgObject::Get(kConch)).Bag_res = "bag_sample";
+    // The level's three steps find its two conches; the last one ends the level.
     const Ref<NewbieGuideManager> guides = NewbieGuideManager::Instance();
-    guides->Start2DNewbieGuide(NewbieGuideType::FirstLevel, {.target = marker});
-    guides->Add2DNewbieGuide(NewbieGuideType::FirstLevel, {.target = marker});
-    guides->Add2DNewbieGuide(NewbieGuideType::FirstLevel,
-                             {.target = marker, .clickAction = [finds] {
-                                  UITools::CloseWindow<UISelectChapter>();
-                                  BagManager::GetObjectList() = {&CfgLevel::Get(1001), finds, true, 5};
-                                  FsmManager::Instance()->Transition(Procedure::kPack);
-                              }});
     EXPECT_EQ(FollowGuideStep(player), 10101);
     EXPECT_EQ(FollowGuideStep(player), 10102);
     EXPECT_EQ(FollowGuideStep(player), 10103);
@@ -276,15 +260,14 @@ TEST(Bag, TheFirstLevelsGuideHasBothFindsDraggedInTurnAndThenThePack) {
     EXPECT_EQ(BagManager::BagObjects()[1]->EntityId(), 2);
     EXPECT_EQ(FollowGuideStep(player), 10106);
     EXPECT_TRUE(bag->IsPacked());
-    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(kScallopGroup), 1);
-    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(kConchGroup), 1);
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(kConchGroup), 2);
     AwaitProcedure(player, Procedure::kMain);
     EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::FirstLevel));
     EXPECT_EQ(GetData<DataLevel>()->LevelId, 1002);
     player.Restart();
     StartGame(player);
     EXPECT_EQ(GetData<DataLevel>()->LevelId, 1002);
-    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(kScallopGroup), 1);
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(kConchGroup), 2);
 }
 
 TEST(Bag, EntityIdsCountOnFromOneStageToTheNext) {
