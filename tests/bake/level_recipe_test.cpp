@@ -122,6 +122,7 @@ TEST_F(LevelRecipeBake, NamesTheLineOfAMistakeInARecipe) {
         {"pin conch at 0.8 2", "1001.level:4: a spot must lie within 0.5 m of the middle"},
         {"pin conch at 0 2 pool 5\npin conch at 0 3 pool 5", "1001.level:5: pool 5 is given twice"},
         {"scatter 30 of conch", "1001.level:4: room 0 0 has no clear spot left"},
+        {"rooms 4 1\npin conch at 0 2", "1001.level:4: the themes lay out ground for at most 3 x 3 rooms"},
         {"pin conch at 0 2\nhide conch", "1001.level:5: \"hide\" is not a line of a level recipe"},
         {"pin conch at 0 two", "1001.level:4: the spot's metres ahead must be a number, not \"two\""},
         {"pin conch\npin conch\nmusic Storm", "1001.level:1: there is no asset \"Audio/Music/Storm\""},
