@@ -188,7 +188,7 @@ TEST_F(GrassTest, ADragStopsAfterTheCutThatReachesTheThreshold) {
     EXPECT_FALSE(PlayerInput::IsDrag());
 }
 
-TEST_F(GrassTest, APlantHidesTheFirstFindBehindItOrUnderItsFoot) {
+TEST_F(GrassTest, APlantHidesAFindBehindItOrUnderItsFoot) {
     const auto find = [](Vec3 at, const char* tag) {
         const Ref<Node> node =
             Template::Parse(Format(R"(<Node tag="{0}"><With.BoxCollider size="0.3 0.24 0.3"/></Node>)", tag))
