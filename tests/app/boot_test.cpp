@@ -136,6 +136,8 @@ TEST(Boot, TheGameStartsWithEveryWebServiceDown) {
                        }});
         StartGame(player);
         player.Wait(35);
+        // Without the server's time the home's sign-in button cannot know the day, and its record says so.
+        TakeErrors("服务器时间错误");
     }
 }
 

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "data/config/level_tables.h"
@@ -18,8 +20,6 @@
 #include "level/bag/ui_bag.h"
 #include "level/bag/ui_bag_picked_up_seafoods_controller.h"
 #include "level/bag/ui_seafood_item_container.h"
-#include "level/chapters/ui_select_chapter.h"
-#include "platform/preferences.h"
 #include "support/analytics.h"
 #include "support/game.h"
 #include "support/guide.h"
@@ -55,10 +55,6 @@ public:
     explicit BagStage(int frontier) : player({.prepareSave = SaveAtLevel(frontier)}) { StartGame(player); }
 
     void Open(int levelId, std::vector<PackItemInfo> finds, bool tasksDone = true) {
-        for (const PackItemInfo& find : finds) {
-            // The sample model stands in for the finds' own until they have theirs.
-            const_cast<CfgObjectTable&>(CfgObject::Get(find.ObjectId)).Bag_res = "bag_sample";
-        }
         GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(levelId);
         BagManager::GetObjectList() = {&CfgLevel::Get(levelId), std::move(finds), tasksDone, 12};
         FsmManager::Instance()->Transition(Procedure::kPack);
@@ -221,15 +217,10 @@ TEST(Bag, AVideoThatEndsAfterAPackChangesNothing) {
     EXPECT_EQ(PackReports("itemid"), std::vector<std::string>{"1008014-2;"});
 }
 
-TEST(Bag, TheFirstLevelsGuideHasBothFindsDraggedInTurnAndThenThePack) {
-    Player player({.prepareSave = [] {
-        SaveAtLevel(1001)();
-        Preferences::SetInt(NameOf(NewbieGuideType::FirstLevel), 0);
-    }});
+TEST(Bag, AFreshSavesFirstLevelEndsInTwoGuidedDragsAndThePack) {
+    Player player;
     StartGame(player);
-    const_cast<CfgObjectTable&>(CfgObject::Get(kConch)).Bag_res = "bag_sample";
-    // The level's three steps find its two conches; the last one ends the level.
-    const Ref<NewbieGuideManager> guides = NewbieGuideManager::Instance();
+    ASSERT_EQ(FsmManager::Instance()->CurrentNodeName(), Procedure::kTown);
     EXPECT_EQ(FollowGuideStep(player), 10101);
     EXPECT_EQ(FollowGuideStep(player), 10102);
     EXPECT_EQ(FollowGuideStep(player), 10103);
@@ -248,26 +239,37 @@ TEST(Bag, TheFirstLevelsGuideHasBothFindsDraggedInTurnAndThenThePack) {
     EXPECT_EQ(AwaitGuideStep(player), 10104);
     const Ref<UIBag> bag = UITools::GetWindow<UIBag>();
     const auto cards = bag->Find<UIBagPickedUpSeafoodsController>("PickedUpSeafoods")->Cards();
+    ASSERT_EQ(cards.size(), 2u);
     dragInto(inBag(-0.5f));
     EXPECT_EQ(AwaitGuideStep(player), 10105);
     EXPECT_FALSE(cards[0]->InContainer());
     EXPECT_TRUE(cards[1]->InContainer());
+    EXPECT_GT(bag->ShownValue(), 0);
     dragInto(inBag(0.5f));
     EXPECT_EQ(AwaitGuideStep(player), 10106);
     EXPECT_FALSE(cards[1]->InContainer());
     ASSERT_EQ(BagManager::BagObjects().size(), 2u);
     EXPECT_EQ(BagManager::BagObjects()[0]->EntityId(), 1);
     EXPECT_EQ(BagManager::BagObjects()[1]->EntityId(), 2);
+    std::map<int, int> packed;
+    for (const auto& card : cards) packed[CfgObject::Get(card->ItemId()).Group] += card->ItemNum();
     EXPECT_EQ(FollowGuideStep(player), 10106);
     EXPECT_TRUE(bag->IsPacked());
-    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(kConchGroup), 2);
+
     AwaitProcedure(player, Procedure::kMain);
     EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::FirstLevel));
+    const auto stored = [&] {
+        std::map<int, int> counts;
+        for (const auto& [group, count] : packed) counts[group] = GetData<DataFishMarket>()->GetStoreGroupNum(group);
+        return counts;
+    };
+    EXPECT_EQ(stored(), packed) << "The warehouse holds both finds";
     EXPECT_EQ(GetData<DataLevel>()->LevelId, 1002);
     player.Restart();
     StartGame(player);
     EXPECT_EQ(GetData<DataLevel>()->LevelId, 1002);
-    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(kConchGroup), 2);
+    EXPECT_EQ(FsmManager::Instance()->CurrentNodeName(), Procedure::kMain);
+    EXPECT_EQ(stored(), packed);
 }
 
 TEST(Bag, EntityIdsCountOnFromOneStageToTheNext) {

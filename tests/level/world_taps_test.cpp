@@ -18,6 +18,7 @@
 #include "level/level_fixture.h"
 #include "minigames/grass/load_grass.h"
 #include "minigames/grass/player_input.h"
+#include "support/analytics.h"
 #include "support/framework.h"
 #include "support/heard.h"
 #include "support/log_watch.h"
@@ -193,6 +194,30 @@ TEST(LevelEnd, ARunWithoutFindsGoesHomeAndOneWithFindsHandsThemToTheBag) {
     EXPECT_EQ(handOver.powerLeft, 42);
     EXPECT_EQ(tasksDone.Count(), 1);
     EXPECT_EQ(GetData<DataLevel>()->GetLevelPassTimes(1), 2);
+    // Entered, a find, left without finds, left with them.
+    EXPECT_THAT(ReportedValues("stage", "type"), testing::ElementsAre("0", "2", "3", "1"));
+    EXPECT_THAT(ReportedValues("stage", "itemid"), testing::ElementsAre("", "", "11-1", "11-1;"));
+}
+
+TEST(LevelEntities, AFishArrivesHiddenAndKeepsItsOwnVisibility) {
+    LevelFixture level([] {
+        SetRows<CfgObject>(
+            "default,Res,/Fixture/Thing\nId,Group,Type,InBag\n101,101,0,0\n11,1,0,1\n12,2,0,1\n13,3,5,5\n14,9999,0,1\n"
+            "16,16,9,2\n18,18,8,1");
+    });
+    GameWorld& world = level.World();
+    auto fish = std::make_unique<EntityPickupObject>(world.ObjId + 1);
+    fish->Create(&world, 18, 1, nullptr, nullptr, Vec3(0), Vec3(0, 0, -2));
+    const Ref<EntityPickupObject> caught = fish.get();
+    world.AddFishObj(std::move(fish));
+    StepFrames(2);
+    TakeErrors("Fixture/");
+    EXPECT_FALSE(caught->Avatar()->GameObj()->IsActive());
+    caught->Avatar()->GameObj()->SetActive(true);
+    caught->Root()->SetActive(false);
+    world.RefreshObjecsVisible();
+    EXPECT_FALSE(caught->Root()->IsActive()) << "the fishing game shows its fish";
+    EXPECT_EQ(world.RoomHasItemNum(), 3);
 }
 
 TEST(LevelSetUp, PlantsTheScenesGrassAndHandsItToTheSickle) {

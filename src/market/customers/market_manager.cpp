@@ -46,7 +46,7 @@ std::vector<int> Shuffled(std::vector<int> stalls) {
 
 void SendAway(MarketNPC& thief, EThiefResult result) {
     thief.ThiefResult = result;
-    if (thief.UINpc) thief.UINpc->IsReachToEnd = true;
+    if (thief.UINpc) thief.UINpc->SetReachToEnd(true);
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 
 namespace tide {
 
-/// The digging game. It is opened with the tapped `EntityPickupObject` and closes itself after sending either
-/// `BattleEvent::ActionBossEvent` (the dig ended) or `BattleEvent::ActionExitEvent` (the player left). The game itself
-/// comes with the other mini-games; so far only the class exists.
+/// The digging game. Its user data is the tapped object, a `Ref<EntityPickupObject>` (`MiniGameEntry::From`). It
+/// closes itself after sending either `BattleEvent::ActionBossEvent` (the dig ended) or `BattleEvent::ActionExitEvent`
+/// (the player left). The game comes with the other mini-games; so far only the class exists, for the pick-up's
+/// hand-over to open.
 class UIDigGame final : public CanvasWindow {};
 
 }  // namespace tide

@@ -1,0 +1,7 @@
+#include "hall/area/ui_send.h"
+
+namespace tide {
+
+TIDE_COMPONENT(UISend);
+
+}  // namespace tide

@@ -1,0 +1,174 @@
+#include "hall/walkers/ui_npc_base.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/procedures/fsm_manager.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_ray_caster.h"
+#include "engine/motion/figure.h"
+#include "engine/paths/spline.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/node.h"
+#include "engine/scene/rect.h"
+#include "platform/clock.h"
+
+namespace tide {
+namespace {
+
+constexpr int kSortingMiddle = 450;
+constexpr float kSortingSpread = 700;
+constexpr int kStepAccuracy = 3;
+
+struct Facing {
+    const char* clip;
+    float scaleX;
+};
+
+Facing FacingOf(UINPCBase::NPCDirection dir) {
+    using D = UINPCBase::NPCDirection;
+    switch (dir) {
+        case D::Left: return {"c_walking01", -1};
+        case D::Right: return {"f_walking01", 1};
+        case D::Up: return {"c_walking01", 1};
+        case D::Down: return {"f_walking01", -1};
+        case D::Idle_Front_Left: return {"f_stand01", 1};
+        case D::Idle_Back_Left: return {"c_stand01", -1};
+        case D::Idle_Front_Right: return {"f_stand01", -1};
+        case D::Idle_Back_Right: return {"c_stand01", 1};
+    }
+    return {"f_stand01", 1};
+}
+
+bool IsInGame() {
+    const Ref<FsmManager> fsm = FsmManager::Instance();
+    return fsm && fsm->IsInGame();
+}
+
+}  // namespace
+
+TIDE_COMPONENT(UINPCBase);
+
+int UINPCBase::SortingOrderAt(float y) {
+    return kSortingMiddle - static_cast<int>(std::trunc(y / kContentHeight * kSortingSpread));
+}
+
+void UINPCBase::SetUpNPC(Ref<Spline> spline, float initialPosition) {
+    m_normalizedT = std::clamp(initialPosition, 0.0f, 1.0f);
+    NpcCurve = spline;
+    GetNode().SetActive(true);
+    isInit = true;
+    isReachToEnd = false;
+    speed = defaultSpeed;
+    const bool inGame = IsInGame();
+    SetFrozen(inGame);
+    if (const Ref<CanvasRayCaster> caster = GetNode().Get<CanvasRayCaster>()) caster->SetEnabled(!inGame);
+    if (const Ref<Node> debate = GetNode().FindDescendant("Debate")) {
+        if (const Ref<CanvasRayCaster> caster = debate->Get<CanvasRayCaster>()) caster->SetEnabled(!inGame);
+    }
+}
+
+void UINPCBase::SetFrozen(bool frozen) {
+    if (skeletonAnimation) skeletonAnimation->SetFrozen(frozen);
+}
+
+void UINPCBase::OnUpdate() {
+    if (isInit) {
+        isInit = false;
+        StartRoutine(task_NpcAction());
+        npcInIdle();
+    }
+    if (npcCanvas) npcCanvas->SetSortingOrder(SortingOrderAt(GetNode().GetRect().AnchoredPosition().y));
+    DoUpdate();
+}
+
+void UINPCBase::PlayMove(Vec3 tangent) {
+    if (tangent.x > 0 && tangent.y >= 0) return PlayDirection(NPCDirection::Up);
+    if (tangent.x >= 0 && tangent.y < 0) return PlayDirection(NPCDirection::Right);
+    if (tangent.x <= 0 && tangent.y > 0) return PlayDirection(NPCDirection::Left);
+    if (tangent.x < 0 && tangent.y <= 0) return PlayDirection(NPCDirection::Down);
+}
+
+void UINPCBase::PlayIdle(Vec3 tangent) {
+    if (tangent.x > 0 && tangent.y >= 0) return PlayDirection(NPCDirection::Idle_Back_Right);
+    if (tangent.x >= 0 && tangent.y < 0) return PlayDirection(NPCDirection::Idle_Front_Left);
+    if (tangent.x <= 0 && tangent.y > 0) return PlayDirection(NPCDirection::Idle_Back_Left);
+    if (tangent.x < 0 && tangent.y <= 0) return PlayDirection(NPCDirection::Idle_Front_Right);
+}
+
+void UINPCBase::PlayDirection(NPCDirection dir) {
+    if (dir == currentDir && m_hasPlayed) return;
+    currentDir = dir;
+    m_hasPlayed = true;
+    if (!skeletonAnimation) return;
+    const Facing facing = FacingOf(dir);
+    skeletonAnimation->SetFlipped(false);
+    skeletonAnimation->SetFlipped(facing.scaleX < 0);
+    skeletonAnimation->Play(facing.clip, true);
+}
+
+void UINPCBase::npcInIdle() {
+    if (!npcIdle) return;
+    StepAlongSpline();
+}
+
+void UINPCBase::StepAlongSpline() {
+    if (!NpcCurve) return;
+    const Ref<Node> parent = GetNode().Parent();
+    const float zoom = parent ? parent->LocalScale().x : 1;
+    const Vec3 point = NpcCurve->MoveAlong(m_normalizedT, Clock::Delta() * speed * zoom, kStepAccuracy);
+    GetNode().SetPosition(point);
+    npcTargetPosition = point;
+    lastCurvePosition = NpcCurve->GetNode().Position();
+}
+
+void UINPCBase::PlaceAtStart() {
+    lastCurvePosition = NpcCurve->GetNode().Position();
+    const Vec3 start = NpcCurve->PointAt(0);
+    GetNode().SetPosition(start);
+    npcTargetPosition = start;
+}
+
+Vec3 UINPCBase::TravelTangent() const {
+    const Vec3 tangent = NpcCurve->TangentAt(m_normalizedT);
+    return speed < 0 ? -tangent : tangent;
+}
+
+Ref<Node> UINPCBase::NextPoint() const {
+    return NpcCurve->SegmentAt(m_normalizedT).second;
+}
+
+bool UINPCBase::HasArrived(const Node& point) const {
+    return glm::distance(GetNode().Position(), point.Position()) < kArrivalDistance;
+}
+
+Routine UINPCBase::LookAround() {
+    const float saved = speed;
+    npcIdle = true;
+    speed = 0;
+    PlayDirection(NPCDirection::Idle_Back_Left);
+    co_await Seconds(1);
+    PlayDirection(NPCDirection::Idle_Back_Right);
+    co_await Seconds(1);
+    lastNpcIdleTime = static_cast<float>(Clock::GameTime());
+    npcIdle = false;
+    speed = saved;
+}
+
+Routine UINPCBase::task_NpcAction() {
+    if (!NpcCurve) co_return;
+    PlaceAtStart();
+    while (true) {
+        PlayIdle(NpcCurve->TangentAt(m_normalizedT));
+        co_await NextFrame();
+    }
+}
+
+void UINPCBase::Describe(Fields& fields) {
+    fields("body", skeletonAnimation);
+    fields("defaultSpeed", defaultSpeed);
+    fields("idleCD", NpcIdleCD);
+    fields("npcCanvas", npcCanvas);
+}
+
+}  // namespace tide

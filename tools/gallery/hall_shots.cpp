@@ -1,0 +1,64 @@
+#include <fmt/format.h>
+
+#include "gallery/shot.h"
+#include "hall/area/ui_build.h"
+#include "hall/booth/ui_level_up.h"
+#include "hall/page/pinch_zoom.h"
+#include "hall/page/ui_hall_page.h"
+#include "hall/ui_exhibition_hall.h"
+#include "platform/preferences.h"
+#include "support/game.h"
+#include "ui/ui_tools.h"
+
+namespace tide {
+namespace {
+
+/// Two blocks open, goods on four stalls, coins waiting at two.
+void PrepareMarket() {
+    SaveAtLevel(2003)();
+    Preferences::SetString("STORAGE_DATA_ExhibitionHall",
+                           R"({"unlockedMarketBlock":[1001,1002],)"
+                           R"("stallLevel":{"1":2,"2":3,"3":1,"4":1,"5":1,"6":1},)"
+                           R"("allStallItems":{"1":{"ItemId":1008024,"ItemNum":8},"2":{"ItemId":1008014,"ItemNum":12},)"
+                           R"("3":{"ItemId":1008054,"ItemNum":5},"5":{"ItemId":1008094,"ItemNum":2}},)"
+                           R"("stallCoins":{"2":40,"3":12},"stallCoinCount":{"2":4,"3":1}})");
+    Preferences::SetString("STORAGE_DATA_PLAYER", R"({"Coins":2400,"Exp":800})");
+}
+
+void Market(Player& player) {
+    StartGame(player);
+    player.WaitFor("UIExhibitionHall");
+    player.Wait(6);
+}
+
+/// The whole floor plan, zoomed out as far as it goes.
+void Overview(Player& player) {
+    StartGame(player);
+    player.WaitFor("UIExhibitionHall");
+    const Ref<UIHallPage> page = UITools::GetWindow<UIExhibitionHall>()->Page();
+    page->SetContentGuidePosAndScale(Vec2(0), Vec3(page->Zoom()->ZoomMin()));
+    player.Wait(8);
+}
+
+void Build(Player& player) {
+    StartGame(player);
+    player.WaitFor("UIExhibitionHall");
+    UITools::OpenWindow<UIBuild>(1003);
+    player.Wait(1);
+}
+
+void LevelUp(Player& player) {
+    StartGame(player);
+    player.WaitFor("UIExhibitionHall");
+    UITools::OpenWindow<UILevelUp>(2);
+    player.Wait(1);
+}
+
+}  // namespace
+
+GALLERY_SHOT("hall", Market, {.prepareSave = PrepareMarket});
+GALLERY_SHOT("hall_overview", Overview, {.prepareSave = PrepareMarket});
+GALLERY_SHOT("UIBuild", Build, {.prepareSave = PrepareMarket});
+GALLERY_SHOT("UILevelUp", LevelUp, {.prepareSave = PrepareMarket});
+
+}  // namespace tide
