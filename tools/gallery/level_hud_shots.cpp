@@ -8,6 +8,7 @@
 #include "level/popups/ui_all_clear.h"
 #include "level/popups/ui_special_event_window.h"
 #include "support/game.h"
+#include "support/guide.h"
 #include "support/shell.h"
 #include "support/tables.h"
 #include "ui/ui_tools.h"
@@ -59,6 +60,15 @@ void ShowHudInALevel(Player& player) {
     player.Wait(4);
 }
 
+/// A fresh save's first guided steps: the tap, then the grass.
+template <int Steps>
+void ShowFirstGuide(Player& player) {
+    StartGame(player);
+    for (int i = 1; i < Steps; ++i) FollowGuideStep(player);
+    AwaitGuideStep(player);
+    player.Wait(0.5);
+}
+
 void ShowHudIntro(Player& player) {
     StartShell(player);
     UITools::OpenWindow<UIMain>(BeachSetup());
@@ -92,6 +102,8 @@ void ShowSpecialEvent(Player& player) {
 GALLERY_SHOT("level_hud", ShowHud, {.scene = "Scene/SampleBeach", .prepareSave = SaveAtLevel(1007)});
 GALLERY_SHOT("level_hud_hints", ShowHudHints, {.scene = "Scene/SampleBeach", .prepareSave = SaveAtLevel(1007)});
 GALLERY_SHOT("level_hud_in_level", ShowHudInALevel, {.prepareSave = SaveAtLevel(1007)});
+GALLERY_SHOT("level_guide_tap", ShowFirstGuide<1>);
+GALLERY_SHOT("level_guide_grass", ShowFirstGuide<2>);
 GALLERY_SHOT("level_hud_intro", ShowHudIntro, {.scene = "Scene/SampleBeach"});
 GALLERY_SHOT("level_all_clear", ShowAllClear, {.scene = "Scene/SampleBeach"});
 GALLERY_SHOT("level_special_event", ShowSpecialEvent, {.scene = "Scene/SampleBeach"});

@@ -64,8 +64,9 @@ private:
 /// One recipe, read, laid out and checked, and the files that it becomes.
 class LevelBaker {
 public:
-    LevelBaker(Oven& oven, const Catalogue& catalogue, const Source& source)
-        : m_oven(oven), m_catalogue(catalogue), m_source(source) {}
+    /// `roomSize` is the constants' `Width` and `High`.
+    LevelBaker(Oven& oven, const Catalogue& catalogue, const Source& source, std::pair<float, float> roomSize)
+        : m_oven(oven), m_catalogue(catalogue), m_source(source), m_width(roomSize.first), m_high(roomSize.second) {}
 
     /// The level's id, 0 when the recipe is too broken to go on.
     int Read() {
@@ -304,14 +305,11 @@ private:
         return {.path = m_source.path, .location = "GrassProgram/" + scene, .extension = ".grass", .bytes = layout};
     }
 
-public:
-    float m_width = 2;
-    float m_high = 3;
-
-private:
     Oven& m_oven;
     const Catalogue& m_catalogue;
     const Source& m_source;
+    float m_width;
+    float m_high;
     LevelRecipe m_recipe;
     std::vector<LaidPoint> m_points;
     std::map<const RecipePoints*, std::vector<int>> m_objects;
@@ -339,14 +337,12 @@ public:
 
     void Bake(Oven& oven, std::span<const Source* const> sources) override {
         const Catalogue catalogue(oven);
-        const auto [width, high] = RoomSize(oven);
+        const std::pair<float, float> roomSize = RoomSize(oven);
         std::map<int, Place> levels;
         std::map<int, Place> pools;
         std::vector<std::unique_ptr<LevelBaker>> bakers;
         for (const Source* source : sources) {
-            auto& baker = *bakers.emplace_back(std::make_unique<LevelBaker>(oven, catalogue, *source));
-            baker.m_width = width;
-            baker.m_high = high;
+            auto& baker = *bakers.emplace_back(std::make_unique<LevelBaker>(oven, catalogue, *source, roomSize));
             const int id = baker.Read();
             if (id == 0) continue;
             if (const auto [earlier, isNew] = levels.try_emplace(id, baker.Recipe().place); !isNew) {
