@@ -78,9 +78,10 @@ TEST_F(LevelRecipeBake, LaysARecipeOutIntoTheRowsAndTheSceneOfItsLevel) {
 
     std::vector<std::tuple<int, int, int>> spawns;
     for (const CfgSpawnTable& spawn : CfgSpawn::Rows()) spawns.emplace_back(spawn.Id, spawn.FirstPool, spawn.EventPool);
-    EXPECT_THAT(spawns, ElementsAre(std::tuple{100101, 10150, 10150}, std::tuple{100102, 10101, 0},
-                                    std::tuple{100103, 10102, 0}, std::tuple{100104, 10103, 0},
-                                    std::tuple{100105, 10104, 10104}, std::tuple{100106, 0, 10105}));
+    // The pools that the first level's guide looks for go only to pins that name them.
+    EXPECT_THAT(spawns, ElementsAre(std::tuple{100101, 10150, 10150}, std::tuple{100102, 10103, 0},
+                                    std::tuple{100103, 10104, 0}, std::tuple{100104, 10105, 0},
+                                    std::tuple{100105, 10106, 10106}, std::tuple{100106, 0, 10107}));
 
     // Room (x, y) lies at (-2x, 0, -3y), and "right" on the screen is -x.
     const CfgEventpoolTable& pinned = CfgEventpool::Get(1015001);
@@ -88,12 +89,12 @@ TEST_F(LevelRecipeBake, LaysARecipeOutIntoTheRowsAndTheSceneOfItsLevel) {
     EXPECT_EQ(pinned.Objectid, 11);
     EXPECT_FLOAT_EQ(pinned.Pos.x, -0.2f);
     EXPECT_FLOAT_EQ(pinned.Pos.z, -6.0f);
-    EXPECT_EQ(CfgEventpool::TryFind(1010402), nullptr) << "a pin has one entry";
-    EXPECT_EQ(CfgEventpool::Get(1010401).Num, 2);
+    EXPECT_EQ(CfgEventpool::TryFind(1010602), nullptr) << "a pin has one entry";
+    EXPECT_EQ(CfgEventpool::Get(1010601).Num, 2);
 
     // The scatter draws 11 or starfish at three spots of the start room, clear of each other.
     std::vector<VectorF3> spots;
-    for (const int pool : {10101, 10102, 10103}) {
+    for (const int pool : {10103, 10104, 10105}) {
         const CfgEventpoolTable& conch = CfgEventpool::Get(pool * 100 + 1);
         const CfgEventpoolTable& starfish = CfgEventpool::Get(pool * 100 + 2);
         EXPECT_EQ(conch.Objectid, 11);
@@ -117,7 +118,7 @@ TEST_F(LevelRecipeBake, NamesTheLineOfAMistakeInARecipe) {
         {"pin crab at 0 2", "1001.level:4: no object has the icon crab"},
         {"pin 99 at 0 2", "1001.level:4: there is no Object 99"},
         {"pin conch at 0 2\npin conch at 0 3 event 5", "1001.level:5: there is no Specialevent 5"},
-        {"pin conch at 0 2\npin conch at 0 3 event 5", "1001.level:5: row 1010201, column SpecialEventId: there is no"},
+        {"pin conch at 0 2\npin conch at 0 3 event 5", "1001.level:5: row 1010401, column SpecialEventId: there is no"},
         {"pin conch in 2 0 at 0 2", "1001.level:4: room 2 0 lies outside the 2 x 1 rooms"},
         {"pin conch at 0.8 2", "1001.level:4: a spot must lie within 0.5 m of the middle"},
         {"pin conch at 0 2 pool 5\npin conch at 0 3 pool 5", "1001.level:5: pool 5 is given twice"},

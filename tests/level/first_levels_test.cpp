@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "data/config/object_tables.h"
 #include "data/levels/data_level.h"
 #include "data/levels/level_helper.h"
 #include "data/procedures/fsm_manager.h"
 #include "data/save/data_manager.h"
 #include "data/warehouse/data_fish_market.h"
 #include "engine/render/camera.h"
+#include "level/entities/entity_avatar.h"
+#include "level/entities/entity_pickup_object.h"
+#include "level/game_world.h"
 #include "platform/preferences.h"
 #include "support/game.h"
 #include "support/guide.h"
@@ -17,6 +21,7 @@ namespace tide {
 namespace {
 
 constexpr int kConchGroup = 100801;
+constexpr int kDriftBottle = 1008924;
 
 /// Drags the card that the guide's hole shows down out of the list and over the bag, at x metres from its middle.
 void DragIntoTheBag(Player& player, float x) {
@@ -27,6 +32,22 @@ void DragIntoTheBag(Player& player, float x) {
     player.Wait(0.2);
     player.Release();
     player.Wait(1.5);
+}
+
+/// Enters a level from the home, as its quick-begin does, and waits until it can be played.
+void EnterFromHome(Player& player, int level) {
+    LevelHelper::EnterLevel(level);
+    AwaitProcedure(player, Procedure::kTown);
+    player.WaitFor("UIMain/BtnExit");
+    player.Wait(2);
+}
+
+/// The model of the level's first object of that id, for the test to tap as a player would.
+Ref<Node> ModelOf(int objectId) {
+    for (const Ref<EntityPickupObject>& object : FsmManager::Instance()->GameWorld()->GetAllObjects()) {
+        if (object->Avatar()->TabAvatar()->Id == objectId) return object->Avatar()->GameObj();
+    }
+    throw std::runtime_error("the level has no such object");
 }
 
 TEST(FirstLevels, AFreshSaveIsGuidedFromItsTwoConchesIntoTheBagAndHome) {
@@ -58,12 +79,29 @@ TEST(FirstLevels, TheSecondLevelsGuideCutsTapsClimbsAndTapsTwice) {
         Preferences::SetInt(NameOf(NewbieGuideType::SecondLevel), 0);
     }});
     StartGame(player);
-    // As the home's quick-begin does.
-    LevelHelper::EnterLevel(1002);
-    AwaitProcedure(player, Procedure::kTown);
+    EnterFromHome(player, 1002);
     for (const int step : {10301, 10302, 10303, 10304, 10305}) EXPECT_EQ(FollowGuideStep(player), step);
     AwaitProcedure(player, Procedure::kPack);
     EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::SecondLevel));
+}
+
+TEST(FirstLevels, TheBottleOfLevel1003LeadsToItsNoteAndTheNoteMarksAFind) {
+    Player player({.prepareSave = SaveAtLevel(1003)});
+    StartGame(player);
+    EnterFromHome(player, 1003);
+    player.TapWhenReady("UIMain/BtnRight");
+    player.Wait(2);
+    ASSERT_FALSE(FsmManager::Instance()->GameWorld()->targetObject);
+    player.TapWhenReady(ModelOf(kDriftBottle));
+    player.WaitFor("UISpecialEventWindow/FirstBtn", 10);
+    EXPECT_TRUE(player.Sees("漂流瓶"));
+    player.TapWhenReady("UISpecialEventWindow/FirstBtn");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees("瓶中的纸条")) << "the first option chains to the note";
+    player.TapWhenReady("UISpecialEventWindow/FirstBtn");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.IsShown("UISpecialEventWindow/FirstBtn"));
+    EXPECT_TRUE(FsmManager::Instance()->GameWorld()->targetObject) << "the map marks a find";
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ namespace {
 
 using Report = std::function<void(const Place&, const std::string&)>;
 
+/// The level's guides look for the objects of these pools, so a pool gets such an id only from a pin that names it.
+constexpr int kGuidePools[] = {10101, 10102, 10201, 10205, 10206, 10305, 20121, 20631, 60101};
+
 /// The largest grid that the themes' ground covers.
 constexpr int kMostRooms = 3;
 
@@ -202,10 +205,12 @@ LevelRecipe ReadLevelRecipe(const Source& source, const Report& report) {
 std::vector<LaidPoint> LayOutLevel(const LevelRecipe& recipe, const Report& report) {
     RandomStream random(recipe.seed * 7919 + static_cast<std::uint64_t>(recipe.id));
     const int poolBase = (recipe.id / 1000 * 100 + recipe.id % 1000) * 100;
-    std::set<int> usedPools;
+    std::set<int> usedPools(std::begin(kGuidePools), std::end(kGuidePools));
+    std::set<int> givenPools;
     for (const RecipePoints& points : recipe.points) {
         if (points.pool == 0) continue;
-        if (!usedPools.insert(points.pool).second)
+        usedPools.insert(points.pool);
+        if (!givenPools.insert(points.pool).second)
             report(points.place, fmt::format("pool {} is given twice", points.pool));
     }
 
