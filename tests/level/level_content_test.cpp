@@ -124,7 +124,6 @@ TEST_F(LevelContent, EveryFindOfALevelCanBeShownSoldAndPacked) {
     std::set<int> levelsWithScenes;
     std::set<int> finds;
     for (const CfgLevelTable& level : CfgLevel::Rows()) {
-        if (level.ChapterId > 1 && level.Id != 2001) continue;
         for (const int scene : level.SceneIds) {
             ASSERT_TRUE(CfgScene::TryFind(scene)) << "level " << level.Id << " has no scene " << scene;
             EXPECT_TRUE(TryLoadAsset<AssetBase>("Scene/" + CfgScene::Get(scene).Res)) << scene;
@@ -137,7 +136,7 @@ TEST_F(LevelContent, EveryFindOfALevelCanBeShownSoldAndPacked) {
         }
         levelsWithScenes.insert(level.Id);
     }
-    EXPECT_THAT(levelsWithScenes, testing::IsSupersetOf({1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 2001}));
+    EXPECT_EQ(levelsWithScenes.size(), CfgLevel::Rows().size());
     bool hasEasterEgg = false;
     bool hasBonus = false;
     for (const int id : finds) {
