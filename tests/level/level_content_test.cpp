@@ -161,6 +161,9 @@ TEST_F(LevelContent, EverySpecialEventCanBeClosedAndDoesWhatItSays) {
         EXPECT_TRUE(event.CostGold01 == 0 || event.CostGold02 == 0) << "the window has no close button";
         EXPECT_GE(event.CostGold01, 0) << "only the second option can ask for a video";
         EXPECT_TRUE(TryLoadAsset<AssetBase>("UITexture/IconSpecialEvent/" + event.PicRes));
+        if (!event.ModelName.empty()) {
+            EXPECT_TRUE(TryLoadAsset<Template>("Entity" + event.ModelName));
+        }
         for (const auto& [effectId, cost] :
              {std::pair{event.Options01, event.CostGold01}, std::pair{event.Options02, event.CostGold02}}) {
             const CfgSpecialeventeffectTable& effect = CfgSpecialeventeffect::Get(effectId);
