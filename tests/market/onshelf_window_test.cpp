@@ -123,11 +123,12 @@ TEST(StockingJourney, AnEmptyStallIsStockedFromTheWarehouseThroughItsAddButton) 
     EXPECT_FALSE(UIExhibitionHall::SelectedBooth());
 }
 
-/// Guide 5 as its steps come: the first on the hall (here a tap anywhere), then the goods cell, then the stall.
-void StartStockingGuide() {
-    constexpr auto kType = NewbieGuideType::ExhibitGoods;
+/// Guide 5 as its steps come: the first on the hall (here a tap anywhere), then the goods cell, then the stall. Guide
+/// 12 has the first two.
+void StartStockingGuide(NewbieGuideType kType = NewbieGuideType::ExhibitGoods) {
+    const std::string third = kType == NewbieGuideType::ExhibitGoods ? "\n3,{0},1,5" : "";
     SetRows<CfgTutorials>(
-        Format("Id,GroupId,GuidanceType,TriggerType\n1,{0},1,5\n2,{0},1,0\n3,{0},1,5", static_cast<int>(kType)));
+        Format("Id,GroupId,GuidanceType,TriggerType\n1,{0},1,5\n2,{0},1,0" + third, static_cast<int>(kType)));
     NewbieGuideManager::Instance()->InitNewbieGuideTable();
     Preferences::SetInt(NameOf(kType), 0);
     NewbieGuideManager::Instance()->Start2DNewbieGuide(kType, {});
@@ -141,6 +142,22 @@ TEST_F(StockingWindow, WithOneGoodsTheGuidePointsAtItAndStocksIt) {
     FollowGuideStep(player);
     EXPECT_EQ(Hall()->GetStallItems(kStall), (StallItemInfo{kConch, 3}));
     EXPECT_FALSE(UITools::GetWindow<UIOnshelf>());
+}
+
+TEST_F(StockingWindow, TheSecondStockingGuideTopsUpAStockedStallWithNoGoodsLost) {
+    const Ref<DataFishMarket> store = GetData<DataFishMarket>();
+    Hall()->AddStallItem(kStall, kConch, Capacity() - 2);
+    store->ReqStoreObjects(kScallop, 3, "测试");
+    store->ReqStoreObjects(kConch, 5, "测试");
+    StartStockingGuide(NewbieGuideType::ExhibitGoodsAgain);
+    FollowGuideStep(player);
+    Open();
+    // The guide points at the second goods: the conches, as the larger scallops come first.
+    FollowGuideStep(player);
+    player.WaitUntil([] { return !UITools::GetWindow<UIOnshelf>(); }, "the stocking");
+    EXPECT_EQ(Hall()->GetStallItems(kStall), (StallItemInfo{kConch, Capacity()}));
+    EXPECT_EQ(store->GetStoreGroupNum(kConchGroup), 3);
+    EXPECT_EQ(store->GetStoreGroupNum(kScallop / 10), 3);
 }
 
 TEST_F(StockingWindow, WithNothingInStoreItSaysSoAndTheStockingGuideEndsWithoutFreeGoods) {
