@@ -247,6 +247,26 @@ TEST_F(Home, WithoutEnergyALevelOpensTheEnergyWindow) {
     EXPECT_EQ(FsmManager::Instance()->CurrentNodeName(), Procedure::kMain);
 }
 
+TEST_F(Home, AnEntryReachedIsAnnouncedOnceThenOpens) {
+    Start(2005);
+    EXPECT_TRUE(player->IsShown("UIHome/EntryGroceryLock"));
+    GetData<DataLevel>()->LevelId = 2006;
+    GetData<DataLevel>()->SetDirty();
+    SendMessage(PlayerEvent::LevelUnlock{});
+    player->WaitFor("UIFunctionUnlock/name");
+    EXPECT_EQ(player->TextOf("UIFunctionUnlock/name"), "工具铺");
+    AwaitHome(*player);
+    EXPECT_FALSE(player->IsShown("UIHome/EntryGroceryLock"));
+    player->Tap("UIHome/EntryGrocery");
+    player->WaitFor("UISeatoolShop");
+
+    player->Restart();
+    AwaitProcedure(*player, Procedure::kMain);
+    player->Wait(2);
+    EXPECT_FALSE(player->IsShown("UIFunctionUnlock"));
+    EXPECT_FALSE(player->IsShown("UIHome/EntryGroceryLock"));
+}
+
 TEST_F(Home, EveryOpenEntryOpensItsWindow) {
     Start(3006);
     const std::pair<const char*, const char*> entries[] = {

@@ -72,6 +72,7 @@ void Onshelf(Player& player) {
 
 GALLERY_SHOT("UIHome", Home, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UIHome_early", Home, {.prepareSave = SaveAtLevel(1004)});
+GALLERY_SHOT("UIHome_locked", Home, {.prepareSave = SaveAtLevel(2004)});
 GALLERY_SHOT("UITask", Task, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UITask_done", TaskDone, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UIHome_level_up", LevelUp, {.prepareSave = SaveAtLevel(1004)});
