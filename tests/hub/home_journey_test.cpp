@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/config/event_tables.h"
+#include "data/config/guide_tables.h"
 #include "data/config/level_tables.h"
 #include "data/energy/energy_manager.h"
 #include "data/levels/data_level.h"
@@ -22,6 +23,9 @@
 #include "platform/display.h"
 #include "platform/preferences.h"
 #include "support/game.h"
+#include "support/guide.h"
+#include "support/tables.h"
+#include "ui/guide/newbie_guide_manager.h"
 #include "ui/guide/newbie_guide_type.h"
 #include "ui/ui_tools.h"
 #include "workers/data_worker.h"
@@ -224,6 +228,20 @@ TEST(HomeGuides, TheWorkerGuideGivesAnExperienceBookOnlyToWhoHasNone) {
         SendMessage(PlayerEvent::CheckStartManagerWorkerGuide{});
         player.Wait(0.5);
         EXPECT_EQ(Player_()->GetItem(2001), owned == 0 ? 1 : owned);
+    }
+}
+
+TEST(HomeGuides, AtTheSecondLevelEveryVisitPointsAtTheChapterList) {
+    Player player({.prepareSave = SaveAtLevel(1002)});
+    AwaitHome(player);
+    SetRows<CfgTutorials>(Format("Id,GroupId,GuidanceType,TriggerType\n1,{0},1,0", int(NewbieGuideType::GoToLevel)));
+    NewbieGuideManager::Instance()->InitNewbieGuideTable();
+    for (int visit = 0; visit < 2; ++visit) {
+        UITools::OpenWindow<UIHome>();
+        FollowGuideStep(player);
+        player.WaitFor("UISelectChapter");
+        UITools::CloseWindow("UISelectChapter");
+        player.Wait(0.3);
     }
 }
 
