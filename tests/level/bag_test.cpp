@@ -20,8 +20,10 @@
 #include "level/bag/ui_seafood_item_container.h"
 #include "support/analytics.h"
 #include "support/game.h"
+#include "support/guide.h"
 #include "support/heard.h"
 #include "support/videos.h"
+#include "ui/guide/newbie_guide_manager.h"
 #include "ui/ui_tools.h"
 
 namespace tide {
@@ -215,6 +217,62 @@ TEST(Bag, AVideoThatEndsAfterAPackChangesNothing) {
     EXPECT_EQ(stage.Stored(kConchGroup), 2);
     EXPECT_EQ(stage.Stored(kScallopGroup), 0);
     EXPECT_EQ(PackReports("itemid"), std::vector<std::string>{"1008014-2;"});
+}
+
+TEST(Bag, AFreshSavesFirstLevelEndsInTwoGuidedDragsAndThePack) {
+    Player player;
+    StartGame(player);
+    for (const CfgObjectTable& row : CfgObject::Rows()) const_cast<CfgObjectTable&>(row).Bag_res = "bag_sample";
+    ASSERT_EQ(FsmManager::Instance()->CurrentNodeName(), Procedure::kTown);
+    EXPECT_EQ(FollowGuideStep(player), 10101);
+    EXPECT_EQ(FollowGuideStep(player), 10102);
+    EXPECT_EQ(FollowGuideStep(player), 10103);
+    AwaitProcedure(player, Procedure::kPack);
+
+    const auto dragInto = [&](Vec2 to) {
+        const Vec2 hole = GuideHole(player);
+        player.Press(hole);
+        player.MoveTo(hole + Vec2(0, -160), 0.2);
+        player.MoveTo(to, 0.3);
+        player.Wait(0.2);
+        player.Release();
+        player.Wait(1.5);  // The step judges the drop a second later.
+    };
+    const auto inBag = [](float x) { return Vec2(Camera::Main()->WorldToScreen(Vec3(x, 0.6f, 0))); };
+    EXPECT_EQ(AwaitGuideStep(player), 10104);
+    const Ref<UIBag> bag = UITools::GetWindow<UIBag>();
+    const auto cards = bag->Find<UIBagPickedUpSeafoodsController>("PickedUpSeafoods")->Cards();
+    ASSERT_EQ(cards.size(), 2u);
+    dragInto(inBag(-0.5f));
+    EXPECT_EQ(AwaitGuideStep(player), 10105);
+    EXPECT_FALSE(cards[0]->InContainer());
+    EXPECT_TRUE(cards[1]->InContainer());
+    EXPECT_GT(bag->ShownValue(), 0);
+    dragInto(inBag(0.5f));
+    EXPECT_EQ(AwaitGuideStep(player), 10106);
+    EXPECT_FALSE(cards[1]->InContainer());
+    ASSERT_EQ(BagManager::BagObjects().size(), 2u);
+    EXPECT_EQ(BagManager::BagObjects()[0]->EntityId(), 1);
+    EXPECT_EQ(BagManager::BagObjects()[1]->EntityId(), 2);
+    std::vector<int> groups;
+    for (const auto& card : cards) groups.push_back(CfgObject::Get(card->ItemId()).Group);
+    EXPECT_EQ(FollowGuideStep(player), 10106);
+    EXPECT_TRUE(bag->IsPacked());
+
+    AwaitProcedure(player, Procedure::kMain);
+    EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::FirstLevel));
+    const auto stored = [&] {
+        int count = 0;
+        for (const int group : groups) count += GetData<DataFishMarket>()->GetStoreGroupNum(group) > 0 ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(stored(), 2) << "The warehouse holds both finds";
+    EXPECT_EQ(GetData<DataLevel>()->LevelId, 1002);
+    player.Restart();
+    StartGame(player);
+    EXPECT_EQ(GetData<DataLevel>()->LevelId, 1002);
+    EXPECT_EQ(FsmManager::Instance()->CurrentNodeName(), Procedure::kMain);
+    EXPECT_EQ(stored(), 2);
 }
 
 TEST(Bag, EntityIdsCountOnFromOneStageToTheNext) {

@@ -38,9 +38,16 @@ void PackSome(Player& player) {
     player.Wait(1);
 }
 
+void Pack(Player& player) {
+    PackSome(player);
+    player.Tap("UIBag/BtnPack");
+    player.Wait(0.6);
+}
+
 }  // namespace
 
 GALLERY_SHOT("bag", OpenBag);
+GALLERY_SHOT("bag_packed", Pack);
 GALLERY_SHOT("bag_packing", PackSome);
 
 }  // namespace tide

@@ -30,6 +30,13 @@ void OpenChapters(Player& player) {
     player.Wait(1);
 }
 
+void ScrollToTheEnd(Player& player) {
+    OpenChapters(player);
+    const Ref<UISelectChapter> list = UITools::GetWindow<UISelectChapter>();
+    list->Scroller()->ScrollToCell(list->GetNumberOfCells() - 1);
+    player.Wait(0.5);
+}
+
 void OpenNextChapter(Player& player) {
     StartGame(player);
     UITools::OpenWindow<UIUnlockNextChapter>(2);
@@ -41,6 +48,7 @@ void OpenNextChapter(Player& player) {
 
 GALLERY_SHOT("chapters", OpenChapters, {.prepareSave = SaveInChapterTwo});
 GALLERY_SHOT("chapters_unlock", OpenChapters, {.prepareSave = SaveAtChapterEnd});
+GALLERY_SHOT("chapters_end", ScrollToTheEnd, {.prepareSave = SaveInChapterTwo});
 GALLERY_SHOT("next_chapter", OpenNextChapter, {.prepareSave = SaveAtChapterEnd});
 
 }  // namespace tide

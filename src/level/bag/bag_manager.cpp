@@ -17,6 +17,8 @@ namespace {
 struct BagState {
     BagHandOver handOver;
     std::vector<std::unique_ptr<EntityDragObject>> objects;
+    /// Packed finds, which stay in the bag for the victory and go when the stage ends.
+    std::vector<std::unique_ptr<EntityDragObject>> packed;
     /// Kept beside `objects`, for callers that only look.
     std::vector<Ref<EntityDragObject>> refs;
     int objId = 1;
@@ -31,19 +33,17 @@ void SyncRefs(BagState& bag) {
     for (const auto& object : bag.objects) bag.refs.emplace_back(object.get());
 }
 
-/// Ends the entity. A packed find's model stays in the bag for the victory, and goes with the stage's scene.
-void Forget(BagState& bag, std::size_t index, bool destroyModel) {
-    std::unique_ptr<EntityDragObject> object = std::move(bag.objects[index]);
-    bag.objects.erase(bag.objects.begin() + static_cast<std::ptrdiff_t>(index));
-    SyncRefs(bag);
-    if (destroyModel) object->DestroyModel();
+void End(std::unique_ptr<EntityDragObject> object) {
+    object->Destroy();
     Retire(std::move(object));
 }
 
-void ForgetAll(BagState& bag, bool destroyModels) {
-    while (!bag.objects.empty()) Forget(bag, bag.objects.size() - 1, destroyModels);
-    bag.currentDragObjId = 0;
-    bag.isDraging = false;
+/// Takes the object out of the bag's list.
+std::unique_ptr<EntityDragObject> Take(BagState& bag, std::size_t index) {
+    std::unique_ptr<EntityDragObject> object = std::move(bag.objects[index]);
+    bag.objects.erase(bag.objects.begin() + static_cast<std::ptrdiff_t>(index));
+    SyncRefs(bag);
+    return object;
 }
 
 }  // namespace
@@ -55,8 +55,9 @@ BagHandOver& GetObjectList() {
 Ref<EntityDragObject> CreateDragObject(const PackItemInfo& itemInfo, Vec3 position, Quat rotation) {
     BagState& bag = *g_bag;
     const int entityId = bag.objId++;
-    bag.objects.push_back(EntityDragObject::Create(entityId, itemInfo, position, rotation));
+    bag.objects.push_back(std::make_unique<EntityDragObject>(entityId));
     const Ref<EntityDragObject> object(bag.objects.back().get());
+    object->Create(itemInfo, position, rotation);
     SyncRefs(bag);
     bag.currentDragObjId = entityId;
     SendMessage(BagEvent::InBagitemChangeEvent{.ItemId = itemInfo.ObjectId, .ItemNum = itemInfo.ObjectNum, .Ratio = 1});
@@ -80,7 +81,7 @@ void Update() {
         if (!controller->IsOutOfBag) continue;
         const int id = object.ItemId();
         const int num = object.ItemInfo().ObjectNum;
-        Forget(bag, i, true);
+        End(Take(bag, i));
         SendMessage(BagEvent::BackToContainerEvent{.ItemId = id, .ItemNum = num});
         SendMessage(BagEvent::InBagitemChangeEvent{.ItemId = id, .ItemNum = num, .Ratio = -1});
     }
@@ -90,12 +91,25 @@ OrderedMap<int, int> PackBagItemIds() {
     BagState& bag = *g_bag;
     OrderedMap<int, int> packed;
     for (const auto& object : bag.objects) packed[object->ItemId()] += object->ItemInfo().ObjectNum;
-    ForgetAll(bag, false);
+    while (!bag.objects.empty()) {
+        std::unique_ptr<EntityDragObject> object = Take(bag, bag.objects.size() - 1);
+        object->Freeze();
+        bag.packed.push_back(std::move(object));
+    }
+    bag.currentDragObjId = 0;
+    bag.isDraging = false;
     return packed;
 }
 
 void ClearBag() {
-    ForgetAll(*g_bag, true);
+    BagState& bag = *g_bag;
+    while (!bag.objects.empty()) End(Take(bag, bag.objects.size() - 1));
+    while (!bag.packed.empty()) {
+        End(std::move(bag.packed.back()));
+        bag.packed.pop_back();
+    }
+    bag.currentDragObjId = 0;
+    bag.isDraging = false;
 }
 
 const std::vector<Ref<EntityDragObject>>& BagObjects() {

@@ -3,52 +3,44 @@
 #include <memory>
 
 #include "engine/core/maths.h"
-#include "engine/scene/node.h"
-#include "framework/assets/asset_operation_handle.h"
+#include "level/entities/entity_object.h"
 #include "level/pack_item_info.h"
 
 namespace tide {
 
 class EntityDragController;
-struct CfgObjectTable;
 
-/// A find in the bag scene: its bag model ("Entity/BagEntity/" + `Bag_res`), which is made where the finger is and
-/// then follows it or tumbles under physics. The bag stage owns it; it ends when it falls out or the bag is packed.
-class EntityDragObject final : public Object {
+/// A find in the bag scene, with its bag model ("Entity/BagEntity/" + `Bag_res`), which is made where the finger is and
+/// then follows it or tumbles under physics. It belongs to no level world; the bag stage owns it.
+class EntityDragObject final : public EntityObject {
 public:
-    static constexpr const char* kModelFolder = "Entity/BagEntity/";
-    /// Where a model waits until it is placed under the finger, below the floor and out of sight.
+    /// Where a model waits until the finger places it, below the floor and out of sight.
     static constexpr float kPrepareHeight = -1.1f;
 
-    static std::unique_ptr<EntityDragObject> Create(int entityId, const PackItemInfo& itemInfo, Vec3 position,
-                                                    Quat rotation);
-    ~EntityDragObject() override;
+    explicit EntityDragObject(int entityId) : EntityObject(entityId) {}
 
-    int EntityId() const { return m_entityId; }
+    /// Makes the root at the point and starts loading the model.
+    void Create(const PackItemInfo& itemInfo, Vec3 position, Quat rotation);
+
+    int EntityId() const { return EntityID(); }
     const PackItemInfo& ItemInfo() const { return m_itemInfo; }
     int ItemId() const { return m_itemInfo.ObjectId; }
     /// Null while the model loads, and if it has none.
-    Ref<Node> Model() const { return m_model; }
+    Ref<Node> Model() const;
+    /// Null while the model loads, and if the model lacks one.
     Ref<EntityDragController> Controller() const { return m_controller; }
-    bool IsModelReady() const { return bool(m_model); }
 
     void BeginDrag() { m_isDragging = true; }
     void EndDrag() { m_isDragging = false; }
     bool IsDragging() const { return m_isDragging; }
-
-    /// Removes the model from the scene.
-    void DestroyModel();
+    /// Stops the model from answering to the finger, as for a find that has been packed.
+    void Freeze();
 
 private:
-    EntityDragObject(int entityId, const PackItemInfo& itemInfo) : m_entityId(entityId), m_itemInfo(itemInfo) {}
-    void OnPrepareAvatar(const AssetOperationHandle& handle);
+    void OnPrepareAvatar() override;
+    void OnDestroy() override;
 
-    int m_entityId;
     PackItemInfo m_itemInfo;
-    Vec3 m_position{0};
-    Quat m_rotation{1, 0, 0, 0};
-    ScopedAssetHandle m_handle;
-    Ref<Node> m_model;
     Ref<EntityDragController> m_controller;
     bool m_isDragging = false;
 };
