@@ -6,6 +6,7 @@
 #include "data/warehouse/data_fish_market.h"
 #include "engine/scene/node.h"
 #include "engine/scene/rect.h"
+#include "hall/area/ui_booth_block.h"
 #include "hall/area/ui_build.h"
 #include "hall/booth/ui_exhibition_booth.h"
 #include "hall/booth/ui_level_up.h"
@@ -15,6 +16,7 @@
 #include "hall/ui_exhibition_hall.h"
 #include "hall/walkers/ui_exhibition_npc.h"
 #include "market/customers/market_manager.h"
+#include "platform/display.h"
 #include "platform/preferences.h"
 #include "support/game.h"
 #include "support/guide.h"
@@ -22,6 +24,7 @@
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/guide/newbie_guide_sequence.h"
 #include "ui/ui_tools.h"
+#include "ui/widgets/ui_sprite.h"
 
 namespace tide {
 namespace {
@@ -142,6 +145,120 @@ TEST(HallJourney, TheHallNeitherPansNorZoomsBeforeTheFirstCoinsAreCollected) {
     player.Wait(0.5);
     EXPECT_EQ(ContentPosition(), before);
     EXPECT_EQ(ContentScale(), 1);
+}
+
+TEST(HallJourney, LockedBlocksShowWhatTheyWaitFor) {
+    // At player level 6 the blocks that need levels 1, 3 and 5 can be bought, the one at 8 is the next, 11 waits.
+    Player player({.prepareSave = Save(2003, 50, "")});
+    ArriveHome(player);
+    Page()->SetContentGuidePosAndScale(Vec2(0), Vec3(Page()->Zoom()->ZoomMin()));
+    player.Wait(0.5);
+    const auto badge = [&](int block) {
+        return Require<UISprite>(*player.Find(fmt::format("Block_{}/UnlockImage", block)))->SpriteName();
+    };
+    for (const int block : {1001, 1002, 1003}) {
+        EXPECT_EQ(badge(block), "icon_unlock_Image") << block;
+        EXPECT_FALSE(player.IsShown(fmt::format("Block_{}/UnlockCost", block)));
+    }
+    EXPECT_EQ(badge(1004), "icon_level_Image");
+    EXPECT_EQ(player.TextOf("Block_1004/UnlockCost"), "8级");
+    EXPECT_TRUE(player.IsShown("Block_1005/UnlockBooth"));
+    EXPECT_FALSE(player.IsShown("Block_1005/UnlockButton"));
+
+    player.Tap("Block_1004/UnlockButton");
+    EXPECT_TRUE(player.Sees("等级不够，无法解锁!"));
+    EXPECT_FALSE(UITools::GetWindow<UIBuild>());
+}
+
+/// Drags the floor so that the rows above come into view.
+void LookFurtherUp(Player& player) {
+    player.DragBy(Vec2(Display::Size()) * Vec2(0.5f, 0.6f), Vec2(0, -0.3f * static_cast<float>(Display::Size().y)));
+    player.Wait(1);
+}
+
+TEST(HallJourney, ABlockIsBoughtInTheBuildWindowAndItsStallsOpen) {
+    Player player({.prepareSave = Save(2003, 600, kFirstBlockStocked)});
+    ArriveHome(player);
+    LookFurtherUp(player);
+    player.Tap("Block_1002/UnlockButton");
+    player.WaitFor("UIBuild");
+    EXPECT_EQ(player.TextOf("UIBuild/CostTxt"), "500");
+    EXPECT_EQ(player.TextOf("UIBuild/BuildText"), "修建");
+    player.Tap("UIBuild/BuildBtn");
+    player.Wait(1);
+    EXPECT_FALSE(UITools::GetWindow<UIBuild>());
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_TRUE(Hall()->IsMarketBlockUnlock(1002));
+    for (const int stall : {4, 5, 6}) {
+        EXPECT_EQ(Hall()->GetStallLevel(stall), 1);
+        EXPECT_TRUE(player.IsShown(fmt::format("Booth_{}", stall)));
+    }
+    EXPECT_FALSE(player.IsShown("Block_1002/UnlockBooth"));
+
+    // Too few coins for the next: the window says so, and the button refuses.
+    LookFurtherUp(player);
+    player.Tap("Block_1003/UnlockButton");
+    player.WaitFor("UIBuild");
+    EXPECT_EQ(player.TextOf("UIBuild/BuildText"), "现金不足");
+    EXPECT_EQ(Require<UISprite>(*player.Find("UIBuild/BuildBtn"))->SpriteName(), "btn_greyM_Image");
+    player.Tap("UIBuild/BuildBtn");
+    EXPECT_TRUE(player.Sees("金币不足"));
+    EXPECT_TRUE(player.IsShown("UIBuild"));
+    EXPECT_FALSE(Hall()->IsMarketBlockUnlock(1003));
+    EXPECT_EQ(Coins(), 100);
+}
+
+TEST(HallJourney, ABlockThatOpenedWhileTheBuildWindowStoodOpenIsNotSoldAgain) {
+    Player player({.prepareSave = Save(1003, 300, "")});
+    ArriveHome(player);
+    player.Tap("Block_1001/UnlockButton");
+    player.WaitFor("UIBuild");
+    Hall()->UnlockNewMarketBlock(1001);  // As a skipped guide does.
+    player.Tap("UIBuild/BuildBtn");
+    player.Wait(0.5);
+    EXPECT_FALSE(UITools::GetWindow<UIBuild>());
+    EXPECT_EQ(Coins(), 300);
+    EXPECT_EQ(std::ranges::count(Hall()->GetUnlockMarketBlock(), 1001), 1);
+}
+
+TEST(HallJourney, AStallIsLevelledUpUntilItsTopLevel) {
+    const std::string hall = R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":3,"3":1}})";
+    Player player({.prepareSave = Save(2003, 6000, hall)});
+    ArriveHome(player);
+    player.Tap("Booth_2/BoothClick");
+    player.Tap("Booth_2/UpgradeBtn");
+    player.WaitFor("UILevelUp");
+    EXPECT_EQ(player.TextOf("UILevelUp/TxtCurPrice"), "20.0%");
+    EXPECT_EQ(player.TextOf("UILevelUp/TxtNextCapcity"), "22");
+    player.Tap("UILevelUp/BtnUpgrade");
+    EXPECT_EQ(Hall()->GetStallLevel(2), 4);
+    EXPECT_EQ(Coins(), 6000 - 1400);
+    player.Tap("UILevelUp/BtnUpgrade");
+    EXPECT_EQ(Hall()->GetStallLevel(2), 5);
+    EXPECT_EQ(Coins(), 6000 - 1400 - 3600);
+    EXPECT_TRUE(player.IsShown("UILevelUp/MaxContent"));
+    EXPECT_FALSE(player.IsShown("UILevelUp/BtnUpgrade"));
+    EXPECT_EQ(player.TextOf("UILevelUp/TxtMaxPrice"), "50.0%");
+
+    // The hidden button at the top level must neither charge nor pay.
+    UITools::GetWindow<UILevelUp>()->ClickUpgrade();
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_EQ(Hall()->GetStallLevel(2), 5);
+    EXPECT_EQ(player.TextOf("Booth_2/LevelText"), "5");
+}
+
+TEST(HallJourney, TooFewCoinsGreyTheUpgradeButton) {
+    const std::string hall = R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1}})";
+    Player player({.prepareSave = Save(2003, 119, hall)});
+    ArriveHome(player);
+    player.Tap("Booth_2/BoothClick");
+    player.Tap("Booth_2/UpgradeBtn");
+    player.WaitFor("UILevelUp");
+    EXPECT_EQ(player.TextOf("UILevelUp/TxtUpgrade"), "现金不足");
+    player.Tap("UILevelUp/BtnUpgrade");
+    EXPECT_TRUE(player.Sees("金币不足"));
+    EXPECT_EQ(Hall()->GetStallLevel(2), 1);
+    EXPECT_EQ(Coins(), 119);
 }
 
 }  // namespace
