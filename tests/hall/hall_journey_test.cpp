@@ -1,9 +1,12 @@
+#include <set>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
 #include "data/warehouse/data_fish_market.h"
+#include "engine/motion/figure.h"
 #include "engine/scene/node.h"
 #include "engine/scene/rect.h"
 #include "hall/area/ui_booth_block.h"
@@ -259,6 +262,83 @@ TEST(HallJourney, TooFewCoinsGreyTheUpgradeButton) {
     EXPECT_TRUE(player.Sees("金币不足"));
     EXPECT_EQ(Hall()->GetStallLevel(2), 1);
     EXPECT_EQ(Coins(), 119);
+}
+
+TEST(HallJourney, TheUnlockGuideBuildsTheFirstBlockAndHandsOverToStocking) {
+    Player player({.prepareSave = Save(1003, 300, "", {NewbieGuideType::UnlockBooth, NewbieGuideType::ExhibitGoods})});
+    ArriveHome(player);
+    EXPECT_EQ(FollowGuideStep(player), 10401);
+    player.WaitFor("UIBuild");
+    EXPECT_EQ(FollowGuideStep(player), 10402);
+    EXPECT_TRUE(Hall()->IsMarketBlockUnlock(1001));
+    EXPECT_EQ(Coins(), 200);
+    EXPECT_FALSE(UITools::GetWindow<UIBuild>());
+    EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::UnlockBooth));
+    EXPECT_EQ(AwaitGuideStep(player), 10501);
+    EXPECT_TRUE(player.IsShown("Booth_2"));
+}
+
+TEST(HallJourney, TenWrongTapsEndTheUnlockGuideWithTheBlockOpen) {
+    Player player({.prepareSave = Save(1003, 300, "", {NewbieGuideType::UnlockBooth, NewbieGuideType::ExhibitGoods})});
+    ArriveHome(player);
+    EXPECT_EQ(AwaitGuideStep(player), 10401);
+    const Vec2 corner = Vec2(Display::Size()) * Vec2(0.9f, 0.12f);
+    for (int tap = 0; tap < 10; ++tap) player.Tap(corner);
+    player.Wait(1);
+    EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::UnlockBooth));
+    EXPECT_TRUE(Hall()->IsMarketBlockUnlock(1001));
+    EXPECT_EQ(Coins(), 300);
+    EXPECT_EQ(AwaitGuideStep(player), 10501);
+}
+
+TEST(HallJourney, TakingGoodsOffPutsThemBackAndTheHallIsAsLeftAfterARestart) {
+    const std::string hall = R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":2,"2":1,"3":1},)"
+                             R"("allStallItems":{"1":{"ItemId":1008014,"ItemNum":5},"3":{"ItemId":1008024,"ItemNum":4}},)"
+                             R"("stallCoins":{"3":30},"stallCoinCount":{"3":3}})";
+    Player player({.prepareSave = Save(2003, 50, hall)});
+    ArriveHome(player);
+    const int stored = GetData<DataFishMarket>()->GetStoreItemNum(kGuideGoods);
+    player.Tap("Booth_1/BoothClick");
+    player.Tap("Booth_1/RemoveItemBtn");
+    player.TapWhenReady(Target::Caption("确定"));
+    player.Wait(0.5);
+    EXPECT_FALSE(Hall()->GetStallItems(1));
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreItemNum(kGuideGoods), stored + 5);
+    EXPECT_EQ(player.TextOf("Booth_1/NameText"), "空闲");
+
+    player.Restart();
+    ArriveHome(player);
+    EXPECT_EQ(Hall()->GetStallLevel(1), 2);
+    EXPECT_FALSE(Hall()->GetStallItems(1));
+    EXPECT_EQ(Hall()->GetStallItems(3)->ItemNum, 4);
+    EXPECT_EQ(Require<UIExhibitionBooth>(*player.Find("Booth_3"))->ShownCoinCount(), 3);
+    EXPECT_EQ(player.TextOf("Booth_3/NumText"), "4/6");
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreItemNum(kGuideGoods), stored + 5);
+}
+
+TEST(HallJourney, BehindALevelTheHallIsHiddenDeafAndFrozenAndComesBackWhole) {
+    Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
+    ArriveHome(player);
+    player.WaitUntil([] { return !Page()->Customers().empty(); }, "a customer", 30);
+    const Ref<UIExhibitionHall> hall = UITools::GetWindow<UIExhibitionHall>();
+    hall->RunBackGround(true);
+    player.Wait(0.2);
+    EXPECT_FALSE(player.IsShown("Booth_2"));
+    EXPECT_FALSE(Page()->Zoom()->IsEnabled());
+    for (const Ref<UIExhibitionNPC>& walker : Page()->Customers()) EXPECT_TRUE(walker->Body()->IsFrozen());
+    const float before = Page()->Customers().front()->NormalizedT();
+    player.Wait(1);
+    EXPECT_NE(Page()->Customers().front()->NormalizedT(), before) << "walkers go on walking behind a level";
+
+    hall->RunBackGround(false);
+    player.Wait(0.2);
+    EXPECT_TRUE(player.IsShown("Booth_2"));
+    EXPECT_TRUE(Page()->Zoom()->IsEnabled());
+    for (const Ref<UIExhibitionNPC>& walker : Page()->Customers()) EXPECT_FALSE(walker->Body()->IsFrozen());
+    std::set<const MarketNPC*> models;
+    for (const Ref<UIExhibitionNPC>& walker : Page()->Customers()) models.insert(walker->Model().get());
+    EXPECT_EQ(models.size(), Page()->Customers().size()) << "no customer has two walkers";
+    EXPECT_EQ(models.size(), MarketManager::Instance()->GetMarketNpcList().size());
 }
 
 }  // namespace
