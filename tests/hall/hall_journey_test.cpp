@@ -14,10 +14,12 @@
 #include "hall/booth/ui_exhibition_booth.h"
 #include "hall/booth/ui_level_up.h"
 #include "hall/data_exhibition_hall.h"
+#include "hall/museum/exhibition_manager.h"
 #include "hall/page/pinch_zoom.h"
 #include "hall/page/ui_hall_page.h"
 #include "hall/ui_exhibition_hall.h"
 #include "hall/walkers/ui_exhibition_npc.h"
+#include "hall/walkers/ui_worker_npc.h"
 #include "market/customers/market_manager.h"
 #include "platform/display.h"
 #include "platform/preferences.h"
@@ -28,6 +30,8 @@
 #include "ui/guide/newbie_guide_sequence.h"
 #include "ui/ui_tools.h"
 #include "ui/widgets/ui_sprite.h"
+#include "workers/data_worker.h"
+#include "workers/worker_manager.h"
 
 namespace tide {
 namespace {
@@ -292,9 +296,10 @@ TEST(HallJourney, TenWrongTapsEndTheUnlockGuideWithTheBlockOpen) {
 }
 
 TEST(HallJourney, TakingGoodsOffPutsThemBackAndTheHallIsAsLeftAfterARestart) {
-    const std::string hall = R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":2,"2":1,"3":1},)"
-                             R"("allStallItems":{"1":{"ItemId":1008014,"ItemNum":5},"3":{"ItemId":1008024,"ItemNum":4}},)"
-                             R"("stallCoins":{"3":30},"stallCoinCount":{"3":3}})";
+    const std::string hall =
+        R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":2,"2":1,"3":1},)"
+        R"("allStallItems":{"1":{"ItemId":1008014,"ItemNum":5},"3":{"ItemId":1008024,"ItemNum":4}},)"
+        R"("stallCoins":{"3":30},"stallCoinCount":{"3":3}})";
     Player player({.prepareSave = Save(2003, 50, hall)});
     ArriveHome(player);
     const int stored = GetData<DataFishMarket>()->GetStoreItemNum(kGuideGoods);
@@ -339,6 +344,71 @@ TEST(HallJourney, BehindALevelTheHallIsHiddenDeafAndFrozenAndComesBackWhole) {
     for (const Ref<UIExhibitionNPC>& walker : Page()->Customers()) models.insert(walker->Model().get());
     EXPECT_EQ(models.size(), Page()->Customers().size()) << "no customer has two walkers";
     EXPECT_EQ(models.size(), MarketManager::Instance()->GetMarketNpcList().size());
+}
+
+TEST(HallJourney, AHallOpenedLateGivesWalkersToTheCustomersAndTouristsAlreadyThere) {
+    const std::string hall = R"({"unlockedAreaID":[1],"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
+                             R"("allStallItems":{"2":{"ItemId":1008014,"ItemNum":9}}})";
+    Player player({.prepareSave = Save(2003, 50, hall)});
+    ArriveHome(player);
+    player.WaitUntil([] { return !ExhibitionManager::Instance()->GetTouristNpcList().empty(); }, "a tourist", 40);
+    player.WaitUntil([] { return !MarketManager::Instance()->GetMarketNpcList().empty(); }, "a customer", 40);
+    UITools::CloseWindow<UIExhibitionHall>();
+    player.Wait(0.5);
+    UITools::OpenWindow<UIExhibitionHall>();
+    player.WaitFor("UIExhibitionHall");
+    player.Wait(0.5);
+    EXPECT_EQ(Page()->Customers().size(), MarketManager::Instance()->GetMarketNpcList().size());
+    EXPECT_EQ(Page()->Tourists().size(), ExhibitionManager::Instance()->GetTouristNpcList().size());
+    for (const auto& customer : MarketManager::Instance()->GetMarketNpcList()) EXPECT_TRUE(customer->UINpc);
+}
+
+TEST(HallJourney, APostedWorkerStandsAtItsBlockUntilTakenOff) {
+    Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
+    ArriveHome(player);
+    GetData<DataWorker>()->ObtainWork(1003);
+    WorkerManager::Instance()->SendWorkerToBlock(1001, 1003, true);
+    player.Wait(0.5);
+    ASSERT_EQ(Page()->Workers().size(), 1u);
+    const Ref<UIWorkerNPC> worker = Page()->Workers().front();
+    EXPECT_EQ(worker->BlockID(), 1001);
+    const Ref<Node> seller = Page()->GetNode().FindDescendant("blockPath_1001")->FindChild("seller");
+    EXPECT_LT(glm::distance(worker->GetNode().Position(), seller->Position()), kArrivalDistance);
+    WorkerManager::Instance()->RemoveWorkerFromBlock(1001, true);
+    player.Wait(0.5);
+    EXPECT_TRUE(Page()->Workers().empty());
+}
+
+TEST(HallJourney, AWalkerFacesItsWayAndIsDrawnByItsHeight) {
+    Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
+    ArriveHome(player);
+    player.WaitUntil([] { return !Page()->Customers().empty(); }, "a customer", 30);
+    const Ref<UIExhibitionNPC> walker = Page()->Customers().front();
+    const struct {
+        Vec3 tangent;
+        bool walking;
+        const char* clip;
+        bool flipped;
+    } cases[] = {{{1, 0, 0}, true, "c_walking01", false},   {{1, -1, 0}, true, "f_walking01", false},
+                 {{-1, 1, 0}, true, "c_walking01", true},   {{-1, -1, 0}, true, "f_walking01", true},
+                 {{1, 1, 0}, false, "c_stand01", false},    {{0, -1, 0}, false, "f_stand01", false},
+                 {{-1, 0.5f, 0}, false, "c_stand01", true}, {{-1, 0, 0}, false, "f_stand01", true}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.clip);
+        if (test.walking) {
+            walker->PlayMove(test.tangent);
+        } else {
+            walker->PlayIdle(test.tangent);
+        }
+        EXPECT_EQ(walker->Body()->State(), test.clip);
+        EXPECT_EQ(walker->Body()->IsFlipped(), test.flipped);
+    }
+    const UINPCBase::NPCDirection facing = walker->CurrentDir();
+    walker->PlayMove(Vec3(0));
+    EXPECT_EQ(walker->CurrentDir(), facing) << "a standstill keeps the facing";
+
+    for (const auto& [y, order] : {std::pair{0.0f, 450}, {4562.0f, -250}, {-4562.0f, 1150}, {100.0f, 435}})
+        EXPECT_EQ(UINPCBase::SortingOrderAt(y), order) << y;
 }
 
 }  // namespace
