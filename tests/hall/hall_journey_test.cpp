@@ -411,5 +411,34 @@ TEST(HallJourney, AWalkerFacesItsWayAndIsDrawnByItsHeight) {
         EXPECT_EQ(UINPCBase::SortingOrderAt(y), order) << y;
 }
 
+TEST(HallJourney, TheUpgradeGuideRaisesTheGuideStallForFreeAndAsksForMoreGoods) {
+    const std::string hall = R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
+                             R"("allStallItems":{"2":{"ItemId":1008014,"ItemNum":6}}})";
+    Player player(
+        {.prepareSave = Save(2003, 50, hall, {NewbieGuideType::UpgradeBooth, NewbieGuideType::ExhibitGoodsAgain})});
+    ArriveHome(player);
+    for (const int step : {11101, 11102, 11103, 11104}) EXPECT_EQ(FollowGuideStep(player), step);
+    EXPECT_EQ(Hall()->GetStallLevel(2), 2);
+    EXPECT_EQ(Coins(), 50) << "the guided first upgrade is free";
+    EXPECT_EQ(Hall()->GetStallItems(2)->ItemNum, 6) << "no goods are lost";
+    EXPECT_FALSE(UITools::GetWindow<UILevelUp>());
+    EXPECT_EQ(AwaitGuideStep(player), 11201);
+}
+
+TEST(HallJourney, FocusingAPostOpensItsPanelAndZoomsOnIt) {
+    Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
+    ArriveHome(player);
+    UITools::GetWindow<UIExhibitionHall>()->FocusBlock(-1002);
+    player.Wait(0.5);
+    EXPECT_NEAR(ContentScale(), PinchZoom::kFocusScale, 1e-4);
+    EXPECT_TRUE(UIExhibitionHall::SelectedBlock()->IsSelected());
+    EXPECT_EQ(UIExhibitionHall::SelectedBlock()->BlockId(), -1002);
+    EXPECT_TRUE(player.IsShown("Block_-1002/UISend"));
+
+    player.Tap(Vec2(Display::Size()) * Vec2(0.5f, 0.25f));  // The bare floor below the post.
+    EXPECT_FALSE(UIExhibitionHall::SelectedBlock());
+    EXPECT_FALSE(player.IsShown("Block_-1002/UISend"));
+}
+
 }  // namespace
 }  // namespace tide
