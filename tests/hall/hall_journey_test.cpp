@@ -440,5 +440,20 @@ TEST(HallJourney, FocusingAPostOpensItsPanelAndZoomsOnIt) {
     EXPECT_FALSE(player.IsShown("Block_-1002/UISend"));
 }
 
+TEST(HallJourney, CustomersBuyAtTheSecondBlockOnceItIsBuilt) {
+    const std::string hall =
+        R"({"unlockedMarketBlock":[1001,1002],"stallLevel":{"1":1,"2":1,"3":1,"4":1,"5":1,"6":1},)"
+        R"("allStallItems":{"4":{"ItemId":1008024,"ItemNum":6},"5":{"ItemId":1008024,"ItemNum":6},)"
+        R"("6":{"ItemId":1008024,"ItemNum":6}}})";
+    Player player({.prepareSave = Save(2003, 50, hall)});
+    ArriveHome(player);
+    const auto sold = [] {
+        int sales = 0;
+        for (const int stall : {4, 5, 6}) sales += Hall()->GetStallCoinCount(stall);
+        return sales;
+    };
+    player.WaitUntil([&] { return sold() > 0; }, "a sale in the second block", 120);
+}
+
 }  // namespace
 }  // namespace tide
