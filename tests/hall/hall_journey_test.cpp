@@ -330,7 +330,10 @@ TEST(HallJourney, BehindALevelTheHallIsHiddenDeafAndFrozenAndComesBackWhole) {
     player.Wait(0.2);
     EXPECT_FALSE(player.IsShown("Booth_2"));
     EXPECT_FALSE(Page()->Zoom()->IsEnabled());
-    for (const Ref<UIExhibitionNPC>& walker : Page()->Customers()) EXPECT_TRUE(walker->Body()->IsFrozen());
+    for (const Ref<UIExhibitionNPC>& walker : Page()->Customers()) {
+        EXPECT_TRUE(walker->Body()->IsFrozen());
+        EXPECT_FALSE(player.IsShown(walker->Body()->GetNode().FindDescendant("Head")));
+    }
     const float before = Page()->Customers().front()->NormalizedT();
     player.Wait(1);
     EXPECT_NE(Page()->Customers().front()->NormalizedT(), before) << "walkers go on walking behind a level";

@@ -38,6 +38,16 @@ void FirstVisit(Player& player) {
     player.Wait(3);
 }
 
+/// A stall picked out, with its buttons.
+void Selected(Player& player) {
+    StartGame(player);
+    player.WaitFor("UIExhibitionHall");
+    player.Wait(1);
+    player.Tap("Booth_2/BoothClick");
+    UITools::GetWindow<UIExhibitionHall>()->ShowExpAnim(player.Find("Booth_3")->Position(), 12);
+    player.Wait(0.4);
+}
+
 /// The whole floor plan, zoomed out as far as it goes.
 void Overview(Player& player) {
     StartGame(player);
@@ -64,6 +74,7 @@ void LevelUp(Player& player) {
 }  // namespace
 
 GALLERY_SHOT("hall", Market, {.prepareSave = PrepareMarket});
+GALLERY_SHOT("hall_selected", Selected, {.prepareSave = PrepareMarket});
 GALLERY_SHOT("hall_first", FirstVisit, {.prepareSave = SaveAtLevel(1003)});
 GALLERY_SHOT("hall_overview", Overview, {.prepareSave = PrepareMarket});
 GALLERY_SHOT("UIBuild", Build, {.prepareSave = PrepareMarket});
