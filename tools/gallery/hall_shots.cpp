@@ -28,7 +28,24 @@ void PrepareMarket() {
 void Market(Player& player) {
     StartGame(player);
     player.WaitFor("UIExhibitionHall");
-    player.Wait(6);
+    player.Wait(24);
+}
+
+/// The hall as a new player first sees it: the plot of the first block by the entrance.
+void FirstVisit(Player& player) {
+    StartGame(player);
+    player.WaitFor("UIExhibitionHall");
+    player.Wait(3);
+}
+
+/// A stall picked out, with its buttons.
+void Selected(Player& player) {
+    StartGame(player);
+    player.WaitFor("UIExhibitionHall");
+    player.Wait(1);
+    player.Tap("Booth_2/BoothClick");
+    UITools::GetWindow<UIExhibitionHall>()->ShowExpAnim(player.Find("Booth_3")->Position(), 12);
+    player.Wait(0.4);
 }
 
 /// The whole floor plan, zoomed out as far as it goes.
@@ -57,6 +74,8 @@ void LevelUp(Player& player) {
 }  // namespace
 
 GALLERY_SHOT("hall", Market, {.prepareSave = PrepareMarket});
+GALLERY_SHOT("hall_selected", Selected, {.prepareSave = PrepareMarket});
+GALLERY_SHOT("hall_first", FirstVisit, {.prepareSave = SaveAtLevel(1003)});
 GALLERY_SHOT("hall_overview", Overview, {.prepareSave = PrepareMarket});
 GALLERY_SHOT("UIBuild", Build, {.prepareSave = PrepareMarket});
 GALLERY_SHOT("UILevelUp", LevelUp, {.prepareSave = PrepareMarket});
