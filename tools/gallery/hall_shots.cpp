@@ -26,21 +26,21 @@ void PrepareMarket() {
 }
 
 void Market(Player& player) {
-    StartGame(player);
+    AwaitHome(player);
     player.WaitFor("UIExhibitionHall");
     player.Wait(24);
 }
 
 /// The hall as a new player first sees it: the plot of the first block by the entrance.
 void FirstVisit(Player& player) {
-    StartGame(player);
+    AwaitHome(player);
     player.WaitFor("UIExhibitionHall");
     player.Wait(3);
 }
 
 /// A stall picked out, with its buttons.
 void Selected(Player& player) {
-    StartGame(player);
+    AwaitHome(player);
     player.WaitFor("UIExhibitionHall");
     player.Wait(1);
     player.Tap("Booth_2/BoothClick");
@@ -50,7 +50,7 @@ void Selected(Player& player) {
 
 /// The whole floor plan, zoomed out as far as it goes.
 void Overview(Player& player) {
-    StartGame(player);
+    AwaitHome(player);
     player.WaitFor("UIExhibitionHall");
     const Ref<UIHallPage> page = UITools::GetWindow<UIExhibitionHall>()->Page();
     page->SetContentGuidePosAndScale(Vec2(0), Vec3(page->Zoom()->ZoomMin()));
@@ -58,14 +58,14 @@ void Overview(Player& player) {
 }
 
 void Build(Player& player) {
-    StartGame(player);
+    AwaitHome(player);
     player.WaitFor("UIExhibitionHall");
     UITools::OpenWindow<UIBuild>(1003);
     player.Wait(1);
 }
 
 void LevelUp(Player& player) {
-    StartGame(player);
+    AwaitHome(player);
     player.WaitFor("UIExhibitionHall");
     UITools::OpenWindow<UILevelUp>(2);
     player.Wait(1);
