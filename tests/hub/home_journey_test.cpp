@@ -3,6 +3,7 @@
 #include "data/config/event_tables.h"
 #include "data/config/guide_tables.h"
 #include "data/config/level_tables.h"
+#include "data/config/market_tables.h"
 #include "data/energy/energy_manager.h"
 #include "data/levels/data_level.h"
 #include "data/player/data_player.h"
@@ -12,6 +13,7 @@
 #include "data/save/data_manager.h"
 #include "engine/scene/rect.h"
 #include "framework/events/event_manager.h"
+#include "framework/time/time_util.h"
 #include "hall/collection/data_collection.h"
 #include "hub/home/currency_controller.h"
 #include "hub/home/ui_home.h"
@@ -19,6 +21,7 @@
 #include "hub/tasks/task_manager.h"
 #include "hub/tasks/ui_task.h"
 #include "level/chapters/ui_unlock_next_chapter.h"
+#include "market/shop/data_seatool_shop.h"
 #include "platform/audio_out.h"
 #include "platform/display.h"
 #include "platform/preferences.h"
@@ -112,6 +115,27 @@ TEST_F(Home, TheEnergyCountdownRunsWhileEnergyIsShort) {
 
     player->Tap("UIHome/Energy");
     player->WaitFor("UIGainEnergy");
+}
+
+TEST_F(Home, ARunningEnergyToolShowsItsBubbleForAMoment) {
+    Start();
+    EXPECT_FALSE(player->IsShown("UIHome/BuffButton"));
+    SetRows<CfgShopitem>("Id,ItemName,LogicID,LogicParam,Validity,BuffIntro\n9,能量饮料,1003,2;50,600,体力恢复更快");
+    GetData<DataSeatoolShop>()->dic_seaToolItemInfo[9] = {.objectId = 9,
+                                                          .startEffectTime = TimeUtil::GetNowUnixTimeSeconds()};
+    player->Wait(1.2);
+    ASSERT_TRUE(player->IsShown("UIHome/BuffButton"));
+    EXPECT_FALSE(player->IsShown("UIHome/BuffBubble"));
+    player->Tap("UIHome/BuffButton");
+    player->Wait(0.3);
+    EXPECT_TRUE(player->Sees("体力恢复更快"));
+    EXPECT_TRUE(player->Sees("持续时间: 00:09:5"));
+    player->Wait(2);
+    EXPECT_FALSE(player->IsShown("UIHome/BuffBubble"));
+
+    player->MoveClock(TimeSpan::FromMinutes(11));
+    player->Wait(1.2);
+    EXPECT_FALSE(player->IsShown("UIHome/BuffButton"));
 }
 
 TEST_F(Home, TheTaskIsClaimedThroughItsWindowAndTheCoinsCountUp) {
