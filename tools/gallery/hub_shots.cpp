@@ -84,6 +84,12 @@ void Onshelf(Player& player) {
     player.Wait(0.6);
 }
 
+void OnshelfDetail(Player& player) {
+    Onshelf(player);
+    player.Tap("UIOnshelf/BtnCoinAdd");
+    player.Wait(0.3);
+}
+
 }  // namespace
 
 GALLERY_SHOT("UIHome", Home, {.prepareSave = SaveAtLevel(3006)});
@@ -96,6 +102,7 @@ GALLERY_SHOT("UIHome_energy_buff", EnergyBuff, {.prepareSave = SaveAtLevel(1004)
 GALLERY_SHOT("UISetting", Settings, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UIWareHouse", WareHouse, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UIWareHouse_fruit", WareHouseFruit, {.prepareSave = SaveAtLevel(1004)});
+GALLERY_SHOT("UIOnshelf_detail", OnshelfDetail, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UIOnshelf", Onshelf, {.prepareSave = SaveAtLevel(1004)});
 
 }  // namespace tide
