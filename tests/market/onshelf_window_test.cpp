@@ -123,6 +123,26 @@ TEST(StockingJourney, AnEmptyStallIsStockedFromTheWarehouseThroughItsAddButton) 
     EXPECT_FALSE(UIExhibitionHall::SelectedBooth());
 }
 
+TEST(StockingJourney, TheFirstStallIsBuiltAndStockedByItsGuides) {
+    Player player({.prepareSave = [] {
+        SaveAtLevel(1003)();
+        for (const auto type : {NewbieGuideType::UnlockBooth, NewbieGuideType::ExhibitGoods}) {
+            Preferences::Remove(NameOf(type));
+        }
+        Preferences::SetString("STORAGE_DATA_PLAYER", R"({"Coins":300,"Exp":800})");
+        // What the first two levels bring: scallops, which sort first, and the conches that the guide stocks.
+        Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":3,"100802":1}})");
+    }});
+    AwaitHome(player);
+    for (const int step : {10401, 10402, 10501, 10502, 10503}) EXPECT_EQ(FollowGuideStep(player), step);
+    player.Wait(0.5);
+    EXPECT_TRUE(Hall()->IsMarketBlockUnlock(kBlock));
+    EXPECT_EQ(Hall()->GetStallItems(kStall), (StallItemInfo{kConch, 3}));
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(kScallop / 10), 1);
+    EXPECT_FALSE(UITools::GetWindow<UIOnshelf>());
+    EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::ExhibitGoods));
+}
+
 /// Guide 5 as its steps come: the first on the hall (here a tap anywhere), then the goods cell, then the stall. Guide
 /// 12 has the first two.
 void StartStockingGuide(NewbieGuideType kType = NewbieGuideType::ExhibitGoods) {
