@@ -258,15 +258,30 @@ TEST(HomeGuides, TheWorkerGuideGivesAnExperienceBookOnlyToWhoHasNone) {
 TEST(HomeGuides, AtTheSecondLevelEveryVisitPointsAtTheChapterList) {
     Player player({.prepareSave = SaveAtLevel(1002)});
     AwaitHome(player);
-    SetRows<CfgTutorials>(Format("Id,GroupId,GuidanceType,TriggerType\n1,{0},1,0", int(NewbieGuideType::GoToLevel)));
+    SetRows<CfgTutorials>(Format("Id,GroupId,GuidanceType,TriggerType\n1,{0},1,0\n2,{0},1,0",
+                                 static_cast<int>(NewbieGuideType::GoToLevel)));
     NewbieGuideManager::Instance()->InitNewbieGuideTable();
     for (int visit = 0; visit < 2; ++visit) {
         UITools::OpenWindow<UIHome>();
-        FollowGuideStep(player);
+        EXPECT_EQ(FollowGuideStep(player), 1);
         player.WaitFor("UISelectChapter");
+        // The level list points at the level.
+        EXPECT_EQ(AwaitGuideStep(player), 2);
+        NewbieGuideManager::Instance()->StopNowNewbieGuide();
         UITools::CloseWindow("UISelectChapter");
         player.Wait(0.3);
     }
+}
+
+TEST(HomeGuides, AfterTheFirstCoinsTheHomePointsAtTheThirdLevel) {
+    Player player({.prepareSave = [] {
+        SaveAtLevel(1003)();
+        Preferences::Remove(NameOf(NewbieGuideType::GoToLevel3));
+    }});
+    AwaitProcedure(player, Procedure::kMain);
+    EXPECT_EQ(FollowGuideStep(player), 801);
+    player.WaitFor("UISelectChapter");
+    EXPECT_EQ(AwaitGuideStep(player), 802);
 }
 
 TEST_F(Home, TheBottomRowRisesOverABanner) {
