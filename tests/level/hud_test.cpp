@@ -216,6 +216,7 @@ TEST_F(Hud, ALevelWithoutTasksSetsUpAtOnceWithNoIntroAndNoList) {
     EXPECT_FALSE(player.IsShown("Task"));
     EXPECT_FALSE(player.IsShown("TaskBan"));
     EXPECT_TRUE(player.CanTap("BtnUp"));
+    EXPECT_FALSE(player.IsShown("LevelID")) << "A developer's label";
 }
 
 TEST_F(Hud, TheIncomeShowsItsPercentItsBarAndItsWord) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "data/config/guide_tables.h"
 #include "data/config/level_tables.h"
 #include "data/energy/energy_manager.h"
 #include "data/levels/data_level.h"
@@ -9,14 +10,17 @@
 #include "data/procedures/fsm_manager.h"
 #include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
+#include "hub/home/ui_home.h"
 #include "level/chapters/ui_select_chapter.h"
 #include "level/chapters/ui_unlock_next_chapter.h"
 #include "platform/preferences.h"
 #include "support/game.h"
+#include "support/guide.h"
 #include "support/rules.h"
 #include "support/tables.h"
 #include "support/videos.h"
 #include "ui/energy/ui_gain_energy.h"
+#include "ui/guide/newbie_guide_manager.h"
 #include "ui/ui_tools.h"
 
 namespace tide {
@@ -257,6 +261,36 @@ TEST(ChapterJourney, TheHomesChapterButtonListsTheChaptersAndALevelCardEntersIts
     AwaitProcedure(player, Procedure::kTown);
     EXPECT_TRUE(EnteredLevel(1003));
     EXPECT_EQ(GetData<DataPlayer>()->Coins, 300 - CfgLevel::Get(1003).UnlockItemNum);
+}
+
+TEST(ChapterJourney, TheGuideToTheSecondLevelPointsAtItsCardAndEntersItByCoins) {
+    Player player({.prepareSave = [] {
+        SaveWith(1002, 300)();
+        Preferences::SetInt(NameOf(NewbieGuideType::GoToLevel), 0);
+    }});
+    Start(player);
+    DismissAnnouncements(player);
+    SetRows<CfgTutorials>(
+        "Id,StageId,GroupId,Display,Description,GuidanceType,TriggerType,IsShowHand,IsShowMask\n"
+        "10201,1002,2,1,去挑一关吧。,1,0,1,1\n"
+        "10202,1002,2,1,就是这一关！,1,0,1,1");
+    const Ref<NewbieGuideManager> guides = NewbieGuideManager::Instance();
+    guides->InitNewbieGuideTable();
+    const Ref<Node> chapterButton = UITools::GetWindow<UIHome>()->GetUIElement("GoChapterGuideArea");
+    ASSERT_TRUE(chapterButton);
+    guides->Start2DNewbieGuide(NewbieGuideType::GoToLevel, {.target = chapterButton, .clickAction = [] {
+                                                                UITools::OpenWindow<UISelectChapter>();
+                                                            }});
+    EXPECT_EQ(FollowGuideStep(player), 10201);
+    EXPECT_EQ(AwaitGuideStep(player), 10202);
+    const Vec2 hole = GuideHole(player);
+    const Vec2 go = Target("CellLevel 1/BtnGo").ShownPoint();
+    EXPECT_NEAR(hole.x, go.x, 2);
+    EXPECT_NEAR(hole.y, go.y, 2);
+    EXPECT_EQ(FollowGuideStep(player), 10202);
+    AwaitProcedure(player, Procedure::kTown);
+    EXPECT_TRUE(EnteredLevel(1002));
+    EXPECT_EQ(GetData<DataPlayer>()->Coins, 300 - CfgLevel::Get(1002).UnlockItemNum);
 }
 
 }  // namespace

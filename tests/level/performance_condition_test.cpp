@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_source.h"
 #include "engine/scene/node.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/events/event_manager.h"
 #include "level/battle_event.h"
 #include "level/camera/third_person_camera.h"
@@ -11,6 +13,7 @@
 #include "level/performance/simple_director.h"
 #include "level/performance_stage.h"
 #include "minigames/dig/ui_dig_game.h"
+#include "support/framework.h"
 #include "support/heard.h"
 #include "support/log_watch.h"
 #include "ui/ui_tools.h"
@@ -51,6 +54,9 @@ TEST(PerformanceCondition, RecordsTheOutcomePlaysItsBranchAndLeavesTheObjectWhen
     stage.Perform(kWithOneBranch, R"(
         <step type="Condition"><step type="MoveBy" object="true" pos="0 1 0" time="0.1"/></step>)");
     GameWorld& world = stage.World();
+    world.MusicName = "ShellBeach";
+    const Ref<SoundSource> music = AudioManager::Instance()->GetAudioSource(EAudioLayer::Music);
+    const auto playing = [&] { return music->Clip() ? std::string(music->Clip()->Name()) : std::string(); };
     const SimpleDirector& director = *world.director;
     const ThirdPersonCamera& camera = *world.followCamera;
     for (const auto& test : cases) {
@@ -61,6 +67,8 @@ TEST(PerformanceCondition, RecordsTheOutcomePlaysItsBranchAndLeavesTheObjectWhen
         object->modelClick->SetEnabled(false);
         const Heard<BattleEvent::Action2BattlePickupOver> pickups;
         world.BattleResult = BattleResult::None;
+        AudioManager::Instance()->PlayMusic("Audio/Music/bgm_town", true, false);
+        StepUntil([&] { return playing() == "bgm_town"; });
         stage.Tap(object);
         EXPECT_EQ(TakeWarnings("ActionCondition Count Isnot 2"), test.object == kWithOneBranch ? 1 : 0);
         const bool hasGame = test.object != kClam;
@@ -85,6 +93,8 @@ TEST(PerformanceCondition, RecordsTheOutcomePlaysItsBranchAndLeavesTheObjectWhen
         ASSERT_EQ(pickups.Count(), test.pickedUp ? 1 : 0);
         EXPECT_EQ(test.pickedUp ? pickups.Last().BattleResult : world.BattleResult, test.reported);
         EXPECT_EQ(object->modelClick->IsEnabled(), test.outcome == Outcome::Left);
+        // The level's own music comes back after the game, whatever its outcome.
+        EXPECT_EQ(playing(), "ShellBeach");
 
         // A second outcome that nobody waits for any more changes nothing.
         SendMessage(BattleEvent::ActionBossEvent{.IsSuccess = true});

@@ -2,17 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "data/config/object_tables.h"
 #include "engine/scene/node.h"
 #include "framework/events/event_manager.h"
 #include "level/battle_define.h"
 #include "level/battle_event.h"
 #include "level/camera/post_process_example.h"
+#include "level/camera/third_person_camera.h"
 #include "level/entities/entity_pickup_object.h"
 #include "level/entities/entity_player.h"
 #include "level/game_world.h"
 #include "level/performance/action_so.h"
 #include "level/performance/simple_director.h"
 #include "level/performance_stage.h"
+#include "level/popups/ui_object_description.h"
+#include "support/log_watch.h"
+#include "support/tables.h"
+#include "ui/ui_tools.h"
 
 namespace tide {
 namespace {
@@ -191,11 +197,54 @@ TEST(PerformanceDirector, DissolvesTheCameraPictureWhileItsStepRuns) {
 
     // Without the filter there is nothing to wait for.
     stage.CameraNode()->Remove(*dissolve);
+    const Ref<EntityPickupObject> another = stage.Place(kShell);
     const Timeline alone(stage);
     const int tap = stage.Frame();
-    stage.Tap(stage.Place(kShell));
+    stage.Tap(another);
     stage.Frames(3);
     EXPECT_EQ(alone.pickedUp, tap + 1);
+}
+
+TEST(PerformanceDirector, WaitsForTheDescriptionOfAFirstFindOnlyAndBlursTheSceneMeanwhile) {
+    constexpr int kLaver = 1002;
+    constexpr int kUnknown = 1003;
+    PerformanceStage stage("1001,1\n1002,1\n1003,1", [] {
+        SetRows<CfgObjectdes>(
+            "Id,ObjectID,TitleShow,GeneralShow,PlayType\n1,1001,海螺,一只小海螺,0\n2,1002,紫菜,紫菜,2");
+    });
+    GameWorld& world = stage.World();
+    const ThirdPersonCamera& camera = *world.followCamera;
+    const struct {
+        int object;
+        bool foundBefore;
+        bool waits;
+    } cases[] = {{kShell, false, true}, {kShell, true, false}, {kLaver, false, false}, {kUnknown, false, false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.object << (test.foundBefore ? " again" : ""));
+        stage.Perform(test.object, R"(<step type="ObjectDescription"/>)");
+        world.pickupItemIds.clear();
+        if (test.foundBefore) world.pickupItemIds.push_back({.ObjectId = test.object, .ObjectNum = 1});
+        const Ref<EntityPickupObject> object = stage.Place(test.object);
+        const Timeline timeline(stage);
+        const int tap = stage.Frame();
+        stage.Tap(object);
+        stage.Seconds(1.5f);
+        EXPECT_EQ(bool(UITools::GetWindow<UIObjectDescription>()), test.waits);
+        EXPECT_EQ(camera.FocalLength(), test.waits ? camera.endLength : camera.startLenth);
+        if (!test.waits) {
+            EXPECT_EQ(timeline.pickedUp, tap + 1);
+            continue;
+        }
+        EXPECT_FALSE(timeline.pickedUp);
+        UITools::CloseWindow<UIObjectDescription>();
+        SendMessage(BattleEvent::UIObjectDesOver{});
+        stage.Frames(2);
+        EXPECT_TRUE(timeline.pickedUp);
+        stage.Seconds(1.5f);
+        EXPECT_EQ(camera.FocalLength(), camera.startLenth);
+        // The rules run without the window root.
+        EXPECT_EQ(TakeErrors("UIRoot is not create"), 1);
+    }
 }
 
 }  // namespace

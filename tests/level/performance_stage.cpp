@@ -11,8 +11,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/module/orvex_engine.h"
 #include "framework/pools/game_object_pool_manager.h"
+#include "level/camera/depth_of_field.h"
 #include "level/camera/post_process_example.h"
 #include "level/camera/third_person_camera.h"
 #include "level/entities/entity_avatar.h"
@@ -47,11 +49,12 @@ private:
 };
 
 constexpr std::string_view kRig =
-    "101,0,0,0,,/Test/Rig\n102,0,0,0,,/Test/Pincer\n103,0,0,0,,/Test/LeftHand\n104,0,0,0,,/Test/Hand\n";
+    "101,0,0,0,,101,/Test/Rig\n102,0,0,0,,102,/Test/Pincer\n103,0,0,0,,103,/Test/LeftHand\n"
+    "104,0,0,0,,104,/Test/Hand\n";
 
 /// Each object's model is its own, and its performance is "Test" + its id.
 std::string ObjectRows(std::string_view objects) {
-    std::string rows = "Id,Type,Grab_type,InBag,Performance,Res\n" + std::string(kRig);
+    std::string rows = "Id,Type,Grab_type,InBag,Performance,Group,Res\n" + std::string(kRig);
     while (!objects.empty()) {
         const std::size_t end = objects.find('\n');
         std::string row(objects.substr(0, end));
@@ -59,7 +62,7 @@ std::string ObjectRows(std::string_view objects) {
         if (row.empty()) continue;
         for (auto fields = std::ranges::count(row, ','); fields < 3; ++fields) row += ",1";
         const std::string id = row.substr(0, row.find(','));
-        rows += fmt::format("{},Test{},/Test/Object{}\n", row, id, id);
+        rows += fmt::format("{},Test{},{},/Test/Object{}\n", row, id, id, id);
     }
     return rows;
 }
@@ -79,11 +82,16 @@ struct PerformanceStage::Parts {
     int nextId = 2;
 };
 
-PerformanceStage::PerformanceStage(std::string_view objects) : m(std::make_unique<Parts>()) {
-    StartRules([&] { SetRows<CfgObject>(ObjectRows(objects)); });
+PerformanceStage::PerformanceStage(std::string_view objects, const std::function<void()>& prepare)
+    : m(std::make_unique<Parts>()) {
+    StartRules([&] {
+        SetRows<CfgObject>(ObjectRows(objects));
+        if (prepare) prepare();
+    });
     StartResources();
     OrvexEngine::CreateModule<GameObjectPoolManager>();
     OrvexEngine::CreateModule<ScriptObjectManager>();
+    OrvexEngine::CreateModule<AudioManager>(AudioManager::CreateParameters{});
 
     m->camera = Node::Create("Main Camera");
     m->camera->SetTag("MainCamera");
@@ -93,6 +101,7 @@ PerformanceStage::PerformanceStage(std::string_view objects) : m(std::make_uniqu
     m->world->camera = m->camera->Add<Camera>();
     const Ref<PostProcessExample> dissolve = m->camera->Add<PostProcessExample>();
     dissolve->SetEnabled(false);
+    m->camera->Add<DepthOfField>();
     m->world->followCamera = m->camera->Add<ThirdPersonCamera>();
     m->world->director = std::make_unique<SimpleDirector>();
     m->world->parallelDirector = std::make_unique<SimpleDirector>();

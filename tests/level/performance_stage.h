@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,8 +26,9 @@ class Node;
 class PerformanceStage {
 public:
     /// `objects` are rows "Id,Type[,Grab_type[,InBag]]" of `CfgObject`, one a line; both of the last are 1 unless
-    /// given. Each object's performance is "Test" + its id.
-    explicit PerformanceStage(std::string_view objects);
+    /// given. Each object is a group of its own, of its id, and its performance is "Test" + its id. `prepare` may
+    /// change further rows before the records are made.
+    explicit PerformanceStage(std::string_view objects, const std::function<void()>& prepare = {});
     ~PerformanceStage();
 
     /// Writes the steps of the object's performance.

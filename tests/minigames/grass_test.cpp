@@ -92,6 +92,8 @@ protected:
 };
 
 TEST_F(GrassTest, ATapCutsThePlantsWithinItsRadiusOfTheGroundPointOnly) {
+    // The room ends just behind the tapped plant, but a tap cut takes whatever lies within its radius.
+    m_world->gridUpperRight.z = -2.95f;
     const Ref<Node> tapped = Plant({0, 0, -2.8f});
     // The finger's ray goes on behind the tapped plant to the ground, where the radius is centred.
     Plant({0.2f, 0, -3.05f});
@@ -160,11 +162,14 @@ TEST_F(GrassTest, CuttingStopsAtThePowerThreshold) {
     EXPECT_TRUE(player.IsShown("UIPowerDialog")) << "at the end of the tap cut";
     player.TapWhenReady("BtnPowerClose");
 
-    // At or below the threshold a press opens the dialog and cuts nothing.
-    player.Tap(TopOf(m_plants.back()));
-    player.Wait(1);
-    EXPECT_EQ(m_costs->Count(), 3);
-    EXPECT_TRUE(player.IsShown("UIPowerDialog"));
+    // At or below the threshold a press opens the dialog and cuts nothing, on grass or on the sand.
+    for (const Vec2& press : {TopOf(m_plants.back()), OnScreen({-0.5f, 0, -2.2f})}) {
+        player.Tap(press);
+        player.Wait(1);
+        EXPECT_EQ(m_costs->Count(), 3);
+        EXPECT_TRUE(player.IsShown("UIPowerDialog"));
+        player.TapWhenReady("BtnPowerClose");
+    }
 }
 
 TEST_F(GrassTest, ADragStopsAfterTheCutThatReachesTheThreshold) {

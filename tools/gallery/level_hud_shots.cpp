@@ -1,5 +1,6 @@
 #include "data/config/level_tables.h"
 #include "gallery/shot.h"
+#include "level/battle_event.h"
 #include "level/hud/ui_main.h"
 #include "level/popups/ui_all_clear.h"
 #include "level/popups/ui_special_event_window.h"
@@ -12,11 +13,13 @@ namespace tide {
 namespace {
 
 UIMain::Setup BeachSetup() {
-    return {.sceneId = 1001,
-            .goodsCount = 4,
-            .tasks = {{.ObjectIds = {1008094}, .name = "红钳蟹", .targetNum = 2, .rewardNum = 1},
-                      {.ObjectIds = {1008014}, .name = "小海螺", .targetNum = 3, .rewardNum = 3}},
-            .power = 1000};
+    return {
+        .sceneId = 1001,
+        .goodsCount = 4,
+        .tasks =
+            {{.ObjectIds = {1008094}, .name = "红钳蟹", .targetNum = 2, .rewardNum = 1, .tip = "红钳蟹常躲在礁石缝里"},
+             {.ObjectIds = {1008014}, .name = "小海螺", .targetNum = 3, .rewardNum = 3}},
+        .power = 1000};
 }
 
 /// A grid of rooms, so that the arrows show.
@@ -29,6 +32,18 @@ void ShowHud(Player& player) {
     StartShell(player, WideBeach);
     UITools::OpenWindow<UIMain>(BeachSetup());
     player.Wait(4);
+}
+
+/// Out of power with a full bag in an empty room, and the details of a task open.
+void ShowHudHints(Player& player) {
+    StartShell(player, WideBeach);
+    UITools::OpenWindow<UIMain>(BeachSetup());
+    player.Wait(4);
+    SendMessage(BattleEvent::Battle2UIPowerChange{0, 0, 0});
+    SendMessage(BattleEvent::Battle2UIMoveState{false, 0, 0});
+    SendMessage(BattleEvent::Battle2UIBackClock{});
+    player.Tap("MaskButton1");
+    player.Wait(1);
 }
 
 void ShowHudIntro(Player& player) {
@@ -62,6 +77,7 @@ void ShowSpecialEvent(Player& player) {
 }
 
 GALLERY_SHOT("level_hud", ShowHud, {.scene = "Scene/SampleBeach", .prepareSave = SaveAtLevel(1007)});
+GALLERY_SHOT("level_hud_hints", ShowHudHints, {.scene = "Scene/SampleBeach", .prepareSave = SaveAtLevel(1007)});
 GALLERY_SHOT("level_hud_intro", ShowHudIntro, {.scene = "Scene/SampleBeach"});
 GALLERY_SHOT("level_all_clear", ShowAllClear, {.scene = "Scene/SampleBeach"});
 GALLERY_SHOT("level_special_event", ShowSpecialEvent, {.scene = "Scene/SampleBeach"});

@@ -17,7 +17,7 @@ namespace {
 /// A level of the shell beach whose start room holds finds for the pincer and for the hand.
 constexpr int kLevel = 1003;
 
-/// Enters the level from the home and taps the first plain find of the start room that is taken that way, then waits.
+/// Enters the level from the home and picks the first plain find of the start room that is taken that way, then waits.
 template <int kGrabType, int kTenthsOfSeconds>
 void ShowPickUp(Player& player) {
     StartGame(player);
@@ -32,17 +32,19 @@ void ShowPickUp(Player& player) {
         return world->InRoom(*object, -1, -1) && row->Type == 1 && row->Grab_type == kGrabType;
     });
     if (find == objects.end()) throw std::runtime_error("The start room has no such find");
-    player.TapWhenReady(Target((*find)->Avatar()->GameObj()));
+    // As a tap does once the level's intro has gone.
+    world->PickUp(*find);
     player.Wait(kTenthsOfSeconds / 10.0);
 }
 
 const PlayerOptions kFromHome{.prepareSave = SaveAtLevel(kLevel)};
 
 GALLERY_SHOT("pickup_pincer_reach", ShowPickUp<1, 3>, kFromHome);
-GALLERY_SHOT("pickup_pincer_show", ShowPickUp<1, 13>, kFromHome);
+GALLERY_SHOT("pickup_pincer_grab", ShowPickUp<1, 5>, kFromHome);
+GALLERY_SHOT("pickup_pincer_show", ShowPickUp<1, 15>, kFromHome);
 GALLERY_SHOT("pickup_hand_reach", ShowPickUp<2, 4>, kFromHome);
-GALLERY_SHOT("pickup_hand_show", ShowPickUp<2, 14>, kFromHome);
-GALLERY_SHOT("pickup_description", ShowPickUp<1, 30>, kFromHome);
+GALLERY_SHOT("pickup_hand_show", ShowPickUp<2, 16>, kFromHome);
+GALLERY_SHOT("pickup_stowed", ShowPickUp<1, 30>, kFromHome);
 
 }  // namespace
 }  // namespace tide

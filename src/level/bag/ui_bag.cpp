@@ -74,11 +74,10 @@ void UIBag::OnCreate() {
         return sizeA != sizeB ? sizeA > sizeB : a.ObjectId < b.ObjectId;
     });
     m_list = Find<UIBagPickedUpSeafoodsController>("PickedUpSeafoods");
-    std::vector<PackItemInfo> cards = m_allFinds;
-    m_list->Init(cards, *Find("ItemContainer"));
+    m_list->Init(m_allFinds, *Find("ItemContainer"));
 
     m_adPack = Find<Button>("BtnADPack");
-    const bool canPackAll = UITools::GetUnlocked(static_cast<UnlockType>(kPackBagUnlock));
+    const bool canPackAll = UITools::GetUnlocked(UnlockType::PackAllCatchedItems);
     m_adPack->GetNode().SetActive(canPackAll);
     if (canPackAll) m_adPack->GetNode().GetOrAdd<VideoButton>()->Offer(kPackAllVideo, Bind(this, &UIBag::PackAll));
     Find("GoAllClearAnim")->SetActive(false);

@@ -21,8 +21,6 @@ class UIBagPickedUpSeafoodsController;
 /// home. The first pack of either kind ends the stage: later taps, videos and drags change nothing.
 class UIBag final : public CanvasWindow {
 public:
-    static constexpr int kPackBagUnlock = 113;
-
     void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override;

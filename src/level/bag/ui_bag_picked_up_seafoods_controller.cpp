@@ -27,7 +27,7 @@ void UIBagPickedUpSeafoodsController::Describe(Fields& fields) {
     fields("dragGuideArea", m_dragGuideArea);
 }
 
-void UIBagPickedUpSeafoodsController::Init(std::vector<PackItemInfo>& finds, const Node& cardTemplate) {
+void UIBagPickedUpSeafoodsController::Init(const std::vector<PackItemInfo>& finds, const Node& cardTemplate) {
     GameLog::Log("UIBagPickedUpSeafoodsController Sync Init");
     const Ref<Node> content(&m_scrollView->Content().GetNode());
     for (const PackItemInfo& find : finds) {

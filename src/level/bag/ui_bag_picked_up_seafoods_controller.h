@@ -20,8 +20,8 @@ public:
     /// The list scrolls only with more cards than fit.
     static constexpr int kCardsWithoutScrolling = 4;
 
-    /// Sorts the finds as they are shown, and makes their cards from the template.
-    void Init(std::vector<PackItemInfo>& finds, const Node& cardTemplate);
+    /// Makes a card from the template for each find, in the order given, and sets up a guided drag if one is due.
+    void Init(const std::vector<PackItemInfo>& finds, const Node& cardTemplate);
     const std::vector<Ref<UISeafoodItemContainer>>& Cards() const { return m_cards; }
     /// Adds the guide's drag step for the card at that index.
     void AddDragGuide(int cardIndex);

@@ -7,6 +7,7 @@
 #include "engine/scene/rect.h"
 #include "engine/text/text.h"
 #include "framework/events/event_manager.h"
+#include "framework/module/orvex_log.h"
 #include "level/battle_event.h"
 #include "minigames/frame/ui_hp_cell.h"
 #include "ui/ui_tools.h"
@@ -35,7 +36,12 @@ void PowerBar::Create(const UIWindow& window, Options options) {
 
 void PowerBar::InitContent(int powerNum, int startPower) {
     power = startPower;
-    onePower = UITools::GetConstant()->MaxPower;
+    const CfgConstantTable* constants = UITools::GetConstant();
+    onePower = constants ? constants->MaxPower : 0;
+    if (onePower <= 0) {
+        OrvexLog::Error("[Game] MaxPower must be above 0 for a power bar");
+        return;
+    }
     hpNum = powerNum / onePower;
     if (hpImageList.empty()) hpImageList.push_back(Require<UIHPCell>(*hpPrefab));
     while (std::ssize(hpImageList) < hpNum) {
