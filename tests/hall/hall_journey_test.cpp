@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "data/config/market_tables.h"
+#include "data/config/object_tables.h"
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
 #include "data/warehouse/data_fish_market.h"
 #include "engine/motion/figure.h"
+#include "engine/paths/spline.h"
 #include "engine/scene/node.h"
 #include "engine/scene/rect.h"
 #include "hall/area/ui_booth_block.h"
@@ -456,6 +459,53 @@ TEST(HallJourney, CustomersBuyAtTheSecondBlockOnceItIsBuilt) {
         return sales;
     };
     player.WaitUntil([&] { return sold() > 0; }, "a sale in the second block", 120);
+}
+
+TEST(HallJourney, TheFloorPlanHasAPathForEveryStallStandAndPost) {
+    Player player({.prepareSave = Save(2003, 50, "")});
+    ArriveHome(player);
+    for (const CfgMarketblockTable& block : CfgMarketblock::Rows()) {
+        EXPECT_TRUE(Page()->GetBoothBlock(block.Id)) << block.Id;
+        EXPECT_TRUE(Page()->HasWorkerPath(block.Id)) << block.Id;
+        for (const int stall : block.StallList) EXPECT_TRUE(Page()->HasCustomerPath(stall)) << stall;
+    }
+    for (const int post : {-1001, -1002, -1003}) {
+        EXPECT_TRUE(Page()->GetBoothBlock(post)) << post;
+        EXPECT_TRUE(Page()->HasWorkerPath(post)) << post;
+    }
+    EXPECT_GE(Page()->MuseumPathCount(), 1);
+
+    // The smallest distance between stops at which a walker still tells them apart when zoomed out: the arrival
+    // radius in design units at the smallest zoom.
+    const float apart = kArrivalDistance * 192 / Page()->Zoom()->ZoomMin();
+    bool guidePathSeen = false;
+    for (const Ref<Node>& path : player.Find("Paths")->Children()) {
+        const std::string& name = path->Name();
+        SCOPED_TRACE(name);
+        const Ref<Spline> spline = path->Get<Spline>();
+        const std::vector<Ref<Node>> points = path->Children();
+        const auto isStop = [](const Node& point) {
+            return point.Name().starts_with("booth_") || point.Name().starts_with("exhibitionPoint_");
+        };
+        if (name.starts_with("npcPath") || name.starts_with("exhibitionPath")) {
+            EXPECT_FALSE(isStop(*points.front()));
+        }
+        if (name.starts_with("exhibitionPath")) {
+            for (const CfgValuableitemTable& stand : CfgValuableitem::Rows())
+                EXPECT_TRUE(path->FindChild(fmt::format("exhibitionPoint_{}", stand.ExhibitionStandName)));
+        }
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            if (isStop(*points[i]) || isStop(*points[i + 1])) {
+                EXPECT_GT(glm::distance(Vec2(points[i]->LocalPosition()), Vec2(points[i + 1]->LocalPosition())), apart);
+            }
+        }
+        if (!guidePathSeen && name.starts_with("npcPath") && path->FindChild("booth_2")) {
+            guidePathSeen = true;
+            const int index = path->FindChild("booth_2")->SiblingIndex();
+            EXPECT_GT(spline->PositionOfPoint(index), 0.15f) << "the guide's customer starts at 0.15, before stall 2";
+        }
+    }
+    EXPECT_TRUE(guidePathSeen);
 }
 
 }  // namespace
