@@ -8,6 +8,7 @@
 #include "hall/ui_exhibition_hall.h"
 #include "platform/preferences.h"
 #include "support/game.h"
+#include "ui/guide/newbie_guide_type.h"
 #include "ui/ui_tools.h"
 
 namespace tide {
@@ -48,6 +49,19 @@ void Selected(Player& player) {
     player.Wait(0.4);
 }
 
+/// The guide that builds the first block.
+void UnlockGuide(Player& player) {
+    StartGame(player);
+    player.WaitFor("UIExhibitionHall");
+    player.Wait(2);
+}
+
+void PrepareUnlockGuide() {
+    SaveAtLevel(1003)();
+    Preferences::Remove(NameOf(NewbieGuideType::UnlockBooth));
+    Preferences::Remove(NameOf(NewbieGuideType::ExhibitGoods));
+}
+
 /// The whole floor plan, zoomed out as far as it goes.
 void Overview(Player& player) {
     StartGame(player);
@@ -75,6 +89,7 @@ void LevelUp(Player& player) {
 
 GALLERY_SHOT("hall", Market, {.prepareSave = PrepareMarket});
 GALLERY_SHOT("hall_selected", Selected, {.prepareSave = PrepareMarket});
+GALLERY_SHOT("hall_guide_unlock", UnlockGuide, {.prepareSave = PrepareUnlockGuide});
 GALLERY_SHOT("hall_first", FirstVisit, {.prepareSave = SaveAtLevel(1003)});
 GALLERY_SHOT("hall_overview", Overview, {.prepareSave = PrepareMarket});
 GALLERY_SHOT("UIBuild", Build, {.prepareSave = PrepareMarket});
