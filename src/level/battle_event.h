@@ -152,6 +152,22 @@ struct CheckAddPlaceWorkerGuide {
     int blockID = 0;
 };
 
+// Declared for puzzles that no level has yet; nothing sends them.
+
+struct PutIntoBag {};
+
+struct UI2PuzzleDumpWater {
+    int dumpType = 0;
+};
+
+struct Puzzle2UIRewardObjects {};
+
+struct UI2PuzzleRevertWorld {};
+
+struct UIClueClose {
+    bool isFirst = false;
+};
+
 }  // namespace BattleEvent
 
 }  // namespace tide

@@ -54,7 +54,7 @@ TEST(Boot, ANewPlayerPassesTheLaunchScreenIntoTheFirstLevel) {
     StartGame(player);
     EXPECT_TRUE(FsmManager::Instance()->IsInBattle());
     EXPECT_FALSE(Scene::FindWithTag("PatchTag"));
-    EXPECT_TRUE(Hears("bgm_town"));
+    EXPECT_TRUE(Hears("ShellBeach"));
     EXPECT_FALSE(Preferences::Has("left over"));
 
     const std::string events = Files::Read(player.SaveFolder() / StandIn::kAnalyticsFile).value();
@@ -136,6 +136,8 @@ TEST(Boot, TheGameStartsWithEveryWebServiceDown) {
                        }});
         StartGame(player);
         player.Wait(35);
+        // Without the server's time the home's sign-in button cannot know the day, and its record says so.
+        TakeErrors("服务器时间错误");
     }
 }
 

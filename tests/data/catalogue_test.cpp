@@ -14,6 +14,7 @@ namespace tide {
 namespace {
 
 constexpr int kExhibitSize = 4;
+constexpr int kEasterEggSize = 5;
 constexpr int kMuseumUnlock = 105;
 
 class Catalogue : public testing::Test {
@@ -49,7 +50,7 @@ TEST_F(Catalogue, AllGoodsCanBeSoldAndBargainedOver) {
         // Half of 1 is 0, which would give the goods away.
         EXPECT_GE(std::min(goods.Price, goods.Diamond), 2);
         EXPECT_GT(std::min({goods.Exp, goods.WorkerExp, goods.DiscountBaseElo, goods.DoubleBaseElo}), 0);
-        EXPECT_LT(goods.Size, kExhibitSize);
+        EXPECT_TRUE(goods.Size < kExhibitSize || goods.Size == kEasterEggSize) << goods.Size;
         EXPECT_FALSE(goods.Name.empty() || goods.SellIconS.empty() || goods.SellIconM.empty() ||
                      goods.SellIconL.empty());
     }

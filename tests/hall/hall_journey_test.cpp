@@ -75,8 +75,7 @@ float ContentScale() {
 }
 
 void ArriveHome(Player& player) {
-    StartGame(player);
-    AwaitProcedure(player, "NodeMain");
+    AwaitHome(player);
     player.WaitFor("UIExhibitionHall");
     player.Wait(1);
 }

@@ -62,8 +62,10 @@ TEST_F(HallRows, TheBookHasOneCardForEachGoodsGroupAndUnlocksEveryTool) {
     constexpr int kCardsOnAPage = 9;
     std::set<int> groups;
     for (const CfgObjectTable& goods : CfgObject::Rows()) {
-        // The hidden bonus of a level stays a secret.
-        if (goods.GoodsType != 0 && goods.Group != Constants().BonusObject) groups.insert(goods.Group);
+        // The hidden bonus of a level and its easter eggs stay a secret.
+        constexpr int kEasterEgg = 9;
+        if (goods.GoodsType != 0 && goods.Group != Constants().BonusObject && goods.Type != kEasterEgg)
+            groups.insert(goods.Group);
     }
     std::map<std::pair<int, int>, int> cards;
     for (const CfgArchivesTable& entry : CfgArchives::Rows()) {

@@ -37,4 +37,17 @@ void AwaitProcedure(Player& player, std::string_view procedure) {
                      procedure);
 }
 
+void AwaitHome(Player& player) {
+    AwaitProcedure(player, Procedure::kMain);
+    // An announcement may follow another, after its icon has flown.
+    for (double quiet = 0; quiet < 1.5;) {
+        if (player.IsShown("UIFunctionUnlock/bg")) {
+            player.TapWhenReady("UIFunctionUnlock/bg");
+            quiet = 0;
+        }
+        player.Wait(0.25);
+        quiet += 0.25;
+    }
+}
+
 }  // namespace tide

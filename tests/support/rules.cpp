@@ -61,7 +61,8 @@ void CreateRuleModules() {
     OrvexEngine::CreateModule<DataManager>();
     OrvexEngine::CreateModule<WindowManager>();
     OrvexEngine::CreateModule<FsmManager>(FsmManager::CreateParameters{std::make_shared<EmptyNode>(Procedure::kInit),
-                                                                       std::make_shared<EmptyNode>(Procedure::kMain)})
+                                                                       std::make_shared<EmptyNode>(Procedure::kMain),
+                                                                       std::make_shared<EmptyNode>(Procedure::kTown)})
         ->StartGame();
     OrvexEngine::CreateModule<RewardManager>();
     OrvexEngine::CreateModule<EnergyManager>();

@@ -81,7 +81,8 @@ TEST(FunctionUnlock, AnEntryIsHiddenThenLockedThenAnnouncedOnceAndOpen) {
 // The first popup has to wait for its layout; the later ones find it loaded.
 TEST(FunctionUnlock, AnnouncementsWaitForTheHomeAndComeInOrder) {
     Player player({.prepareSave = SaveAtLevel(3001)});
-    StartGame(player);
+    // The home announces its own entries first; the task is one of them.
+    AwaitHome(player);
     FsmManager::Instance()->Transition(Procedure::kPack);
     AwaitProcedure(player, Procedure::kPack);
     const Heard<DataExhibitionHall::ExhibitionAreaUnlockEvent> museumOpened;
@@ -92,7 +93,7 @@ TEST(FunctionUnlock, AnnouncementsWaitForTheHomeAndComeInOrder) {
 
     FsmManager::Instance()->Transition(Procedure::kMain);
     AwaitProcedure(player, Procedure::kMain);
-    for (const char* name : {"任务", "珍宝馆", "自动采集"}) {
+    for (const char* name : {"珍宝馆", "自动采集"}) {
         EXPECT_EQ(AwaitAnnouncement(player), name);
         EXPECT_FALSE(UITools::GetWindow<UIIconFly>());
         player.TapWhenReady("UIFunctionUnlock/bg");
@@ -106,10 +107,11 @@ TEST(FunctionUnlock, APopupWhoseLayoutIsAlreadyLoadedIsFilledAndRecorded) {
     StartGame(player);
     UITools::OpenWindow<UIFunctionUnlock>();
     player.WaitFor("UIFunctionUnlock");
-    EXPECT_TRUE(GetData<DataPlayer>()->IsFunctionUnlockHintNeeded(UnlockType::Task));
-    UITools::OpenWindow<UIFunctionUnlock>()->SetFunctionData(UnlockType::Task, {});
-    EXPECT_EQ(player.TextOf("UIFunctionUnlock/name"), "任务");
-    EXPECT_FALSE(GetData<DataPlayer>()->IsFunctionUnlockHintNeeded(UnlockType::Task));
+    // The museum, which has no entry at home to announce it.
+    EXPECT_TRUE(GetData<DataPlayer>()->IsFunctionUnlockHintNeeded(UnlockType::Collection));
+    UITools::OpenWindow<UIFunctionUnlock>()->SetFunctionData(UnlockType::Collection, {});
+    EXPECT_EQ(player.TextOf("UIFunctionUnlock/name"), "珍宝馆");
+    EXPECT_FALSE(GetData<DataPlayer>()->IsFunctionUnlockHintNeeded(UnlockType::Collection));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void NodeMain::OnHandleMessage(const IEventMessage& message) {
         hall->CheckUpgradeBoothGuide();
     }
     if (home) {
-        home->CheckFreeGameTipsGuide();
+        home->CheckStartFreeGameTipsGuide();
         home->PlayGetAwardItems(finds);
     }
     UITools::OpenWindow<UIThiefTips>();

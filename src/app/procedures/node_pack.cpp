@@ -19,6 +19,7 @@ void NodePack::OnExit() {
     UITools::CloseWindow("UIMain");
     UITools::CloseWindow("UIAllClear");
     BagManager::GetObjectList() = {};
+    BagManager::ClearBag();
 }
 
 void NodePack::OnHandleMessage(const IEventMessage& message) {

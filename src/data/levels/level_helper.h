@@ -1,5 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
+namespace tide {
+struct CfgLevelTable;
+}
+
 /// The arithmetic of level ids (chapter x 1000 + serial) and the questions about the player's progress. Whatever needs
 /// a chapter's row throws when there is none.
 namespace tide::LevelHelper {
@@ -29,5 +35,17 @@ int GetChapterProgress(int chapterId);
 bool LevelFinished(int levelId);
 bool LevelUnlocked(int levelId);
 bool AllLevelCompleted();
+
+/// The most coins that a video makes up for: `AdReplenishGoldK2` + `AdReplenishGoldK1` x the player's level.
+std::int64_t GetAdCoinLimit();
+
+/// The energy entry: pays the level's `ChanceTaken` and starts it, or opens the energy window when there is too little.
+/// Used by the home's quick start, the dated events and the next-chapter window.
+void EnterLevel(int levelId);
+/// The coin entry of the level list: pays `UnlockItemNum`, or makes up a small shortfall by a video, and starts the
+/// level. A level beyond the frontier is never entered.
+void EnterLevelByCoins(const tide::CfgLevelTable& level);
+/// What both entries end with: the level becomes the current one, the music stops and the level's procedure begins.
+void StartLevel(const tide::CfgLevelTable& level);
 
 }  // namespace tide::LevelHelper

@@ -33,6 +33,7 @@ public:
     void SetFontSize(float size);
     void SetAlign(TextAlign align);
     void SetOutlineColor(Color color) { m_look.outlineColor = color; }
+    void SetShadowColor(Color color) { m_look.shadowColor = color; }
     /// Off for what a player wrote, so that it cannot restyle itself.
     void SetReadsTags(bool readsTags);
 

@@ -4,6 +4,10 @@ namespace tide {
 
 TIDE_XML_ASSET(ActionSO);
 
+void ReadField(std::string_view text, EActionNode& value, const FieldContext& /*context*/) {
+    value = text == "End" ? EActionNode::End : static_cast<EActionNode>(detail::ReadEnum(text, EnumNames(value)));
+}
+
 void ActionDataNode::Describe(Fields& fields) {
     fields("type", Type);
     fields("angle", Angle);

@@ -8,7 +8,8 @@
 
 namespace tide {
 
-/// The kinds of step. The closing step is never authored: the director adds it.
+/// The kinds of step. The closing step is not authored: the director adds it. A performance whose steps include one
+/// at the top has no closing at all, which only a test of the director wants.
 enum class EActionNode {
     None,
     Delay,
@@ -34,6 +35,8 @@ enum class EActionNode {
 TIDE_ENUM(EActionNode,
           "None Delay Rotate Force MoveBy MoveTo Operate1 Operate2 Pickup1 Pickup2 Pickup3 Animation Particle Parallel "
           "Reset Condition Audio CameraEffect ObjectDescription");
+/// By the names above, and "End".
+void ReadField(std::string_view text, EActionNode& value, const FieldContext& context);
 
 /// Named places in front of the player's rig.
 enum class MoveToType {

@@ -41,11 +41,16 @@ Asset<ActionSO> ScriptObjectManager::GetPerformance(std::string_view performance
     return found == m_performanceDatas.end() ? nullptr : found->second;
 }
 
+void ScriptObjectManager::AddPerformance(Asset<ActionSO> performance) {
+    const std::string name(performance->Name());
+    m_performanceDatas.insert_or_assign(name, std::move(performance));
+}
+
 Routine ScriptObjectManager::Load(std::string performance) {
     ScopedAssetHandle handle = ResourceManager::Instance()->LoadAssetAsync<ActionSO>("Performance/" + performance);
     co_await handle;
     if (const Asset<ActionSO> asset = handle->AssetObject<ActionSO>()) {
-        m_performanceDatas.emplace(asset->Name(), asset);
+        AddPerformance(asset);
         m_handles.push_back(std::move(handle));
     } else {
         GameLog::Warning("Cannot Find Performance " + performance);

@@ -23,6 +23,8 @@ public:
 
     /// Null when there is none of that name.
     Asset<ActionSO> GetPerformance(std::string_view performanceName) const;
+    /// Keeps a performance that was read elsewhere under its own name, in place of one of that name.
+    void AddPerformance(Asset<ActionSO> performance);
 
 private:
     Routine Load(std::string performance);

@@ -39,7 +39,11 @@ public:
     void OnDestory() {}
 
 private:
+    /// Set, though the object's entity may be gone while the end of its performance runs.
+    bool HasActors() const;
     void EnterNextNode();
+    void ClearNodes();
+    void DropCurrentNode();
     void SetPerforming(bool performing);
 
     Ref<EntityPlayer> m_player;

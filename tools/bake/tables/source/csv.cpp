@@ -8,6 +8,7 @@ namespace tide {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kLineMark = "#line ";
 
 /// Takes a quoted cell off the front of `rest`, up to the comma or the end of the line that must follow it.
 std::optional<std::string> TakeQuoted(std::string_view& rest) {
@@ -53,6 +54,11 @@ std::vector<CsvLine> ReadCsv(const std::string& file, std::string_view text, con
     for (std::string_view line : Split(text, '\n')) {
         ++place.line;
         line = Trim(line);
+        // A generated file gives the line of its own source that the next row comes from.
+        if (line.starts_with(kLineMark)) {
+            if (const auto number = ParseNumber<int>(line.substr(kLineMark.size()))) place.line = *number - 1;
+            continue;
+        }
         if (line.empty() || line.starts_with('#')) continue;
         if (auto cells = SplitCells(line)) {
             lines.push_back({place, std::move(*cells)});

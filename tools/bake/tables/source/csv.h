@@ -18,7 +18,8 @@ struct CsvLine {
 };
 
 /// The lines of comma-separated text, without blank lines and those that start with "#". Cells are trimmed, unless they
-/// stand in double quotes; there a comma is text and "" is one quote. A cell never spans lines.
+/// stand in double quotes; there a comma is text and "" is one quote. A cell never spans lines. A generated file may
+/// say "#line N": the line after it is then reported as line N of the file's path.
 std::vector<CsvLine> ReadCsv(const std::string& file, std::string_view text, const FaultHandler& report);
 
 }  // namespace tide

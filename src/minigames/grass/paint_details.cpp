@@ -1,0 +1,7 @@
+#include "minigames/grass/paint_details.h"
+
+namespace tide {
+
+TIDE_COMPONENT(PaintDetails);
+
+}  // namespace tide

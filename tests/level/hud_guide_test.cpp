@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "data/config/level_tables.h"
+#include "data/levels/data_level.h"
+#include "data/procedures/fsm_manager.h"
+#include "data/runtime/data_runtime.h"
+#include "data/save/data_manager.h"
+#include "level/battle_event.h"
+#include "level/hud/ui_main.h"
+#include "platform/preferences.h"
+#include "support/game.h"
+#include "support/guide.h"
+#include "support/heard.h"
+#include "support/tables.h"
+#include "ui/guide/newbie_guide_manager.h"
+#include "ui/guide/newbie_guide_sequence.h"
+#include "ui/ui_tools.h"
+
+namespace tide {
+namespace {
+
+// The guides of the first two levels, on their real rows, as a new player meets them.
+
+bool IsGuiding(NewbieGuideType type) {
+    return NewbieGuideManager::Instance()->IsDoingMyGuide(type);
+}
+
+TEST(HudGuides, TheFirstLevelsGuideTapsBothFindsAndRunsOnIntoTheBag) {
+    Player player;
+    StartGame(player);
+    AwaitProcedure(player, Procedure::kTown);
+    const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
+
+    EXPECT_EQ(FollowGuideStep(player), 10101);
+    player.WaitUntil([&] { return pickUps.Count() == 1; }, "the first pick-up");
+    EXPECT_EQ(FollowGuideStep(player), 10102);
+    EXPECT_EQ(FollowGuideStep(player), 10103);
+    player.WaitUntil([&] { return pickUps.Count() == 2; }, "the second pick-up");
+    AwaitProcedure(player, Procedure::kPack);
+    EXPECT_TRUE(IsGuiding(NewbieGuideType::FirstLevel));
+}
+
+TEST(HudGuides, TheSecondLevelsGuideLeadsUpARoomAndTapsWhatIsThere) {
+    Player player({.prepareSave = [] {
+        SaveAtLevel(1002)();
+        Preferences::SetInt(NameOf(NewbieGuideType::SecondLevel), 0);
+    }});
+    StartGame(player);
+    const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
+    const Heard<BattleEvent::UI2BattleGridChange> moves;
+    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(1002);
+    FsmManager::Instance()->Transition(Procedure::kTown);
+    AwaitProcedure(player, Procedure::kTown);
+
+    EXPECT_EQ(FollowGuideStep(player), 10301);
+    EXPECT_EQ(FollowGuideStep(player), 10302);
+    player.WaitUntil([&] { return pickUps.Count() == 1; }, "the find under the grass");
+    EXPECT_EQ(FollowGuideStep(player), 10303);
+    ASSERT_EQ(moves.Count(), 1);
+    EXPECT_EQ(moves.Last().GridY, 1);
+    EXPECT_EQ(FollowGuideStep(player), 10304);
+    player.WaitUntil([&] { return pickUps.Count() == 2; }, "the first find above");
+    EXPECT_EQ(FollowGuideStep(player), 10305);
+    player.WaitUntil([&] { return pickUps.Count() == 3; }, "the second find above");
+    player.Wait(1);
+    EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::SecondLevel));
+}
+
+}  // namespace
+}  // namespace tide

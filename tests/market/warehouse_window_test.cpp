@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "data/save/data_manager.h"
+#include "data/warehouse/data_fish_market.h"
+#include "hub/home/ui_home.h"
+#include "market/warehouse/ui_ware_house.h"
+#include "support/game.h"
+#include "support/rules.h"
+#include "ui/ui_tools.h"
+
+namespace tide {
+namespace {
+
+// Representative objects of some groups of the first chapter, with (size, kind).
+constexpr int kConch = 1008014;      // 1, animal
+constexpr int kScallop = 1008024;    // 2, animal
+constexpr int kKelp = 1008034;       // 1, wild vegetable
+constexpr int kBuckthorn = 1008074;  // 1, fruit
+constexpr int kMushroom = 1008084;   // 1, mushroom
+constexpr int kOctopus = 1008174;    // 3, animal
+constexpr int kMelon = 1008164;      // 2, fruit
+
+int Group(int objectId) {
+    return objectId / 10;
+}
+
+void Store(std::initializer_list<std::pair<int, int>> goods) {
+    for (const auto& [objectId, count] : goods) GetData<DataFishMarket>()->ReqStoreObjects(objectId, count, "测试");
+}
+
+using Ids = std::array<int, 3>;
+
+TEST(WarehouseRows, LargerGoodsComeFirstThenByIdAndTheLastRowHasOnlyItsSlots) {
+    StartRules();
+    const auto rows = UIWareHouse::LayOut(
+        {{Group(kKelp), 8}, {Group(kConch), 12}, {Group(kOctopus), 1}, {Group(kScallop), 5}, {Group(kMelon), 2}});
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].ObjectIds, (Ids{kOctopus, kScallop, kMelon}));
+    EXPECT_EQ(rows[0].ObjectNums, (Ids{1, 5, 2}));
+    EXPECT_EQ(rows[1].ObjectIds, (Ids{kConch, kKelp, -1}));
+    EXPECT_EQ(rows[1].ObjectNums, (Ids{12, 8, 0}));
+    EXPECT_TRUE(UIWareHouse::LayOut({}).empty());
+    // A group without an object of its own cannot be shown.
+    EXPECT_TRUE(UIWareHouse::LayOut({{999999, 3}}).empty());
+}
+
+TEST(WarehouseRows, EachSizeHasItsFlag) {
+    for (const auto& [size, flag] : std::vector<std::pair<int, std::string_view>>{
+             {0, "Booth_bg13"}, {1, "Booth_bg16"}, {2, "Booth_bg15"}, {3, "Booth_bg14"}, {4, "Booth_bg13"}}) {
+        EXPECT_EQ(UIWareHouseCell::GetSizeBg(size), flag) << size;
+    }
+}
+
+TEST(WarehouseWindow, ItsTabsListWhatIsStoredAndItCoversTheHomeUntilClosed) {
+    Player player({.prepareSave = SaveAtLevel(1004)});
+    AwaitHome(player);
+    Store({{kConch, 12}, {kScallop, 5}, {kBuckthorn, 6}, {kMushroom, 3}, {kMelon, 2}});
+
+    player.Tap("UIHome/BtnWareHouse");
+    player.WaitFor("UIWareHouse/Cell 1");
+    for (const char* name : {"小海螺", "彩霞扇贝", "沙棘果", "沙丘菇", "沙地西瓜", "x12"})
+        EXPECT_TRUE(player.Sees(name)) << name;
+    // Full screen: the home is hidden and takes no taps, while a toast still shows above.
+    EXPECT_FALSE(player.IsShown("UIHome/BtnQuickBegin"));
+    UITools::ShowTips("UIWareHouse_Title");
+    player.Wait(0.3);
+    EXPECT_TRUE(player.Sees("仓库"));
+
+    player.Tap("UIWareHouse/BtnFruit");
+    player.Wait(0.2);
+    EXPECT_TRUE(player.Sees("沙棘果"));
+    EXPECT_TRUE(player.Sees("沙地西瓜"));
+    EXPECT_FALSE(player.Sees("小海螺"));
+    EXPECT_FALSE(player.IsShown("UIWareHouse/Cell 1"));
+    EXPECT_THAT(UITools::GetWindow<UIWareHouse>()->Rows().at(0).ObjectIds,
+                testing::ElementsAre(kMelon, kBuckthorn, -1));
+
+    player.Tap("UIWareHouse/BtnMedicine");
+    player.Wait(0.2);
+    EXPECT_TRUE(player.IsShown("UIWareHouse/EmptyHouse"));
+    EXPECT_FALSE(player.Sees("沙棘果"));
+
+    player.Tap("UIWareHouse/BtnSwitch");
+    player.Wait(0.5);
+    EXPECT_FALSE(UITools::GetWindow<UIWareHouse>());
+    EXPECT_TRUE(player.CanTap("UIHome/BtnQuickBegin"));
+
+    // It opens on everything again.
+    player.Tap("UIHome/BtnWareHouse");
+    player.WaitFor("UIWareHouse/Cell 1");
+    EXPECT_TRUE(player.IsShown("UIWareHouse/BtnAllOn"));
+    EXPECT_FALSE(player.IsShown("UIWareHouse/BtnFruitOn"));
+    EXPECT_TRUE(player.Sees("小海螺"));
+}
+
+}  // namespace
+}  // namespace tide

@@ -1,0 +1,66 @@
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "bake/levels/authored_table.h"
+#include "bake/source_kind.h"
+#include "data/config/object_icons.h"
+#include "data/config/object_tables.h"
+
+namespace tide {
+namespace {
+
+constexpr std::string_view kWorldFolder = "/Find/";
+
+/// Makes the two models of every find from its icon, so that the thing on the sand is the thing in the bag: the
+/// templates "Entity/Find/<icon>" (a cushion leaning back towards the level camera, with a collider to tap) and
+/// "Entity/BagEntity/<icon>" (an upright cushion with a body that falls and stacks). An object whose `Res` lies
+/// elsewhere has a model of its own.
+class FindModelKind final : public SourceKind {
+public:
+    bool Claims(const Source&) const override { return false; }
+
+    void Bake(Oven& oven, std::span<const Source* const>) override {
+        const AuthoredTable objects(oven, CfgObject::Schema());
+        std::map<std::string, Place> world, bag;
+        for (const SourceRow& row : objects.Rows()) {
+            const std::string_view res = objects.Text(row, "Res");
+            if (res.starts_with(kWorldFolder))
+                world.try_emplace(std::string(res.substr(kWorldFolder.size())), row[0].place);
+            if (const std::string_view bagRes = objects.Text(row, "Bag_res");
+                !bagRes.empty() && res.starts_with(kWorldFolder))
+                bag.try_emplace(std::string(bagRes), row[0].place);
+        }
+        if (world.empty() && bag.empty()) return;
+
+        std::string models = "<Models>\n";
+        for (const auto& [icon, place] : world) {
+            models += fmt::format("<Inflate icon=\"{}{}\" name=\"find_{}\"/>\n", kObjectIcons, icon, icon);
+            Add(oven, place, "Entity/Find/" + icon, fmt::format("<FindInLevel mesh=\"find_{}\"/>", icon));
+        }
+        for (const auto& [icon, place] : bag) {
+            models += fmt::format(
+                "<Inflate icon=\"{}{}\" name=\"bag_{}\" size=\"0.6\" lean=\"0\" thickness=\"0.7\" centred=\"true\"/>\n",
+                kObjectIcons, icon, icon);
+            Add(oven, place, "Entity/BagEntity/" + icon, fmt::format("<FindInBag mesh=\"bag_{}\"/>", icon));
+        }
+        models += "</Models>\n";
+        const Place& first = world.empty() ? bag.begin()->second : world.begin()->second;
+        oven.AddSource({.path = first.file, .location = "Models/finds", .extension = ".models", .bytes = models});
+    }
+
+private:
+    static void Add(Oven& oven, const Place& place, std::string location, const std::string& xml) {
+        // The template stands on the row's line, so that a mistake in it names the row.
+        oven.AddSource({.path = place.file,
+                        .location = std::move(location),
+                        .extension = ".xml",
+                        .bytes = std::string(std::max(0, place.line - 1), '\n') + xml + '\n'});
+    }
+};
+
+TIDE_SOURCE_KIND(FindModelKind, BakeStage::Recipes);
+
+}  // namespace
+}  // namespace tide

@@ -1,0 +1,83 @@
+#include "data/player/data_player.h"
+#include "data/save/data_manager.h"
+#include "data/warehouse/data_fish_market.h"
+#include "gallery/shot.h"
+#include "hall/data_exhibition_hall.h"
+#include "hub/tasks/task_manager.h"
+#include "hub/tasks/ui_task.h"
+#include "market/onshelf/ui_onshelf.h"
+#include "market/warehouse/ui_ware_house.h"
+#include "support/game.h"
+#include "ui/ui_tools.h"
+
+namespace tide {
+namespace {
+
+void Stock() {
+    GetData<DataFishMarket>()->ReqStoreObjects(
+        {{1008014, 12}, {1008024, 5}, {1008034, 8}, {1008084, 3}, {1008124, 2}, {1008174, 1}, {1008074, 6}}, "图集");
+}
+
+void Home(Player& player) {
+    AwaitHome(player);
+}
+
+void Task(Player& player) {
+    Home(player);
+    player.Tap("UIHome/EntryTask");
+    player.Wait(0.6);
+}
+
+void TaskDone(Player& player) {
+    Home(player);
+    TaskManager::Instance()->IncreaseProgress(1);
+    player.Tap("UIHome/EntryTask");
+    player.Wait(0.6);
+}
+
+void LevelUp(Player& player) {
+    Home(player);
+    GetData<DataPlayer>()->AddExp(40, "图集");
+    player.Wait(0.6);
+}
+
+void Settings(Player& player) {
+    Home(player);
+    player.Tap("UIHome/BtnSetting");
+    player.Wait(0.6);
+}
+
+void WareHouse(Player& player) {
+    Home(player);
+    Stock();
+    player.Tap("UIHome/BtnWareHouse");
+    player.Wait(0.6);
+}
+
+void WareHouseFruit(Player& player) {
+    WareHouse(player);
+    player.Tap("UIWareHouse/BtnFruit");
+    player.Wait(0.3);
+}
+
+void Onshelf(Player& player) {
+    Home(player);
+    Stock();
+    GetData<DataExhibitionHall>()->UnlockNewMarketBlock(1001);
+    UITools::OpenWindow<UIOnshelf>(2);
+    player.Wait(0.6);
+}
+
+}  // namespace
+
+GALLERY_SHOT("UIHome", Home, {.prepareSave = SaveAtLevel(3006)});
+GALLERY_SHOT("UIHome_early", Home, {.prepareSave = SaveAtLevel(1004)});
+GALLERY_SHOT("UITask", Task, {.prepareSave = SaveAtLevel(1004)});
+GALLERY_SHOT("UITask_done", TaskDone, {.prepareSave = SaveAtLevel(1004)});
+GALLERY_SHOT("UIHome_level_up", LevelUp, {.prepareSave = SaveAtLevel(1004)});
+GALLERY_SHOT("UISetting", Settings, {.prepareSave = SaveAtLevel(1004)});
+GALLERY_SHOT("UIWareHouse", WareHouse, {.prepareSave = SaveAtLevel(1004)});
+GALLERY_SHOT("UIWareHouse_fruit", WareHouseFruit, {.prepareSave = SaveAtLevel(1004)});
+GALLERY_SHOT("UIOnshelf", Onshelf, {.prepareSave = SaveAtLevel(1004)});
+
+}  // namespace tide
