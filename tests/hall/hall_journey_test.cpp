@@ -46,7 +46,13 @@ std::function<void()> Save(int level, std::int64_t coins, std::string hall, std:
     return [=] {
         SaveAtLevel(level)();
         for (const NewbieGuideType type : pending) Preferences::Remove(NameOf(type));
-        Preferences::SetString("STORAGE_DATA_PLAYER", fmt::format(R"({{"Coins":{},"Exp":800}})", coins));
+        // Every feature announced already, so that no announcement stands in a guide's way.
+        std::string announced;
+        for (int type = 100; type < 130; ++type)
+            announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
+        Preferences::SetString(
+            "STORAGE_DATA_PLAYER",
+            fmt::format(R"({{"Coins":{},"Exp":800,"FunctionUnlockRecord":{{{}}}}})", coins, announced));
         if (!hall.empty()) Preferences::SetString("STORAGE_DATA_ExhibitionHall", hall);
     };
 }
@@ -419,8 +425,11 @@ TEST(HallJourney, AWalkerFacesItsWayAndIsDrawnByItsHeight) {
 TEST(HallJourney, TheUpgradeGuideRaisesTheGuideStallForFreeAndAsksForMoreGoods) {
     const std::string hall = R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
                              R"("allStallItems":{"2":{"ItemId":1008014,"ItemNum":6}}})";
-    Player player(
-        {.prepareSave = Save(2003, 50, hall, {NewbieGuideType::UpgradeBooth, NewbieGuideType::ExhibitGoodsAgain})});
+    const auto prepare = [hall] {
+        Save(2003, 50, hall, {NewbieGuideType::UpgradeBooth, NewbieGuideType::ExhibitGoodsAgain})();
+        Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":5}})");
+    };
+    Player player({.prepareSave = prepare});
     ArriveHome(player);
     for (const int step : {11101, 11102, 11103, 11104}) EXPECT_EQ(FollowGuideStep(player), step);
     EXPECT_EQ(Hall()->GetStallLevel(2), 2);
@@ -428,6 +437,9 @@ TEST(HallJourney, TheUpgradeGuideRaisesTheGuideStallForFreeAndAsksForMoreGoods) 
     EXPECT_EQ(Hall()->GetStallItems(2)->ItemNum, 6) << "no goods are lost";
     EXPECT_FALSE(UITools::GetWindow<UILevelUp>());
     EXPECT_EQ(AwaitGuideStep(player), 11201);
+    FollowGuide(player, NewbieGuideType::ExhibitGoodsAgain);
+    EXPECT_EQ(Hall()->GetStallItems(2)->ItemNum, 10) << "the stall is filled to its new room";
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreItemNum(kGuideGoods), 1) << "and nothing more leaves the warehouse";
 }
 
 TEST(HallJourney, FocusingAPostOpensItsPanelAndZoomsOnIt) {
@@ -505,6 +517,35 @@ TEST(HallJourney, TheFloorPlanHasAPathForEveryStallStandAndPost) {
         }
     }
     EXPECT_TRUE(guidePathSeen);
+}
+
+TEST(HallJourney, TheFirstStallIsBuiltStockedSoldFromAndCollectedThroughTheGuides) {
+    const auto prepare = [] {
+        Save(1003, 280, "",
+             {NewbieGuideType::UnlockBooth, NewbieGuideType::ExhibitGoods, NewbieGuideType::Consume,
+              NewbieGuideType::GetCash})();
+        Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":2,"100802":1}})");
+    };
+    Player player({.prepareSave = prepare});
+    ArriveHome(player);
+    FollowGuide(player, NewbieGuideType::UnlockBooth);
+    EXPECT_TRUE(Hall()->IsMarketBlockUnlock(1001));
+    FollowGuide(player, NewbieGuideType::ExhibitGoods);
+    ASSERT_TRUE(Hall()->GetStallItems(2));
+    EXPECT_EQ(Hall()->GetStallItems(2)->ItemId, kGuideGoods);
+    EXPECT_EQ(Hall()->GetStallItems(2)->ItemNum, 2);
+
+    FollowGuide(player, NewbieGuideType::Consume);
+    player.WaitUntil([] { return Hall()->GetStallCoinCount(2) > 0; }, "the first sale", 20);
+    const std::int64_t coins = Coins();
+    const int pending = Hall()->GetStallCoin(2);
+    FollowGuide(player, NewbieGuideType::GetCash);
+    EXPECT_EQ(Coins(), coins + pending);
+
+    const Vec2 before = ContentPosition();
+    player.DragBy("Booth_3", Vec2(-200, 150));
+    player.Wait(1);
+    EXPECT_NE(ContentPosition(), before) << "the hall pans once guide 7 is done";
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ void PrepareMarket() {
 
 void Market(Player& player) {
     StartGame(player);
+    AwaitHome(player);
     player.WaitFor("UIExhibitionHall");
     player.Wait(24);
 }
@@ -35,6 +36,7 @@ void Market(Player& player) {
 /// The hall as a new player first sees it: the plot of the first block by the entrance.
 void FirstVisit(Player& player) {
     StartGame(player);
+    AwaitHome(player);
     player.WaitFor("UIExhibitionHall");
     player.Wait(3);
 }
@@ -42,6 +44,7 @@ void FirstVisit(Player& player) {
 /// A stall picked out, with its buttons.
 void Selected(Player& player) {
     StartGame(player);
+    AwaitHome(player);
     player.WaitFor("UIExhibitionHall");
     player.Wait(1);
     player.Tap("Booth_2/BoothClick");
@@ -52,6 +55,7 @@ void Selected(Player& player) {
 /// The guide that builds the first block.
 void UnlockGuide(Player& player) {
     StartGame(player);
+    AwaitHome(player);
     player.WaitFor("UIExhibitionHall");
     player.Wait(2);
 }
@@ -65,6 +69,7 @@ void PrepareUnlockGuide() {
 /// The whole floor plan, zoomed out as far as it goes.
 void Overview(Player& player) {
     StartGame(player);
+    AwaitHome(player);
     player.WaitFor("UIExhibitionHall");
     const Ref<UIHallPage> page = UITools::GetWindow<UIExhibitionHall>()->Page();
     page->SetContentGuidePosAndScale(Vec2(0), Vec3(page->Zoom()->ZoomMin()));
@@ -73,6 +78,7 @@ void Overview(Player& player) {
 
 void Build(Player& player) {
     StartGame(player);
+    AwaitHome(player);
     player.WaitFor("UIExhibitionHall");
     UITools::OpenWindow<UIBuild>(1003);
     player.Wait(1);
@@ -80,6 +86,7 @@ void Build(Player& player) {
 
 void LevelUp(Player& player) {
     StartGame(player);
+    AwaitHome(player);
     player.WaitFor("UIExhibitionHall");
     UITools::OpenWindow<UILevelUp>(2);
     player.Wait(1);
