@@ -5,7 +5,9 @@
 
 #include "data/config/market_tables.h"
 #include "data/config/object_tables.h"
+#include "data/levels/data_level.h"
 #include "data/player/data_player.h"
+#include "data/procedures/fsm_manager.h"
 #include "data/save/data_manager.h"
 #include "data/warehouse/data_fish_market.h"
 #include "engine/motion/figure.h"
@@ -546,6 +548,40 @@ TEST(HallJourney, TheFirstStallIsBuiltStockedSoldFromAndCollectedThroughTheGuide
     player.DragBy("Booth_3", Vec2(-200, 150));
     player.Wait(1);
     EXPECT_NE(ContentPosition(), before) << "the hall pans once guide 7 is done";
+}
+
+TEST(HallJourney, ALevelRoundTripLeavesTheHallWholeWithNewPiles) {
+    const std::string hall =
+        R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
+        R"("allStallItems":{"1":{"ItemId":1008014,"ItemNum":6},"2":{"ItemId":1008014,"ItemNum":6},)"
+        R"("3":{"ItemId":1008014,"ItemNum":6}},"stallCoins":{"1":10},"stallCoinCount":{"1":1}})";
+    Player player({.prepareSave = Save(2003, 50, hall)});
+    ArriveHome(player);
+    GetData<DataLevel>()->LevelId = 1001;
+    player.Tap("UIHome/BtnQuickBegin");
+    AwaitProcedure(player, Procedure::kTown);
+    EXPECT_FALSE(player.IsShown("Booth_2"));
+    EXPECT_FALSE(player.CanTap("Booth_2/BoothClick"));
+    const auto sales = [] {
+        return Hall()->GetStallCoinCount(1) + Hall()->GetStallCoinCount(2) + Hall()->GetStallCoinCount(3);
+    };
+    player.WaitUntil([&] { return sales() > 1; }, "a sale behind the level", 90);
+    for (const Ref<UIExhibitionNPC>& walker : Page()->Customers()) EXPECT_TRUE(walker->Body()->IsFrozen());
+
+    FsmManager::Instance()->Transition(Procedure::kMain);
+    AwaitHome(player);
+    player.Wait(0.5);
+    EXPECT_TRUE(player.CanTap("Booth_1/PickCoin"));
+    std::set<const MarketNPC*> models;
+    for (const Ref<UIExhibitionNPC>& walker : Page()->Customers()) {
+        EXPECT_FALSE(walker->Body()->IsFrozen());
+        models.insert(walker->Model().get());
+    }
+    EXPECT_EQ(models.size(), Page()->Customers().size());
+    const std::int64_t coins = Coins();
+    const int waiting = Hall()->GetStallCoin(1);
+    player.Tap("Booth_1/PickCoin");
+    EXPECT_EQ(Coins(), coins + waiting);
 }
 
 }  // namespace
