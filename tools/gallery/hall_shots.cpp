@@ -99,6 +99,7 @@ GALLERY_SHOT("hall_selected", Selected, {.prepareSave = PrepareMarket});
 GALLERY_SHOT("hall_guide_unlock", UnlockGuide, {.prepareSave = PrepareUnlockGuide});
 GALLERY_SHOT("hall_first", FirstVisit, {.prepareSave = SaveAtLevel(1003)});
 GALLERY_SHOT("hall_overview", Overview, {.prepareSave = PrepareMarket});
+GALLERY_SHOT("hall_overview_new", Overview, {.prepareSave = SaveAtLevel(1003)});
 GALLERY_SHOT("UIBuild", Build, {.prepareSave = PrepareMarket});
 GALLERY_SHOT("UILevelUp", LevelUp, {.prepareSave = PrepareMarket});
 
