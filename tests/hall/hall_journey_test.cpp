@@ -14,6 +14,8 @@
 #include "engine/paths/spline.h"
 #include "engine/scene/node.h"
 #include "engine/scene/rect.h"
+#include "engine/text/text.h"
+#include "framework/events/event_manager.h"
 #include "hall/area/ui_booth_block.h"
 #include "hall/area/ui_build.h"
 #include "hall/booth/ui_exhibition_booth.h"
@@ -582,6 +584,43 @@ TEST(HallJourney, ALevelRoundTripLeavesTheHallWholeWithNewPiles) {
     const int waiting = Hall()->GetStallCoin(1);
     player.Tap("Booth_1/PickCoin");
     EXPECT_EQ(Coins(), coins + waiting);
+}
+
+TEST(HallJourney, AThiefStealsShowsItsMarkerAndIsCaughtByATap) {
+    const std::string hall =
+        R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
+        R"("allStallItems":{"1":{"ItemId":1008014,"ItemNum":6},"2":{"ItemId":1008014,"ItemNum":6},)"
+        R"("3":{"ItemId":1008014,"ItemNum":6}}})";
+    Player player({.prepareSave = Save(2008, 50, hall)});
+    ArriveHome(player);
+    player.WaitUntil([] { return MarketManager::Instance()->HasAnyThief(); }, "a thief", 400);
+    const auto thief = MarketManager::Instance()->GetCurrentThief();
+    player.WaitUntil([&] { return !thief->StallItems.empty(); }, "a theft", 120);
+    const Ref<UIExhibitionNPC> walker = thief->UINpc;
+    ASSERT_TRUE(walker);
+    player.WaitUntil([&] { return walker->GetNode().FindDescendant("ThiefPanel")->IsActive(); }, "the marker", 5);
+    Page()->FocusTransform(walker->GetNode());
+    player.Wait(0.3);
+    player.Tap(walker->GetNode().FindDescendant("ThiefButton"));
+    player.Wait(0.5);
+    EXPECT_EQ(thief->ThiefResult, EThiefResult::CaughtBySeller);
+    EXPECT_FALSE(MarketManager::Instance()->HasAnyThief());
+}
+
+TEST(HallJourney, TheCoinCounterEndsOnTheExactTotalPastThirtyTwoBits) {
+    Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
+    ArriveHome(player);
+    const Ref<UIExhibitionHall> hall = UITools::GetWindow<UIExhibitionHall>();
+    const Ref<Text> counter = hall->Go()->FindDescendant("TextCoin")->Get<Text>();
+    GetData<DataPlayer>()->AddCoins(std::int64_t{5'000'000'000}, "测试");
+    for (const int reward : {123, 7}) {
+        GetData<DataPlayer>()->AddCoins(reward, "测试");
+        SendMessage(DataExhibitionHall::ExhibitionRewardCoin{.tran = player.Find("Booth_2"), .RewardNum = reward});
+        player.Wait(0.1);
+    }
+    player.Wait(3);
+    EXPECT_EQ(counter->GetText(), std::to_string(Coins()));
+    EXPECT_EQ(Coins(), 5'000'000'180);
 }
 
 }  // namespace
