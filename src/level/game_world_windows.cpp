@@ -3,23 +3,17 @@
 
 #include "data/config/level_tables.h"
 #include "data/config/object_tables.h"
+#include "hall/museum/ui_get_exhibits_tips.h"
 #include "level/entities/entity_pickup_object.h"
 #include "level/game_world.h"
 #include "level/hud/ui_main.h"
+#include "level/popups/ui_all_clear.h"
+#include "level/popups/ui_special_event_window.h"
 #include "level/popups/ui_tags_with_3d_model.h"
 #include "ui/ui_tools.h"
-#include "ui/windows/window_class.h"
 
 // The world's side of its windows: what it opens, and what it tells them.
 namespace tide {
-namespace {
-
-/// Opens a window that another feature provides, when the game has it.
-void OpenProvided(std::string_view windowName, std::any userData = {}) {
-    if (WindowClass::Named(windowName)) UITools::OpenWindow(windowName, std::move(userData));
-}
-
-}  // namespace
 
 void GameWorld::OpenHud() {
     UITools::OpenWindow<UIMain>(UIMain::Setup{.sceneId = m_sceneId,
@@ -63,15 +57,15 @@ void GameWorld::CloseTagWindow() {
 }
 
 void GameWorld::OpenAllClear() {
-    OpenProvided("UIAllClear");
+    UITools::OpenWindow<UIAllClear>();
 }
 
 void GameWorld::OpenSpecialEvent(int specialEventId) {
-    OpenProvided("UISpecialEventWindow", specialEventId);
+    UISpecialEventWindow::Open(specialEventId);
 }
 
 void GameWorld::OpenExhibitTip(const CfgObjectTable& exhibit) {
-    OpenProvided("UIGetExhibitsTips", &exhibit);
+    UITools::OpenWindow<UIGetExhibitsTips>(&exhibit);
 }
 
 }  // namespace tide

@@ -3,12 +3,19 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "data/config/market_tables.h"
+#include "data/config/object_tables.h"
+#include "data/levels/data_level.h"
 #include "data/player/data_player.h"
+#include "data/procedures/fsm_manager.h"
 #include "data/save/data_manager.h"
 #include "data/warehouse/data_fish_market.h"
 #include "engine/motion/figure.h"
+#include "engine/paths/spline.h"
 #include "engine/scene/node.h"
 #include "engine/scene/rect.h"
+#include "engine/text/text.h"
+#include "framework/events/event_manager.h"
 #include "hall/area/ui_booth_block.h"
 #include "hall/area/ui_build.h"
 #include "hall/booth/ui_exhibition_booth.h"
@@ -43,7 +50,13 @@ std::function<void()> Save(int level, std::int64_t coins, std::string hall, std:
     return [=] {
         SaveAtLevel(level)();
         for (const NewbieGuideType type : pending) Preferences::Remove(NameOf(type));
-        Preferences::SetString("STORAGE_DATA_PLAYER", fmt::format(R"({{"Coins":{},"Exp":800}})", coins));
+        // Every feature announced already, so that no announcement stands in a guide's way.
+        std::string announced;
+        for (int type = 100; type < 130; ++type)
+            announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
+        Preferences::SetString(
+            "STORAGE_DATA_PLAYER",
+            fmt::format(R"({{"Coins":{},"Exp":800,"FunctionUnlockRecord":{{{}}}}})", coins, announced));
         if (!hall.empty()) Preferences::SetString("STORAGE_DATA_ExhibitionHall", hall);
     };
 }
@@ -416,8 +429,11 @@ TEST(HallJourney, AWalkerFacesItsWayAndIsDrawnByItsHeight) {
 TEST(HallJourney, TheUpgradeGuideRaisesTheGuideStallForFreeAndAsksForMoreGoods) {
     const std::string hall = R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
                              R"("allStallItems":{"2":{"ItemId":1008014,"ItemNum":6}}})";
-    Player player(
-        {.prepareSave = Save(2003, 50, hall, {NewbieGuideType::UpgradeBooth, NewbieGuideType::ExhibitGoodsAgain})});
+    const auto prepare = [hall] {
+        Save(2003, 50, hall, {NewbieGuideType::UpgradeBooth, NewbieGuideType::ExhibitGoodsAgain})();
+        Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":5}})");
+    };
+    Player player({.prepareSave = prepare});
     ArriveHome(player);
     for (const int step : {11101, 11102, 11103, 11104}) EXPECT_EQ(FollowGuideStep(player), step);
     EXPECT_EQ(Hall()->GetStallLevel(2), 2);
@@ -425,6 +441,9 @@ TEST(HallJourney, TheUpgradeGuideRaisesTheGuideStallForFreeAndAsksForMoreGoods) 
     EXPECT_EQ(Hall()->GetStallItems(2)->ItemNum, 6) << "no goods are lost";
     EXPECT_FALSE(UITools::GetWindow<UILevelUp>());
     EXPECT_EQ(AwaitGuideStep(player), 11201);
+    FollowGuide(player, NewbieGuideType::ExhibitGoodsAgain);
+    EXPECT_EQ(Hall()->GetStallItems(2)->ItemNum, 10) << "the stall is filled to its new room";
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreItemNum(kGuideGoods), 1) << "and nothing more leaves the warehouse";
 }
 
 TEST(HallJourney, FocusingAPostOpensItsPanelAndZoomsOnIt) {
@@ -455,6 +474,153 @@ TEST(HallJourney, CustomersBuyAtTheSecondBlockOnceItIsBuilt) {
         return sales;
     };
     player.WaitUntil([&] { return sold() > 0; }, "a sale in the second block", 120);
+}
+
+TEST(HallJourney, TheFloorPlanHasAPathForEveryStallStandAndPost) {
+    Player player({.prepareSave = Save(2003, 50, "")});
+    ArriveHome(player);
+    for (const CfgMarketblockTable& block : CfgMarketblock::Rows()) {
+        EXPECT_TRUE(Page()->GetBoothBlock(block.Id)) << block.Id;
+        EXPECT_TRUE(Page()->HasWorkerPath(block.Id)) << block.Id;
+        for (const int stall : block.StallList) EXPECT_TRUE(Page()->HasCustomerPath(stall)) << stall;
+    }
+    for (const int post : {-1001, -1002, -1003}) {
+        EXPECT_TRUE(Page()->GetBoothBlock(post)) << post;
+        EXPECT_TRUE(Page()->HasWorkerPath(post)) << post;
+    }
+    EXPECT_GE(Page()->MuseumPathCount(), 1);
+
+    // The smallest distance between stops at which a walker still tells them apart when zoomed out: the arrival
+    // radius in design units at the smallest zoom.
+    const float apart = kArrivalDistance * 192 / Page()->Zoom()->ZoomMin();
+    bool guidePathSeen = false;
+    for (const Ref<Node>& path : player.Find("Paths")->Children()) {
+        const std::string& name = path->Name();
+        SCOPED_TRACE(name);
+        const Ref<Spline> spline = path->Get<Spline>();
+        const std::vector<Ref<Node>> points = path->Children();
+        const auto isStop = [](const Node& point) {
+            return point.Name().starts_with("booth_") || point.Name().starts_with("exhibitionPoint_");
+        };
+        if (name.starts_with("npcPath") || name.starts_with("exhibitionPath")) {
+            EXPECT_FALSE(isStop(*points.front()));
+        }
+        if (name.starts_with("exhibitionPath")) {
+            for (const CfgValuableitemTable& stand : CfgValuableitem::Rows())
+                EXPECT_TRUE(path->FindChild(fmt::format("exhibitionPoint_{}", stand.ExhibitionStandName)));
+        }
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            if (isStop(*points[i]) || isStop(*points[i + 1])) {
+                EXPECT_GT(glm::distance(Vec2(points[i]->LocalPosition()), Vec2(points[i + 1]->LocalPosition())), apart);
+            }
+        }
+        if (!guidePathSeen && name.starts_with("npcPath") && path->FindChild("booth_2")) {
+            guidePathSeen = true;
+            const int index = path->FindChild("booth_2")->SiblingIndex();
+            EXPECT_GT(spline->PositionOfPoint(index), 0.15f) << "the guide's customer starts at 0.15, before stall 2";
+        }
+    }
+    EXPECT_TRUE(guidePathSeen);
+}
+
+TEST(HallJourney, TheFirstStallIsBuiltStockedSoldFromAndCollectedThroughTheGuides) {
+    const auto prepare = [] {
+        Save(1003, 280, "",
+             {NewbieGuideType::UnlockBooth, NewbieGuideType::ExhibitGoods, NewbieGuideType::Consume,
+              NewbieGuideType::GetCash})();
+        Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":2,"100802":1}})");
+    };
+    Player player({.prepareSave = prepare});
+    ArriveHome(player);
+    FollowGuide(player, NewbieGuideType::UnlockBooth);
+    EXPECT_TRUE(Hall()->IsMarketBlockUnlock(1001));
+    FollowGuide(player, NewbieGuideType::ExhibitGoods);
+    ASSERT_TRUE(Hall()->GetStallItems(2));
+    EXPECT_EQ(Hall()->GetStallItems(2)->ItemId, kGuideGoods);
+    EXPECT_EQ(Hall()->GetStallItems(2)->ItemNum, 2);
+
+    FollowGuide(player, NewbieGuideType::Consume);
+    player.WaitUntil([] { return Hall()->GetStallCoinCount(2) > 0; }, "the first sale", 20);
+    const std::int64_t coins = Coins();
+    const int pending = Hall()->GetStallCoin(2);
+    FollowGuide(player, NewbieGuideType::GetCash);
+    EXPECT_EQ(Coins(), coins + pending);
+
+    const Vec2 before = ContentPosition();
+    player.DragBy("Booth_3", Vec2(-200, 150));
+    player.Wait(1);
+    EXPECT_NE(ContentPosition(), before) << "the hall pans once guide 7 is done";
+}
+
+TEST(HallJourney, ALevelRoundTripLeavesTheHallWholeWithNewPiles) {
+    const std::string hall =
+        R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
+        R"("allStallItems":{"1":{"ItemId":1008014,"ItemNum":6},"2":{"ItemId":1008014,"ItemNum":6},)"
+        R"("3":{"ItemId":1008014,"ItemNum":6}},"stallCoins":{"1":10},"stallCoinCount":{"1":1}})";
+    Player player({.prepareSave = Save(2003, 50, hall)});
+    ArriveHome(player);
+    GetData<DataLevel>()->LevelId = 1001;
+    player.Tap("UIHome/BtnQuickBegin");
+    AwaitProcedure(player, Procedure::kTown);
+    EXPECT_FALSE(player.IsShown("Booth_2"));
+    EXPECT_FALSE(player.CanTap("Booth_2/BoothClick"));
+    const auto sales = [] {
+        return Hall()->GetStallCoinCount(1) + Hall()->GetStallCoinCount(2) + Hall()->GetStallCoinCount(3);
+    };
+    player.WaitUntil([&] { return sales() > 1; }, "a sale behind the level", 90);
+    for (const Ref<UIExhibitionNPC>& walker : Page()->Customers()) EXPECT_TRUE(walker->Body()->IsFrozen());
+
+    FsmManager::Instance()->Transition(Procedure::kMain);
+    AwaitHome(player);
+    player.Wait(0.5);
+    EXPECT_TRUE(player.CanTap("Booth_1/PickCoin"));
+    std::set<const MarketNPC*> models;
+    for (const Ref<UIExhibitionNPC>& walker : Page()->Customers()) {
+        EXPECT_FALSE(walker->Body()->IsFrozen());
+        models.insert(walker->Model().get());
+    }
+    EXPECT_EQ(models.size(), Page()->Customers().size());
+    const std::int64_t coins = Coins();
+    const int waiting = Hall()->GetStallCoin(1);
+    player.Tap("Booth_1/PickCoin");
+    EXPECT_EQ(Coins(), coins + waiting);
+}
+
+TEST(HallJourney, AThiefStealsShowsItsMarkerAndIsCaughtByATap) {
+    const std::string hall =
+        R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
+        R"("allStallItems":{"1":{"ItemId":1008014,"ItemNum":6},"2":{"ItemId":1008014,"ItemNum":6},)"
+        R"("3":{"ItemId":1008014,"ItemNum":6}}})";
+    Player player({.prepareSave = Save(2008, 50, hall)});
+    ArriveHome(player);
+    player.WaitUntil([] { return MarketManager::Instance()->HasAnyThief(); }, "a thief", 400);
+    const auto thief = MarketManager::Instance()->GetCurrentThief();
+    player.WaitUntil([&] { return !thief->StallItems.empty(); }, "a theft", 120);
+    const Ref<UIExhibitionNPC> walker = thief->UINpc;
+    ASSERT_TRUE(walker);
+    player.WaitUntil([&] { return walker->GetNode().FindDescendant("ThiefPanel")->IsActive(); }, "the marker", 5);
+    Page()->FocusTransform(walker->GetNode());
+    player.Wait(0.3);
+    player.Tap(walker->GetNode().FindDescendant("ThiefButton"));
+    player.Wait(0.5);
+    EXPECT_EQ(thief->ThiefResult, EThiefResult::CaughtBySeller);
+    EXPECT_FALSE(MarketManager::Instance()->HasAnyThief());
+}
+
+TEST(HallJourney, TheCoinCounterEndsOnTheExactTotalPastThirtyTwoBits) {
+    Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
+    ArriveHome(player);
+    const Ref<UIExhibitionHall> hall = UITools::GetWindow<UIExhibitionHall>();
+    const Ref<Text> counter = hall->Go()->FindDescendant("TextCoin")->Get<Text>();
+    GetData<DataPlayer>()->AddCoins(std::int64_t{5'000'000'000}, "测试");
+    for (const int reward : {123, 7}) {
+        GetData<DataPlayer>()->AddCoins(reward, "测试");
+        SendMessage(DataExhibitionHall::ExhibitionRewardCoin{.tran = player.Find("Booth_2"), .RewardNum = reward});
+        player.Wait(0.1);
+    }
+    player.Wait(3);
+    EXPECT_EQ(counter->GetText(), std::to_string(Coins()));
+    EXPECT_EQ(Coins(), 5'000'000'180);
 }
 
 }  // namespace

@@ -237,5 +237,25 @@ TEST(LevelRules, BonusTapsRevealThePearlOnlyInItsRoom) {
     EXPECT_EQ(world.RoomHasItemNum(), 0) << "the bonus group is counted out";
 }
 
+TEST(LevelRules, AnExhibitGoesToTheHallNotIntoTheBag) {
+    LevelFixture level([] {
+        SetRows<CfgObject>(
+            "default,Res,/Fixture/"
+            "Thing\nId,Group,InBag,Size,Icon,Name\n101,101,0,0,,\n11,1,1,4,conch,金海螺\n12,2,1,1,,\n"
+            "13,3,5,1,,\n14,9999,1,1,,\n16,16,2,5,,");
+    });
+    GameWorld& world = level.World();
+    const Heard<CheckStartValueItemeTipsGuide> guide;
+    level.EndPickUp(1);
+    EXPECT_TRUE(world.pickupItemIds.empty());
+    EXPECT_TRUE(GetData<DataExhibits>()->HaveGetExhibits(11));
+    EXPECT_EQ(world.taskInfos[0].rewardNum, 1) << "it still counts for the task";
+    level.Person().Wait(0.5);
+    EXPECT_TRUE(level.Person().Sees("金海螺"));
+    level.Person().Wait(6);
+    EXPECT_FALSE(level.Person().IsShown("UIGetExhibitsTips"));
+    EXPECT_EQ(guide.Count(), 1);
+}
+
 }  // namespace
 }  // namespace tide

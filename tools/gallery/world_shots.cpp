@@ -1,0 +1,40 @@
+#include "data/config/level_tables.h"
+#include "data/config/object_tables.h"
+#include "data/procedures/fsm_manager.h"
+#include "data/runtime/data_runtime.h"
+#include "data/save/data_manager.h"
+#include "gallery/shot.h"
+#include "hall/museum/ui_get_exhibits_tips.h"
+#include "level/game_world.h"
+#include "support/game.h"
+#include "ui/ui_tools.h"
+
+namespace tide {
+namespace {
+
+constexpr int kPearlExhibit = 1900014;
+
+/// A replay of a level of the first chapter, as the player walks into it.
+void EnterLevel(Player& player, int levelId) {
+    StartGame(player);
+    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(levelId);
+    FsmManager::Instance()->Transition(Procedure::kTown);
+    AwaitProcedure(player, Procedure::kTown);
+    player.Wait(2);
+}
+
+void ShowLevel(Player& player) {
+    EnterLevel(player, 1004);
+}
+
+void ShowExhibitTip(Player& player) {
+    EnterLevel(player, 1003);
+    UITools::OpenWindow<UIGetExhibitsTips>(&CfgObject::Get(kPearlExhibit));
+    player.Wait(1);
+}
+
+GALLERY_SHOT("world_level", ShowLevel, {.prepareSave = SaveAtLevel(1006)});
+GALLERY_SHOT("world_exhibit_tip", ShowExhibitTip, {.prepareSave = SaveAtLevel(1006)});
+
+}  // namespace
+}  // namespace tide
