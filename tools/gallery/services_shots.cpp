@@ -92,8 +92,26 @@ void DeleteAgreed(Player& player) {
     player.Wait(0.3);
 }
 
+void GM(Player& player) {
+    AwaitHome(player);
+    player.Tap("UIHome/BtnGM");
+    player.Wait(0.6);
+    player.Tap("UIGM/BtnShowFPS");
+    player.Wait(1.2);
+}
+
+void Console(Player& player) {
+    AwaitHome(player);
+    player.Tap(Target::Caption("X"));
+    player.Wait(0.2);
+    player.Tap(Target::Caption("应用详情"));
+    player.Wait(0.2);
+}
+
 }  // namespace
 
+GALLERY_SHOT("UIGM", GM, {.developerMode = true, .prepareSave = SaveAtLevel(1004)});
+GALLERY_SHOT("console", Console, {.developerMode = true, .prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UISetting_code", GiftCode, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UIPIPL", Privacy, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UIPIPL_policy", PrivacyPage<kPolicy>, {.prepareSave = SaveAtLevel(1004)});
