@@ -1,9 +1,15 @@
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
+#include "engine/assets/asset.h"
+#include "engine/scene/template.h"
 #include "framework/events/event_manager.h"
 #include "gallery/shot.h"
+#include "publisher/compliance/ui_idfa_tips.h"
+#include "publisher/compliance/ui_rate_panel.h"
 #include "publisher/offers/home_ad_event.h"
 #include "support/game.h"
+#include "ui/tips/tips_panels.h"
+#include "ui/tips/ui_tips.h"
 #include "ui/ui_tools.h"
 
 namespace tide {
@@ -108,8 +114,32 @@ void Console(Player& player) {
     player.Wait(0.2);
 }
 
+// Built and left unwired: these show only here.
+void Agreement(Player& player) {
+    AwaitHome(player);
+    LoadAsset<Template>("UIPanel/UIAgreementMain")->Instantiate(player.Find("UIHome"));
+    player.Wait(0.6);
+}
+
+void RatePanel(Player& player) {
+    AwaitHome(player);
+    LoadAsset<Template>("UIPanel/UIRatePanel")->Instantiate();
+    player.Wait(0.3);
+    player.Tap("Star4");
+    player.Wait(0.5);
+}
+
+void TrackingReward(Player& player) {
+    AwaitHome(player);
+    UITips::Section<TipsPanels>()->ShowIDFAReward();
+    player.Wait(0.6);
+}
+
 }  // namespace
 
+GALLERY_SHOT("agreement", Agreement, {.prepareSave = SaveAtLevel(1004)});
+GALLERY_SHOT("rate_panel", RatePanel, {.prepareSave = SaveAtLevel(1004)});
+GALLERY_SHOT("tracking_reward", TrackingReward, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UIGM", GM, {.developerMode = true, .prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("console", Console, {.developerMode = true, .prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UISetting_code", GiftCode, {.prepareSave = SaveAtLevel(1004)});
