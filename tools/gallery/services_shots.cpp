@@ -1,9 +1,12 @@
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
+#include "devtools/scenes/test_scenes.h"
 #include "engine/assets/asset.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "framework/events/event_manager.h"
 #include "gallery/shot.h"
+#include "level/entities/entity_pickup_object.h"
 #include "publisher/compliance/ui_idfa_tips.h"
 #include "publisher/compliance/ui_rate_panel.h"
 #include "publisher/offers/home_ad_event.h"
@@ -135,8 +138,17 @@ void TrackingReward(Player& player) {
     player.Wait(0.6);
 }
 
+void TestBeachScene(Player& player) {
+    const auto beach = [] { return Scene::FindNode("TestBeach")->Get<TestBeach>(); };
+    player.WaitUntil([&] { return beach()->IsReady() && beach()->PickItem()->IsPrepareAvatar(); }, "the shell", 30);
+    player.Wait(0.5);
+    player.PressKey(Key::Space);
+    player.Wait(0.6);
+}
+
 }  // namespace
 
+GALLERY_SHOT("test_beach", TestBeachScene, {.scene = "Scene/TestBeach", .developerMode = true});
 GALLERY_SHOT("agreement", Agreement, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("rate_panel", RatePanel, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("tracking_reward", TrackingReward, {.prepareSave = SaveAtLevel(1004)});
