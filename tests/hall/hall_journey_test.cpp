@@ -607,6 +607,19 @@ TEST(HallJourney, AThiefStealsShowsItsMarkerAndIsCaughtByATap) {
     EXPECT_FALSE(MarketManager::Instance()->HasAnyThief());
 }
 
+TEST(HallJourney, AFullScreenWindowHidesTheWalkersWithTheHall) {
+    Player player({.prepareSave = Save(1003, 50, kFirstBlockStocked, {NewbieGuideType::GetCash})});
+    ArriveHome(player);
+    player.WaitFor("CountDown", 40);
+    const Ref<Node> head = player.Find("CountDown");
+    UITools::GetWindow<UIExhibitionHall>()->SetVisible(false);
+    player.Wait(0.2);
+    EXPECT_FALSE(player.IsShown(head));
+    UITools::GetWindow<UIExhibitionHall>()->SetVisible(true);
+    player.Wait(0.2);
+    EXPECT_TRUE(player.IsShown(head));
+}
+
 TEST(HallJourney, TheCoinCounterEndsOnTheExactTotalPastThirtyTwoBits) {
     Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
     ArriveHome(player);
