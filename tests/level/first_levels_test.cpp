@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/config/constant_table.h"
 #include "data/config/object_tables.h"
 #include "data/levels/data_level.h"
 #include "data/levels/level_helper.h"
@@ -10,6 +11,7 @@
 #include "level/entities/entity_avatar.h"
 #include "level/entities/entity_pickup_object.h"
 #include "level/game_world.h"
+#include "level/performance/simple_director.h"
 #include "platform/preferences.h"
 #include "support/game.h"
 #include "support/guide.h"
@@ -22,6 +24,8 @@ namespace {
 
 constexpr int kConchGroup = 100801;
 constexpr int kDriftBottle = 1008924;
+constexpr int kLuckyClover = 99994;
+constexpr int kSingingConch = 1008954;
 
 /// Drags the card that the guide's hole shows down out of the list and over the bag, at x metres from its middle.
 void DragIntoTheBag(Player& player, float x) {
@@ -102,6 +106,48 @@ TEST(FirstLevels, TheBottleOfLevel1003LeadsToItsNoteAndTheNoteMarksAFind) {
     player.Wait(0.5);
     EXPECT_FALSE(player.IsShown("UISpecialEventWindow/FirstBtn"));
     EXPECT_TRUE(FsmManager::Instance()->GameWorld()->targetObject) << "the map marks a find";
+}
+
+TEST(FirstLevels, TheCloverOfLevel1006ShowsAfterTheTapsOfItsRoomAndCanBePicked) {
+    Player player({.prepareSave = SaveAtLevel(1006)});
+    StartGame(player);
+    EnterFromHome(player, 1006);
+    player.TapWhenReady("UIMain/BtnRight");
+    player.Wait(2);
+    player.TapWhenReady("UIMain/BtnUp");
+    player.Wait(2);
+    ASSERT_EQ(FsmManager::Instance()->GameWorld()->CurrentGridPos(), RoomPos(1, 1));
+    const Ref<Node> clover = ModelOf(kLuckyClover);
+    EXPECT_FALSE(clover->IsActiveInTree());
+    for (int tap = 0; tap < Constants().BonusClick; ++tap) player.Tap("UIMain/PassClick");
+    player.Wait(1);
+    ASSERT_TRUE(clover->IsActiveInTree());
+    player.TapWhenReady(clover);
+    player.TapWhenReady("UIObjectDescription/OK");  // A first find is described.
+    player.Wait(2);
+    const auto& finds = FsmManager::Instance()->GameWorld()->GetPickItemInfos();
+    EXPECT_TRUE(std::ranges::any_of(finds, [](const PackItemInfo& find) { return find.ObjectId == kLuckyClover; }));
+}
+
+TEST(FirstLevels, TheGoldenConchOfLevel1007OpensOnlyAfterItsTaps) {
+    Player player({.prepareSave = SaveAtLevel(1007)});
+    StartGame(player);
+    EnterFromHome(player, 1007);
+    for (const char* arrow : {"UIMain/BtnRight", "UIMain/BtnRight", "UIMain/BtnUp", "UIMain/BtnUp"}) {
+        player.TapWhenReady(arrow);
+        player.Wait(2);
+    }
+    // An easter egg is not among the level's objects; its model has the name of its template.
+    const Ref<Node> egg = player.Find("singing_conch");
+    const auto opened = [] { return FsmManager::Instance()->GameWorld()->director->IsPerforming(); };
+    for (int tap = 0; tap < Constants().EasterEggClickbasetimes; ++tap) player.TapWhenReady(egg);
+    EXPECT_FALSE(opened());
+    for (int tap = 0; tap < Constants().EasterEggClickRandomtimes && !opened(); ++tap) player.TapWhenReady(egg);
+    EXPECT_TRUE(opened());
+    player.TapWhenReady("UIObjectDescription/OK");
+    player.Wait(2);
+    const auto& finds = FsmManager::Instance()->GameWorld()->GetPickItemInfos();
+    EXPECT_TRUE(std::ranges::any_of(finds, [](const PackItemInfo& find) { return find.ObjectId == kSingingConch; }));
 }
 
 }  // namespace

@@ -124,7 +124,6 @@ TEST_F(LevelContent, EveryFindOfALevelCanBeShownSoldAndPacked) {
     std::set<int> levelsWithScenes;
     std::set<int> finds;
     for (const CfgLevelTable& level : CfgLevel::Rows()) {
-        if (level.ChapterId > 1 && level.Id != 2001) continue;
         for (const int scene : level.SceneIds) {
             ASSERT_TRUE(CfgScene::TryFind(scene)) << "level " << level.Id << " has no scene " << scene;
             EXPECT_TRUE(TryLoadAsset<AssetBase>("Scene/" + CfgScene::Get(scene).Res)) << scene;
@@ -137,7 +136,7 @@ TEST_F(LevelContent, EveryFindOfALevelCanBeShownSoldAndPacked) {
         }
         levelsWithScenes.insert(level.Id);
     }
-    EXPECT_THAT(levelsWithScenes, testing::IsSupersetOf({1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 2001}));
+    EXPECT_EQ(levelsWithScenes.size(), CfgLevel::Rows().size());
     bool hasEasterEgg = false;
     bool hasBonus = false;
     for (const int id : finds) {
@@ -162,6 +161,9 @@ TEST_F(LevelContent, EverySpecialEventCanBeClosedAndDoesWhatItSays) {
         EXPECT_TRUE(event.CostGold01 == 0 || event.CostGold02 == 0) << "the window has no close button";
         EXPECT_GE(event.CostGold01, 0) << "only the second option can ask for a video";
         EXPECT_TRUE(TryLoadAsset<AssetBase>("UITexture/IconSpecialEvent/" + event.PicRes));
+        if (!event.ModelName.empty()) {
+            EXPECT_TRUE(TryLoadAsset<Template>("Entity" + event.ModelName));
+        }
         for (const auto& [effectId, cost] :
              {std::pair{event.Options01, event.CostGold01}, std::pair{event.Options02, event.CostGold02}}) {
             const CfgSpecialeventeffectTable& effect = CfgSpecialeventeffect::Get(effectId);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -67,10 +68,17 @@ TEST(PerformanceContent, EveryPerformanceNamesWhatExistsAndHandsOverAsTheGamesEx
         CheckSteps(performance->Actions, true);
     }
     for (const CfgObjectTable& object : CfgObject::Rows()) {
-        if (object.Type < 3 || object.Type > 6) continue;
+        const bool handsOverToGame = object.Type >= 3 && object.Type <= 6;
+        if (object.Performance.empty() && !handsOverToGame) continue;
         SCOPED_TRACE(object.Id);
         const auto performance = std::dynamic_pointer_cast<ActionSO>(LoadAssetAt("Performance/" + object.Performance));
         ASSERT_TRUE(performance);
+        if (!handsOverToGame) {
+            // No game answers a condition for these, so it would wait for ever.
+            EXPECT_TRUE(std::ranges::none_of(
+                performance->Actions, [](const ActionDataNode& step) { return step.Type == EActionNode::Condition; }));
+            continue;
+        }
         bool moved = false;
         bool handsOver = false;
         for (const ActionDataNode& step : performance->Actions) {

@@ -137,10 +137,7 @@ void PlayerInput::OnUpdate() {
         return;
     }
     const Vec2 finger = Input::PointerPosition();
-    if (Input::PointerPressed()) {
-        OnPress(finger);
-        if (!g_press->isDrag) return;
-    }
+    if (Input::PointerPressed() && !OnPress(finger)) return;
     if (Input::PointerReleased()) OnRelease();
     if (g_press->isDrag) OnDrag(finger);
 }
@@ -150,19 +147,20 @@ bool PlayerInput::CanHandleInput() const {
            GrassLevel::IsReadyForInput(*m_gameWorld);
 }
 
-void PlayerInput::OnPress(Vec2 finger) {
+bool PlayerInput::OnPress(Vec2 finger) {
     bool meant = false;
     if (IsGrassGuideStep()) {
         meant = NewbieGuideSequence::Instance()->IsClickGuideArea();
     } else if (!IsGuideRunning()) {
         meant = !GetFirstPickObject(finger);
     }
-    if (!meant) return;
+    if (!meant) return true;
     if (NotEnoughPower()) {
         ShowPowerDialog();
-        return;
+        return false;
     }
     g_press->isDrag = true;
+    return true;
 }
 
 void PlayerInput::OnRelease() {

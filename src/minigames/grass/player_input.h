@@ -49,7 +49,8 @@ private:
     void OnUpdate() override;
     /// Whether this frame's input is for the grass at all.
     bool CanHandleInput() const;
-    void OnPress(Vec2 finger);
+    /// False when the press ends the frame: it asked for power instead.
+    bool OnPress(Vec2 finger);
     void OnRelease();
     void OnDrag(Vec2 finger);
     /// The timed tap cut.

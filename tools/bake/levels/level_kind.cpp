@@ -248,6 +248,8 @@ private:
             if (!seen.insert(event).second) continue;
             const SourceRow* row = m_catalogue.events.Find(event);
             if (!row) return m_oven.Report(place, fmt::format("there is no Specialevent {}", event));
+            if (const std::string_view model = m_catalogue.events.Text(*row, "ModelName"); !model.empty())
+                m_oven.Require({"Entity" + std::string(model), place});
             const int cost1 = m_catalogue.events.Int(*row, "CostGold01");
             const int cost2 = m_catalogue.events.Int(*row, "CostGold02");
             if (cost1 != 0 && cost2 != 0)

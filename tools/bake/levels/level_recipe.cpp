@@ -15,6 +15,11 @@ namespace {
 
 using Report = std::function<void(const Place&, const std::string&)>;
 
+/// What is wrong with the line being read.
+struct LineFault : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The level's guides look for the objects of these pools, so a pool gets such an id only from a pin that names it.
 constexpr int kGuidePools[] = {10101, 10102, 10201, 10205, 10206, 10305, 20121, 20631, 60101};
 
@@ -30,36 +35,35 @@ bool IsOptionWord(std::string_view word) {
 /// The words of one line, taken from the front.
 class Words {
 public:
-    Words(const SourceLine& line) : m_words(SplitWords(line.text)), m_place(line.place) {}
+    explicit Words(const SourceLine& line) : m_words(SplitWords(line.text)) {}
 
     bool Empty() const { return m_next == m_words.size(); }
     std::string_view Peek() const { return Empty() ? std::string_view() : m_words[m_next]; }
     std::string_view Take() {
-        if (Empty()) throw Mistake(m_place, "the line ends too soon");
+        if (Empty()) throw LineFault("the line ends too soon");
         return m_words[m_next++];
     }
     template <class T>
     T TakeNumber(std::string_view what) {
         const std::string_view word = Take();
         if (const std::optional<T> value = ParseNumber<T>(word)) return *value;
-        throw Mistake(m_place, fmt::format("{} must be a number, not \"{}\"", what, word));
+        throw LineFault(fmt::format("{} must be a number, not \"{}\"", what, word));
     }
     void End() const {
-        if (!Empty()) throw Mistake(m_place, fmt::format("\"{}\" is one word too many", m_words[m_next]));
+        if (!Empty()) throw LineFault(fmt::format("\"{}\" is one word too many", m_words[m_next]));
     }
 
 private:
     std::vector<std::string_view> m_words;
     std::size_t m_next = 0;
-    Place m_place;
 };
 
-RecipeCandidate ReadCandidate(std::string_view word, const Place& place) {
+RecipeCandidate ReadCandidate(std::string_view word) {
     const std::size_t colon = word.find(':');
     RecipeCandidate candidate{std::string(word.substr(0, colon))};
     if (colon != word.npos) {
         const std::optional<int> weight = ParseNumber<int>(word.substr(colon + 1));
-        if (!weight || *weight < 0) throw Mistake(place, fmt::format("\"{}\" needs a weight of 0 or more", word));
+        if (!weight || *weight < 0) throw LineFault(fmt::format("\"{}\" needs a weight of 0 or more", word));
         candidate.weight = *weight;
     }
     return candidate;
@@ -72,11 +76,11 @@ void ReadOptions(Words& words, RecipePoints& points) {
             const int x = words.TakeNumber<int>("a room's column");
             points.room = {{x, words.TakeNumber<int>("a room's row")}};
         } else if (option == "at") {
-            if (points.scattered) throw Mistake(points.place, "a scatter draws its spots; pin what needs one");
+            if (points.scattered) throw LineFault("a scatter draws its spots; pin what needs one");
             const float right = words.TakeNumber<float>("the spot's metres to the right");
             points.spot = RoomSpot{right, words.TakeNumber<float>("the spot's metres ahead")};
         } else if (option == "pool") {
-            if (points.scattered) throw Mistake(points.place, "only a pin can name its pool");
+            if (points.scattered) throw LineFault("only a pin can name its pool");
             points.pool = words.TakeNumber<int>("a pool");
         } else if (option == "num") {
             points.num = words.TakeNumber<int>("a count");
@@ -91,24 +95,24 @@ void ReadOptions(Words& words, RecipePoints& points) {
         } else if (option == "later") {
             points.firstVisit = false;
         } else {
-            throw Mistake(points.place, fmt::format("\"{}\" is not an option of a pin or a scatter", option));
+            throw LineFault(fmt::format("\"{}\" is not an option of a pin or a scatter", option));
         }
     }
-    if (!points.firstVisit && !points.laterVisits)
-        throw Mistake(points.place, "\"first\" and \"later\" exclude each other");
-    if (points.num < 1) throw Mistake(points.place, "a count must be 1 or more");
+    if (!points.firstVisit && !points.laterVisits) throw LineFault("\"first\" and \"later\" exclude each other");
+    if (points.num < 1) throw LineFault("a count must be 1 or more");
     if (const auto& spot = points.spot) {
         if (std::abs(spot->right) > kSpotHalfWidth || spot->ahead < kSpotNearest || spot->ahead > kSpotFarthest) {
-            throw Mistake(points.place, fmt::format("a spot must lie within {} m of the middle and {} to {} m ahead, "
-                                                    "where the camera shows it",
-                                                    kSpotHalfWidth, kSpotNearest, kSpotFarthest));
+            throw LineFault(
+                fmt::format("a spot must lie within {} m of the middle and {} to {} m ahead, "
+                            "where the camera shows it",
+                            kSpotHalfWidth, kSpotNearest, kSpotFarthest));
         }
     }
 }
 
 RecipePoints ReadPin(Words& words, const Place& place) {
     RecipePoints points{.place = place};
-    points.candidates.push_back(ReadCandidate(words.Take(), place));
+    points.candidates.push_back(ReadCandidate(words.Take()));
     ReadOptions(words, points);
     return points;
 }
@@ -116,11 +120,10 @@ RecipePoints ReadPin(Words& words, const Place& place) {
 RecipePoints ReadScatter(Words& words, const Place& place) {
     RecipePoints points{.place = place, .scattered = true};
     points.count = words.TakeNumber<int>("the number of points");
-    if (points.count < 1) throw Mistake(place, "scatter at least one");
-    if (words.Take() != "of") throw Mistake(place, "expected: scatter COUNT of OBJECT...");
-    while (!words.Empty() && !IsOptionWord(words.Peek()))
-        points.candidates.push_back(ReadCandidate(words.Take(), place));
-    if (points.candidates.empty()) throw Mistake(place, "a scatter needs something to scatter");
+    if (points.count < 1) throw LineFault("scatter at least one");
+    if (words.Take() != "of") throw LineFault("expected: scatter COUNT of OBJECT...");
+    while (!words.Empty() && !IsOptionWord(words.Peek())) points.candidates.push_back(ReadCandidate(words.Take()));
+    if (points.candidates.empty()) throw LineFault("a scatter needs something to scatter");
     ReadOptions(words, points);
     return points;
 }
@@ -132,16 +135,16 @@ void ReadLine(const SourceLine& line, LevelRecipe& recipe) {
         recipe.place = line.place;
         recipe.id = words.TakeNumber<int>("a level id");
         if (recipe.id < 1001 || recipe.id % 1000 == 0 || recipe.id % 1000 > 99)
-            throw Mistake(line.place, "a level id is the chapter x 1000 + a serial from 1 to 99");
+            throw LineFault("a level id is the chapter x 1000 + a serial from 1 to 99");
     } else if (directive == "theme") {
         recipe.theme = words.Take();
         recipe.themePlace = line.place;
     } else if (directive == "rooms") {
         recipe.columns = words.TakeNumber<int>("the number of columns");
         recipe.rows = words.TakeNumber<int>("the number of rows");
-        if (recipe.columns < 1 || recipe.rows < 1) throw Mistake(line.place, "a level has at least one room");
+        if (recipe.columns < 1 || recipe.rows < 1) throw LineFault("a level has at least one room");
         if (recipe.columns > kMostRooms || recipe.rows > kMostRooms) {
-            throw Mistake(line.place, fmt::format("the themes lay out ground for at most {0} x {0} rooms", kMostRooms));
+            throw LineFault(fmt::format("the themes lay out ground for at most {0} x {0} rooms", kMostRooms));
         }
     } else if (directive == "start") {
         recipe.startX = words.TakeNumber<int>("the start room's column");
@@ -153,13 +156,13 @@ void ReadLine(const SourceLine& line, LevelRecipe& recipe) {
     } else if (directive == "music") {
         recipe.music.clear();
         while (!words.Empty()) recipe.music.emplace_back(words.Take());
-        if (recipe.music.empty()) throw Mistake(line.place, "name at least one tune");
+        if (recipe.music.empty()) throw LineFault("name at least one tune");
     } else if (directive == "pin") {
         recipe.points.push_back(ReadPin(words, line.place));
     } else if (directive == "scatter") {
         recipe.points.push_back(ReadScatter(words, line.place));
     } else {
-        throw Mistake(line.place, fmt::format("\"{}\" is not a line of a level recipe", directive));
+        throw LineFault(fmt::format("\"{}\" is not a line of a level recipe", directive));
     }
     words.End();
 }
@@ -181,8 +184,8 @@ LevelRecipe ReadLevelRecipe(const Source& source, const Report& report) {
     for (const SourceLine& line : source.Lines()) {
         try {
             ReadLine(line, recipe);
-        } catch (const Mistake& mistake) {
-            report(line.place, std::string(mistake.what()).substr(line.place.Text().size() + 2));
+        } catch (const LineFault& fault) {
+            report(line.place, fault.what());
         }
     }
     if (recipe.id == 0) report(source.At(), "a recipe starts with the line: level ID");
