@@ -86,7 +86,9 @@ void ModelClick::OnPointerClick(const PointerEvent& /*event*/) {
     picked->HandleClick();
     if (reward != RewardState::InBag && reward != RewardState::PickFromTree) return;
     SetEnabled(false);
-    if (type == static_cast<int>(ObjectType::Fish) && picked && picked->CharAnim()) picked->CharAnim()->Play("PickUp");
+    if (reward == RewardState::InBag && type == static_cast<int>(ObjectType::Fish) && picked && picked->CharAnim()) {
+        picked->CharAnim()->Play("PickUp");
+    }
 }
 
 }  // namespace tide
