@@ -8,6 +8,7 @@
 #include "hall/ui_exhibition_hall.h"
 #include "platform/preferences.h"
 #include "support/game.h"
+#include "support/guide.h"
 #include "ui/guide/newbie_guide_type.h"
 #include "ui/ui_tools.h"
 
@@ -66,6 +67,25 @@ void PrepareUnlockGuide() {
     Preferences::Remove(NameOf(NewbieGuideType::ExhibitGoods));
 }
 
+/// The stocking guide at its second step: the stall picked out with its buttons, the guide's words below.
+void StockGuide(Player& player) {
+    StartGame(player);
+    AwaitHome(player);
+    player.WaitFor("UIExhibitionHall");
+    AwaitGuideStep(player);
+    FollowGuideStep(player);
+    AwaitGuideStep(player);
+    player.Wait(0.5);
+}
+
+void PrepareStockGuide() {
+    SaveAtLevel(1003)();
+    Preferences::Remove(NameOf(NewbieGuideType::ExhibitGoods));
+    Preferences::SetString("STORAGE_DATA_ExhibitionHall",
+                           R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1}})");
+    Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":2,"100802":1}})");
+}
+
 /// The whole floor plan, zoomed out as far as it goes.
 void Overview(Player& player) {
     StartGame(player);
@@ -97,6 +117,7 @@ void LevelUp(Player& player) {
 GALLERY_SHOT("hall", Market, {.prepareSave = PrepareMarket});
 GALLERY_SHOT("hall_selected", Selected, {.prepareSave = PrepareMarket});
 GALLERY_SHOT("hall_guide_unlock", UnlockGuide, {.prepareSave = PrepareUnlockGuide});
+GALLERY_SHOT("hall_guide_stock", StockGuide, {.prepareSave = PrepareStockGuide});
 GALLERY_SHOT("hall_first", FirstVisit, {.prepareSave = SaveAtLevel(1003)});
 GALLERY_SHOT("hall_overview", Overview, {.prepareSave = PrepareMarket});
 GALLERY_SHOT("hall_overview_new", Overview, {.prepareSave = SaveAtLevel(1003)});
