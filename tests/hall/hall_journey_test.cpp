@@ -444,9 +444,15 @@ TEST(HallJourney, TheUpgradeGuideRaisesTheGuideStallForFreeAndAsksForMoreGoods) 
     EXPECT_EQ(Hall()->GetStallItems(2)->ItemNum, 6) << "no goods are lost";
     EXPECT_FALSE(UITools::GetWindow<UILevelUp>());
     EXPECT_EQ(AwaitGuideStep(player), 11201);
+    EXPECT_TRUE(player.IsShown("Booth_2/AddItemBtn")) << "the guide points at stocking, not at taking off";
+    EXPECT_FALSE(player.IsShown("Booth_2/RemoveItemBtn"));
     FollowGuide(player, NewbieGuideType::ExhibitGoodsAgain);
     EXPECT_EQ(Hall()->GetStallItems(2)->ItemNum, 10) << "the stall is filled to its new room";
     EXPECT_EQ(GetData<DataFishMarket>()->GetStoreItemNum(kGuideGoods), 1) << "and nothing more leaves the warehouse";
+    player.Wait(1);
+    player.Tap("Booth_2/BoothClick");
+    EXPECT_TRUE(player.IsShown("Booth_2/RemoveItemBtn")) << "after the guide a stocked stall offers taking off again";
+    EXPECT_FALSE(player.IsShown("Booth_2/AddItemBtn"));
 }
 
 TEST(HallJourney, FocusingAPostOpensItsPanelAndZoomsOnIt) {

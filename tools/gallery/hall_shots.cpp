@@ -86,6 +86,31 @@ void PrepareStockGuide() {
     Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":2,"100802":1}})");
 }
 
+/// After the free upgrade the guide asks for more goods on the stocked stall.
+void RestockGuide(Player& player) {
+    StartGame(player);
+    AwaitHome(player);
+    player.WaitFor("UIExhibitionHall");
+    for (int step = 0; step < 4; ++step) FollowGuideStep(player);
+    AwaitGuideStep(player);
+    player.Wait(0.5);
+}
+
+void PrepareRestockGuide() {
+    SaveAtLevel(2003)();
+    Preferences::Remove(NameOf(NewbieGuideType::UpgradeBooth));
+    Preferences::Remove(NameOf(NewbieGuideType::ExhibitGoodsAgain));
+    Preferences::SetString("STORAGE_DATA_ExhibitionHall",
+                           R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
+                           R"("allStallItems":{"2":{"ItemId":1008014,"ItemNum":6}}})");
+    Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":5}})");
+    std::string announced;  // Every feature announced already, so that no announcement covers the guide.
+    for (int type = 100; type < 130; ++type)
+        announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
+    Preferences::SetString("STORAGE_DATA_PLAYER",
+                           fmt::format(R"({{"Coins":50,"FunctionUnlockRecord":{{{}}}}})", announced));
+}
+
 /// The whole floor plan, zoomed out as far as it goes.
 void Overview(Player& player) {
     StartGame(player);
@@ -118,6 +143,7 @@ GALLERY_SHOT("hall", Market, {.prepareSave = PrepareMarket});
 GALLERY_SHOT("hall_selected", Selected, {.prepareSave = PrepareMarket});
 GALLERY_SHOT("hall_guide_unlock", UnlockGuide, {.prepareSave = PrepareUnlockGuide});
 GALLERY_SHOT("hall_guide_stock", StockGuide, {.prepareSave = PrepareStockGuide});
+GALLERY_SHOT("hall_guide_restock", RestockGuide, {.prepareSave = PrepareRestockGuide});
 GALLERY_SHOT("hall_first", FirstVisit, {.prepareSave = SaveAtLevel(1003)});
 GALLERY_SHOT("hall_overview", Overview, {.prepareSave = PrepareMarket});
 GALLERY_SHOT("hall_overview_new", Overview, {.prepareSave = SaveAtLevel(1003)});
