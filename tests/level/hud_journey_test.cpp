@@ -54,6 +54,8 @@ TEST_F(InALevel, TheExitsCancelStaysAndItsOkGoesHomeThroughTheLoadingCover) {
     AwaitProcedure(player, Procedure::kMain);
     EXPECT_FALSE(player.IsShown("UIMain"));
     EXPECT_EQ(ends.Count(), 0) << "Nothing was found, so the run is not ended through the world";
+    player.Wait(2);
+    EXPECT_TRUE(Hears("bgm_town")) << "the home's music follows the level's";
 }
 
 TEST_F(InALevel, WithoutPowerATapAsksForAVideoThatRefillsTheCellsAndThenTheTapWorks) {
