@@ -111,6 +111,35 @@ void PrepareRestockGuide() {
                            fmt::format(R"({{"Coins":50,"FunctionUnlockRecord":{{{}}}}})", announced));
 }
 
+/// The first customer walks up to the stocked stall while the view pans to meet it.
+void CustomerGuide(Player& player) {
+    StartGame(player);
+    AwaitHome(player);
+    player.WaitFor("UIExhibitionHall");
+    AwaitGuideStep(player);
+    player.Wait(1.5);
+}
+
+/// The first sale's coins wait to be collected.
+void CashGuide(Player& player) {
+    StartGame(player);
+    AwaitHome(player);
+    player.WaitFor("UIExhibitionHall");
+    AwaitGuideStep(player);
+    FollowGuideStep(player);
+    AwaitGuideStep(player);
+    player.Wait(0.5);
+}
+
+void PrepareCustomerGuide() {
+    SaveAtLevel(1003)();
+    Preferences::Remove(NameOf(NewbieGuideType::Consume));
+    Preferences::Remove(NameOf(NewbieGuideType::GetCash));
+    Preferences::SetString("STORAGE_DATA_ExhibitionHall",
+                           R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
+                           R"("allStallItems":{"2":{"ItemId":1008014,"ItemNum":2}}})");
+}
+
 /// The whole floor plan, zoomed out as far as it goes.
 void Overview(Player& player) {
     StartGame(player);
@@ -144,6 +173,8 @@ GALLERY_SHOT("hall_selected", Selected, {.prepareSave = PrepareMarket});
 GALLERY_SHOT("hall_guide_unlock", UnlockGuide, {.prepareSave = PrepareUnlockGuide});
 GALLERY_SHOT("hall_guide_stock", StockGuide, {.prepareSave = PrepareStockGuide});
 GALLERY_SHOT("hall_guide_restock", RestockGuide, {.prepareSave = PrepareRestockGuide});
+GALLERY_SHOT("hall_guide_customer", CustomerGuide, {.prepareSave = PrepareCustomerGuide});
+GALLERY_SHOT("hall_guide_cash", CashGuide, {.prepareSave = PrepareCustomerGuide});
 GALLERY_SHOT("hall_first", FirstVisit, {.prepareSave = SaveAtLevel(1003)});
 GALLERY_SHOT("hall_overview", Overview, {.prepareSave = PrepareMarket});
 GALLERY_SHOT("hall_overview_new", Overview, {.prepareSave = SaveAtLevel(1003)});
