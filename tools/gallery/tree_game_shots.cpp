@@ -2,10 +2,12 @@
 #include "data/procedures/fsm_manager.h"
 #include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
+#include "engine/render/camera.h"
 #include "gallery/shot.h"
 #include "level/entities/entity_pickup_object.h"
 #include "level/game_world.h"
 #include "minigames/pick_tree/pick_from_tree_manager.h"
+#include "minigames/shake_tree/shake_tree.h"
 #include "support/game.h"
 
 namespace tide {
@@ -26,6 +28,39 @@ void EnterTreeRoom(Player& player) {
     player.Wait(1.5);
 }
 
+/// Level 2001 replayed, walked to the room above the start, where the coconut palm stands, and the palm tapped.
+void OpenShakeTree(Player& player) {
+    StartGame(player);
+    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(kPalmLevel);
+    FsmManager::Instance()->Transition(Procedure::kTown);
+    AwaitProcedure(player, Procedure::kTown);
+    player.WaitUntil([&] { return !player.IsShown("UIMain/Mask"); }, "the task list to settle", 60);
+    player.TapWhenReady("UIMain/BtnUp");
+    player.Wait(1.5);
+    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
+    const Vec3 palm = world->GetSceneObjByEventPoolID(20151)->Root()->Position();
+    player.Tap(Vec2(Camera::Main()->WorldToScreen(palm + Vec3(0, 0.3f, 0))));
+    player.WaitFor("UIShakeTree/StartShakeButton");
+    player.Wait(0.6);
+}
+
+void ShowShakeTreeStart(Player& player) {
+    OpenShakeTree(player);
+}
+
+void ShowShakeTreeFalling(Player& player) {
+    OpenShakeTree(player);
+    player.Tap("UIShakeTree/StartShakeButton");
+    player.Wait(3.2);
+}
+
+void ShowShakeTreeResult(Player& player) {
+    OpenShakeTree(player);
+    player.Tap("UIShakeTree/StartShakeButton");
+    player.WaitUntil([] { return ShakeTree::IsShakeFinish(); }, "the shaking to end");
+    player.Wait(1);
+}
+
 void ShowPickTreeRoom(Player& player) {
     EnterTreeRoom(player);
 }
@@ -36,6 +71,9 @@ void ShowPickTreeView(Player& player) {
     player.Wait(1.5);
 }
 
+GALLERY_SHOT("shake_tree_start", ShowShakeTreeStart, {.prepareSave = SaveAtLevel(2002)});
+GALLERY_SHOT("shake_tree_falling", ShowShakeTreeFalling, {.prepareSave = SaveAtLevel(2002)});
+GALLERY_SHOT("shake_tree_result", ShowShakeTreeResult, {.prepareSave = SaveAtLevel(2002)});
 GALLERY_SHOT("pick_tree_room", ShowPickTreeRoom, {.prepareSave = SaveAtLevel(2002)});
 GALLERY_SHOT("pick_tree_view", ShowPickTreeView, {.prepareSave = SaveAtLevel(2002)});
 
