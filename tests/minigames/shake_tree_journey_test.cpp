@@ -48,7 +48,7 @@ Ref<FallItem> FallingOnScreen(int kind) {
     const Vec2 screen = Camera::Main()->PixelSize();
     for (const Ref<Node>& top : Scene::AllTopNodes()) {
         for (const Ref<FallItem>& item : top->GetAllInTree<FallItem>()) {
-            if (item->Kind() != kind) continue;
+            if (item->Kind() != kind || !item->GetNode().IsActiveInTree()) continue;
             const Vec2 at = OnScreen(item->GetNode().Position());
             if (at.x > 80 && at.x < screen.x - 80 && at.y > 300 && at.y < screen.y * 0.7f) return item;
         }

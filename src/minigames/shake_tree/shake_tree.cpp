@@ -90,8 +90,12 @@ void ShakeTree::Init(Ref<EntityPickupObject> pickItem) {
     m_pickUpItem = std::move(pickItem);
     const CfgObjectTable* row = m_pickUpItem && m_pickUpItem->Avatar() ? m_pickUpItem->Avatar()->TabAvatar() : nullptr;
     const CfgFallTable* fall = row ? CfgFall::TryFind(row->Id) : nullptr;
+    if (!fall) OrvexLog::Error("[Game] a tree to shake needs its fall row: " + std::to_string(row ? row->Id : 0));
+    SetUpFall(fall);
+}
+
+void ShakeTree::SetUpFall(const CfgFallTable* fall) {
     if (!fall) {
-        OrvexLog::Error("[Game] a tree to shake needs its fall row: " + std::to_string(row ? row->Id : 0));
         m_fallTotalTime = m_fallTotalTimeInit = 0;
         m_fallItemList.clear();
         m_fallItemWeightList.clear();
@@ -121,7 +125,6 @@ void ShakeTree::Init(Ref<EntityPickupObject> pickItem) {
 
 void ShakeTree::PreLoadFallItemObj() {
     m_fallObjList.clear();
-    m_loads.clear();
     for (const int id : m_fallItemList) {
         const CfgObjectTable* row = CfgObject::TryFind(id);
         if (!row) {

@@ -32,6 +32,8 @@ public:
     /// Once per level run, when its window first opens.
     void Init(Ref<EntityPickupObject> pickItem);
     bool HaveInit() const { return m_haveInit; }
+    /// The part of `Init` that reads the fall row (none: nothing falls), looks at the camera and loads the items.
+    void SetUpFall(const CfgFallTable* fall);
     void PreLoadFallItemObj();
     void StartShakeTree();
     void SetTreeCollider(bool enabled);
@@ -74,7 +76,6 @@ private:
     std::vector<int> m_fallItemNumList;
     int m_totalWeight = 0;
     std::map<int, Ref<Node>> m_fallObjList;
-    std::vector<AssetOperationHandle> m_loads;
     Vec3 m_leftUp{0};
     Vec3 m_rightUp{0};
     float viewDistance = 0;
