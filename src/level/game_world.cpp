@@ -175,7 +175,6 @@ void GameWorld::Init(int levelId, int sceneId) {
 
     InitGrassProgram(TabScene->VegetationRes);
     InitGrassInput();
-    InitGrassInput();
 
     m_totalPickUpPrice = 0;
     RefreshGridRange();

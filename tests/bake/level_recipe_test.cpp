@@ -5,11 +5,13 @@
 #include "bake/bake_fixture.h"
 #include "data/config/level_tables.h"
 #include "engine/assets/asset.h"
+#include "engine/scene/template.h"
 #include "support/tables.h"
 
 namespace tide {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -120,6 +122,7 @@ TEST_F(LevelRecipeBake, NamesTheLineOfAMistakeInARecipe) {
         {"pin conch at 0.8 2", "1001.level:4: a spot must lie within 0.5 m of the middle"},
         {"pin conch at 0 2 pool 5\npin conch at 0 3 pool 5", "1001.level:5: pool 5 is given twice"},
         {"scatter 30 of conch", "1001.level:4: room 0 0 has no clear spot left"},
+        {"rooms 4 1\npin conch at 0 2", "1001.level:4: the themes lay out ground for at most 3 x 3 rooms"},
         {"pin conch at 0 2\nhide conch", "1001.level:5: \"hide\" is not a line of a level recipe"},
         {"pin conch at 0 two", "1001.level:4: the spot's metres ahead must be a number, not \"two\""},
         {"pin conch\npin conch\nmusic Storm", "1001.level:1: there is no asset \"Audio/Music/Storm\""},
@@ -147,6 +150,30 @@ TEST_F(LevelRecipeBake, NamesTheLineOfAMistakeInARecipe) {
     twice["x/Levels/1001.level"] = "level 1001\ntheme Beach\npin conch\npin conch pool 7\n";
     EXPECT_THAT(MistakesOf(twice),
                 Contains(HasSubstr("1002.level:3: pool 7 is already used at x/Levels/1001.level:4")));
+}
+
+TEST_F(LevelRecipeBake, EveryFindGetsItsTwoModelsFromItsIcon) {
+    const Files files = {
+        {"x/Config/Object.csv", "Id,Group,Icon,Res,Bag_res\n11,1,conch,/Find/conch,conch\n12,2,rock,/Rock,\n"},
+        {"x/UITexture/IconSeafood/finds.icons", "conch @dot\nrock @dot\n"},
+        {"x/Sprites/dot.svg",
+         "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' height='8' "
+         "fill='#fff'/></svg>"},
+        {"x/Parts/FindInLevel.xml", "<Part mesh=''><MeshView name='InLevel' mesh='${mesh}'/></Part>"},
+        {"x/Parts/FindInBag.xml", "<Part mesh=''><MeshView name='InBag' mesh='${mesh}'/></Part>"},
+        {"x/Entity/Rock.xml", "<Node/>"},
+    };
+    ASSERT_THAT(MistakesOf(files), IsEmpty());
+    EXPECT_EQ(LoadAsset<Template>("Entity/Find/conch")->Root().Name(), "InLevel");
+    EXPECT_TRUE(TryLoadAsset<AssetBase>("Models/find_conch"));
+    EXPECT_EQ(LoadAsset<Template>("Entity/BagEntity/conch")->Root().Name(), "InBag");
+    EXPECT_TRUE(TryLoadAsset<AssetBase>("Models/bag_conch"));
+    EXPECT_FALSE(TryLoadAsset<AssetBase>("Entity/Find/rock")) << "a model of its own";
+
+    Files noIcon = files;
+    noIcon["x/Config/Object.csv"] = "Id,Group,Icon,Res\n12,2,rock,/Rock\n11,1,conch,/Find/ghost\n";
+    EXPECT_THAT(MistakesOf(noIcon),
+                Contains(AllOf(HasSubstr("x/Config/Object.csv:3:"), HasSubstr("UITexture/IconSeafood/ghost"))));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "data/config/level_tables.h"
@@ -53,10 +55,6 @@ public:
     explicit BagStage(int frontier) : player({.prepareSave = SaveAtLevel(frontier)}) { StartGame(player); }
 
     void Open(int levelId, std::vector<PackItemInfo> finds, bool tasksDone = true) {
-        for (const PackItemInfo& find : finds) {
-            // The sample model stands in for the finds' own until they have theirs.
-            const_cast<CfgObjectTable&>(CfgObject::Get(find.ObjectId)).Bag_res = "bag_sample";
-        }
         GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(levelId);
         BagManager::GetObjectList() = {&CfgLevel::Get(levelId), std::move(finds), tasksDone, 12};
         FsmManager::Instance()->Transition(Procedure::kPack);
@@ -222,7 +220,6 @@ TEST(Bag, AVideoThatEndsAfterAPackChangesNothing) {
 TEST(Bag, AFreshSavesFirstLevelEndsInTwoGuidedDragsAndThePack) {
     Player player;
     StartGame(player);
-    for (const CfgObjectTable& row : CfgObject::Rows()) const_cast<CfgObjectTable&>(row).Bag_res = "bag_sample";
     ASSERT_EQ(FsmManager::Instance()->CurrentNodeName(), Procedure::kTown);
     EXPECT_EQ(FollowGuideStep(player), 10101);
     EXPECT_EQ(FollowGuideStep(player), 10102);
@@ -254,25 +251,25 @@ TEST(Bag, AFreshSavesFirstLevelEndsInTwoGuidedDragsAndThePack) {
     ASSERT_EQ(BagManager::BagObjects().size(), 2u);
     EXPECT_EQ(BagManager::BagObjects()[0]->EntityId(), 1);
     EXPECT_EQ(BagManager::BagObjects()[1]->EntityId(), 2);
-    std::vector<int> groups;
-    for (const auto& card : cards) groups.push_back(CfgObject::Get(card->ItemId()).Group);
+    std::map<int, int> packed;
+    for (const auto& card : cards) packed[CfgObject::Get(card->ItemId()).Group] += card->ItemNum();
     EXPECT_EQ(FollowGuideStep(player), 10106);
     EXPECT_TRUE(bag->IsPacked());
 
     AwaitProcedure(player, Procedure::kMain);
     EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::FirstLevel));
     const auto stored = [&] {
-        int count = 0;
-        for (const int group : groups) count += GetData<DataFishMarket>()->GetStoreGroupNum(group) > 0 ? 1 : 0;
-        return count;
+        std::map<int, int> counts;
+        for (const auto& [group, count] : packed) counts[group] = GetData<DataFishMarket>()->GetStoreGroupNum(group);
+        return counts;
     };
-    EXPECT_EQ(stored(), 2) << "The warehouse holds both finds";
+    EXPECT_EQ(stored(), packed) << "The warehouse holds both finds";
     EXPECT_EQ(GetData<DataLevel>()->LevelId, 1002);
     player.Restart();
     StartGame(player);
     EXPECT_EQ(GetData<DataLevel>()->LevelId, 1002);
     EXPECT_EQ(FsmManager::Instance()->CurrentNodeName(), Procedure::kMain);
-    EXPECT_EQ(stored(), 2);
+    EXPECT_EQ(stored(), packed);
 }
 
 TEST(Bag, EntityIdsCountOnFromOneStageToTheNext) {

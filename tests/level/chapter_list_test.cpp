@@ -204,7 +204,9 @@ TEST_F(ChapterList, OpenedForALevelItScrollsThereAndPointsAtItsButton) {
     for (const int level : {1001, 1003}) {
         SCOPED_TRACE(level);
         Start(SaveWith(2004, 300));
-        const Ref<UISelectChapter> list = Open(std::vector<std::any>{level, true});
+        UISelectChapter::OpenAt(level);
+        player->WaitFor("UISelectChapter/BtnClose");
+        const Ref<UISelectChapter> list = UITools::GetWindow<UISelectChapter>();
         const int target = level % 1000 + 1;
         EXPECT_EQ(list->TargetPosition(), target);
         player->Wait(0.5);

@@ -5,6 +5,8 @@
 #include "data/procedures/fsm_manager.h"
 #include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
+#include "data/warehouse/data_fish_market.h"
+#include "engine/render/camera.h"
 #include "level/battle_event.h"
 #include "level/hud/ui_main.h"
 #include "platform/preferences.h"
@@ -25,7 +27,7 @@ bool IsGuiding(NewbieGuideType type) {
     return NewbieGuideManager::Instance()->IsDoingMyGuide(type);
 }
 
-TEST(HudGuides, TheFirstLevelsGuideTapsBothFindsAndRunsOnIntoTheBag) {
+TEST(HudGuides, AFreshSaveIsGuidedThroughTheFirstLevelAndItsBagToHome) {
     Player player;
     StartGame(player);
     AwaitProcedure(player, Procedure::kTown);
@@ -38,6 +40,27 @@ TEST(HudGuides, TheFirstLevelsGuideTapsBothFindsAndRunsOnIntoTheBag) {
     player.WaitUntil([&] { return pickUps.Count() == 2; }, "the second pick-up");
     AwaitProcedure(player, Procedure::kPack);
     EXPECT_TRUE(IsGuiding(NewbieGuideType::FirstLevel));
+    EXPECT_EQ(AwaitGuideStep(player), 10104) << "The bag takes the guide on";
+
+    // Both drags and the pack, as the bag's steps ask; then home, with the finds stored and the next level open.
+    for (const int step : {10104, 10105}) {
+        EXPECT_EQ(AwaitGuideStep(player), step);
+        const Vec2 from = GuideHole(player);
+        player.Press(from);
+        player.MoveTo(from + Vec2(0, -160), 0.2);
+        player.MoveTo(Vec2(Camera::Main()->WorldToScreen(Vec3(0, 0.6f, 0))), 0.3);
+        player.Wait(0.2);
+        player.Release();
+        player.Wait(1.5);
+    }
+    EXPECT_EQ(FollowGuideStep(player), 10106);
+    AwaitProcedure(player, Procedure::kMain);
+    EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::FirstLevel));
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(100801), 2);
+    EXPECT_EQ(GetData<DataLevel>()->LevelId, 1002);
+    player.Restart();
+    StartGame(player);
+    EXPECT_EQ(GetData<DataLevel>()->LevelId, 1002);
 }
 
 TEST(HudGuides, TheSecondLevelsGuideLeadsUpARoomAndTapsWhatIsThere) {

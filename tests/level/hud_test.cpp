@@ -13,10 +13,13 @@
 #include "level/battle_event.h"
 #include "level/game_world.h"
 #include "level/hud/ui_main.h"
+#include "platform/preferences.h"
 #include "support/game.h"
+#include "support/guide.h"
 #include "support/heard.h"
 #include "support/tables.h"
 #include "support/videos.h"
+#include "ui/guide/newbie_guide_manager.h"
 #include "ui/ui_tools.h"
 
 namespace tide {
@@ -216,6 +219,7 @@ TEST_F(Hud, ALevelWithoutTasksSetsUpAtOnceWithNoIntroAndNoList) {
     EXPECT_FALSE(player.IsShown("Task"));
     EXPECT_FALSE(player.IsShown("TaskBan"));
     EXPECT_TRUE(player.CanTap("BtnUp"));
+    EXPECT_FALSE(player.IsShown("LevelID")) << "A developer's label";
 }
 
 TEST_F(Hud, TheIncomeShowsItsPercentItsBarAndItsWord) {
@@ -337,6 +341,25 @@ TEST_F(Hud, BonusTapsAreCountedUntilTheBonusAppearsAndTheFullBagPointsHome) {
     SendMessage(BattleEvent::Battle2UIBackClock{});
     player.Step();
     EXPECT_TRUE(player.IsShown("BubbleExit"));
+}
+
+}  // namespace
+}  // namespace tide
+
+namespace tide {
+namespace {
+
+TEST_F(Hud, TheExhibitTipExplainsInTwoStepsOnlyTheFirstTime) {
+    Preferences::SetInt(NameOf(NewbieGuideType::ExhibitsTips), 0);
+    Open(OneTask());
+    SendMessage(BattleEvent::CheckStartValueItemeTipsGuide{});
+    EXPECT_EQ(FollowGuideStep(player), 11801);
+    EXPECT_EQ(FollowGuideStep(player), 11802);
+    player.Wait(0.5);
+    EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::ExhibitsTips));
+    SendMessage(BattleEvent::CheckStartValueItemeTipsGuide{});
+    player.Wait(1);
+    EXPECT_FALSE(NewbieGuideManager::Instance()->IsDoingGuide());
 }
 
 }  // namespace

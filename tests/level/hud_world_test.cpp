@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "data/config/guide_tables.h"
 #include "data/config/level_tables.h"
 #include "level/battle_event.h"
+#include "level/entities/entity_avatar.h"
 #include "level/entities/entity_pickup_object.h"
+#include "level/entities/model_click.h"
 #include "level/hud/ui_main.h"
 #include "level/level_fixture.h"
 #include "level/popups/ui_all_clear.h"
 #include "level/popups/ui_special_event_window.h"
+#include "platform/format.h"
+#include "platform/preferences.h"
+#include "support/guide.h"
 #include "support/heard.h"
 #include "support/log_watch.h"
 #include "support/tables.h"
+#include "ui/guide/newbie_guide_manager.h"
 #include "ui/ui_tools.h"
 
 namespace tide {
@@ -87,6 +94,45 @@ TEST(HudOverTheWorld, AnAwardOfTheLastFindJoinsTheFindsBeforeTheBannerEndsTheRun
     player.WaitUntil([&] { return ends.Count() == 1; }, "the end of the run");
     // The fixture has no bag stage to go to.
     EXPECT_EQ(TakeErrors("NodePack"), 1);
+}
+
+}  // namespace
+}  // namespace tide
+
+namespace tide {
+namespace {
+
+TEST(HudOverTheWorld, AMiniGamesGuideStartsOnlyInItsSceneAndOnlyUntilItIsDone) {
+    const struct {
+        int stageId;
+        bool done;
+        bool starts;
+    } cases[] = {{1, false, true}, {1001, false, false}, {1, true, false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.stageId);
+        LevelFixture level(
+            [&] {
+                // The fixture's tree lies in the pool that the tree guide points at.
+                SetRows<CfgSpawn>("Id,Scene,FirstPool,EventPool\n1,1,1,1\n2,1,2,2\n3,1,3,3\n4,1,10305,10305");
+                SetRows<CfgEventpool>(
+                    "Id,Poolid,Objectid,Weight,Pos,Num\n1,1,11,1,0.2_0_-2,1\n2,2,12,1,-0.3_0_-3,1\n"
+                    "3,3,11,1,-2_0_-2.5,1\n4,10305,13,1,0.4_0_-2.4,1");
+                SetRows<CfgTutorials>(
+                    Format("Id,StageId,GroupId,TriggerType\n10901,{0},9,0\n10902,{0},9,0", test.stageId));
+            },
+            [&] { Preferences::SetInt(NameOf(NewbieGuideType::ShakeTree), test.done ? 1 : 0); });
+        // The fixture's models are bare; the tree's takes taps as a real one does.
+        const Ref<EntityPickupObject> tree = level.Object(10305);
+        tree->modelClick = tree->Avatar()->GameObj()->Add<ModelClick>();
+        tree->modelClick->SetOwner(tree);
+        Player& player = level.Person();
+        AwaitHud(player);
+        player.Wait(1);
+        EXPECT_EQ(NewbieGuideManager::Instance()->IsDoingMyGuide(NewbieGuideType::ShakeTree), test.starts);
+        if (test.starts) {
+            EXPECT_EQ(AwaitGuideStep(player), 10901);
+        }
+    }
 }
 
 }  // namespace

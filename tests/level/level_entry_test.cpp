@@ -51,6 +51,15 @@ void Start(Player& player) {
     UseTheFirstScene();
 }
 
+/// Taps away the announcements of features that opened with the save.
+void DismissAnnouncements(Player& player) {
+    player.Wait(1);
+    for (int i = 0; i < 10 && player.IsShown("UIFunctionUnlock"); ++i) {
+        player.TapWhenReady("UIFunctionUnlock/bg");
+        player.Wait(1);
+    }
+}
+
 bool EnteredLevel(int levelId) {
     const CfgLevelTable* current = GetData<DataRuntime>()->CurrLevelTable;
     return current && current->Id == levelId && FsmManager::Instance()->CurrentNodeName() == Procedure::kTown;
@@ -226,6 +235,28 @@ TEST(NextChapter, TooFewCoinsOpenTheCoinPanelAndUnlockNothing) {
     EXPECT_TRUE(GetData<DataLevel>()->NeedUnlockNextChapter);
     EXPECT_EQ(GetData<DataPlayer>()->Coins, 100);
     EXPECT_TRUE(player.IsShown("UIUnlockNextChapter")) << "The window stays for a second try";
+}
+
+TEST(NextChapter, AtAFinishedChapterQuickBeginOffersTheNextAndEntersItsFirstLevel) {
+    Player player({.prepareSave = SaveWith(1008, 450, 30, true)});
+    Start(player);
+    DismissAnnouncements(player);
+    player.TapWhenReady("UIHome/BtnQuickBegin");
+    player.TapWhenReady("UIUnlockNextChapter/BtnBuy");
+    AwaitProcedure(player, Procedure::kTown);
+    EXPECT_TRUE(EnteredLevel(2001));
+    EXPECT_EQ(GetData<DataPlayer>()->Coins, 50);
+}
+
+TEST(ChapterJourney, TheHomesChapterButtonListsTheChaptersAndALevelCardEntersItsLevel) {
+    Player player({.prepareSave = SaveWith(1004, 300, 30)});
+    Start(player);
+    DismissAnnouncements(player);
+    player.TapWhenReady("UIHome/BtnChapter");
+    player.TapWhenReady("CellLevel 2/BtnGo");
+    AwaitProcedure(player, Procedure::kTown);
+    EXPECT_TRUE(EnteredLevel(1003));
+    EXPECT_EQ(GetData<DataPlayer>()->Coins, 300 - CfgLevel::Get(1003).UnlockItemNum);
 }
 
 }  // namespace

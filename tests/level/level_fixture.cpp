@@ -76,8 +76,6 @@ LevelFixture::LevelFixture(const std::function<void()>& prepare, const std::func
 
 LevelFixture::~LevelFixture() {
     if (m_world) m_world->Destroy();
-    // The special-event window's layout is not in the game yet.
-    TakeErrors("UISpecialEventWindow");
 }
 
 Ref<EntityPickupObject> LevelFixture::Object(int poolId) const {

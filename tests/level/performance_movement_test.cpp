@@ -58,6 +58,33 @@ TEST(PerformanceMovement, ReachesWithTheHandThatSuitsTheObject) {
     }
 }
 
+TEST(PerformanceMovement, FollowsAnObjectThatMovesAndJoinsTheHandToIt) {
+    PerformanceStage stage("1001,1,2");
+    stage.Perform(kPincerPick, R"(
+        <step type="Parallel">
+          <step type="MoveBy" object="true" pos="0.3 0 -0.5" time="0.3"/>
+          <step type="Operate1" time="0.4"/>
+        </step>
+        <step type="Delay" time="0.3"/>
+        <step type="Operate2" object="true" distance="0 0.05 0"/>
+        <step type="MoveBy" object="true" pos="0 0.5 0" time="0.1"/>
+        <step type="End"/>)");
+    const Ref<EntityPickupObject> object = stage.Place(kPincerPick, Vec3(0, 0, -2));
+    EntityPlayer& player = stage.Player();
+    // An object taken by hand is operated with the second right hand.
+    EntityObjectPincer& hand = *player.rightHand2;
+    stage.Tap(object);
+    stage.Seconds(0.2f);
+    EXPECT_NE(hand.Root()->LocalPosition(), object->Root()->Position());
+    stage.Seconds(0.35f);
+    ExpectNear(hand.Root()->LocalPosition(), Vec3(0.3f, 0, -2.5f));
+    stage.Seconds(0.35f);
+    EXPECT_EQ(hand.Root()->Parent(), object->CatchedTran);
+    stage.Seconds(0.3f);
+    ExpectNear(hand.Root()->Position(), Vec3(0.3f, 0.55f, -2.5f));
+    EXPECT_FALSE(stage.World().director->IsPerforming());
+}
+
 TEST(PerformanceMovement, PullsAGrabOutsideTheReachBackIntoIt) {
     const struct {
         Vec3 placed;

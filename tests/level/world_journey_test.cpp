@@ -15,6 +15,7 @@
 #include "level/game_world.h"
 #include "support/game.h"
 #include "support/heard.h"
+#include "support/videos.h"
 #include "ui/ui_tools.h"
 
 namespace tide {
@@ -82,6 +83,30 @@ TEST(LevelJourney, AFindANewRoomAndTheWayOutToTheBag) {
     AwaitProcedure(player, Procedure::kPack);
     EXPECT_EQ(BagManager::GetObjectList().finds.size(), 1u);
     EXPECT_EQ(GetData<DataLevel>()->LevelId, frontier);
+}
+
+// With no power left a tap on a find asks for power; the video refills it, and the same tap then picks.
+TEST(LevelJourney, WithoutPowerATapAsksForItAndAfterTheVideoItPicks) {
+    Player player({.prepareSave = SaveAtLevel(1005)});
+    StartGame(player);
+    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(1003);
+    FsmManager::Instance()->Transition(Procedure::kTown);
+    AwaitProcedure(player, Procedure::kTown);
+    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
+    const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
+    player.Wait(2);
+    SendMessage(BattleEvent::CommonChangePower{.changePower = world->Power});
+    ASSERT_EQ(world->Power, 0);
+
+    const Ref<EntityPickupObject> find = PlainFindHere(*world);
+    ASSERT_TRUE(find);
+    player.TapWhenReady(find->Avatar()->GameObj());
+    player.TapWhenReady("BtnPowerOK");
+    WatchVideo(player);
+    EXPECT_EQ(world->Power, world->TabLevel->PowerNum);
+    EXPECT_EQ(pickUps.Count(), 0);
+    player.TapWhenReady(find->Avatar()->GameObj());
+    player.WaitUntil([&] { return pickUps.Count() == 1; }, "the pick-up");
 }
 
 }  // namespace

@@ -16,8 +16,10 @@
 #include "level/entities/entity_player.h"
 #include "level/entities/model_click.h"
 #include "level/level_fixture.h"
+#include "minigames/blind_box/open_blind_box_manager.h"
 #include "minigames/grass/load_grass.h"
 #include "minigames/grass/player_input.h"
+#include "support/analytics.h"
 #include "support/framework.h"
 #include "support/heard.h"
 #include "support/log_watch.h"
@@ -193,6 +195,30 @@ TEST(LevelEnd, ARunWithoutFindsGoesHomeAndOneWithFindsHandsThemToTheBag) {
     EXPECT_EQ(handOver.powerLeft, 42);
     EXPECT_EQ(tasksDone.Count(), 1);
     EXPECT_EQ(GetData<DataLevel>()->GetLevelPassTimes(1), 2);
+    // Entered, a find, left without finds, left with them.
+    EXPECT_THAT(ReportedValues("stage", "type"), testing::ElementsAre("0", "2", "3", "1"));
+    EXPECT_THAT(ReportedValues("stage", "itemid"), testing::ElementsAre("", "", "11-1", "11-1;"));
+}
+
+TEST(LevelEntities, AFishArrivesHiddenAndKeepsItsOwnVisibility) {
+    LevelFixture level([] {
+        SetRows<CfgObject>(
+            "default,Res,/Fixture/Thing\nId,Group,Type,InBag\n101,101,0,0\n11,1,0,1\n12,2,0,1\n13,3,5,5\n14,9999,0,1\n"
+            "16,16,9,2\n18,18,8,1");
+    });
+    GameWorld& world = level.World();
+    auto fish = std::make_unique<EntityPickupObject>(world.ObjId + 1);
+    fish->Create(&world, 18, 1, nullptr, nullptr, Vec3(0), Vec3(0, 0, -2));
+    const Ref<EntityPickupObject> caught = fish.get();
+    world.AddFishObj(std::move(fish));
+    StepFrames(2);
+    TakeErrors("Fixture/");
+    EXPECT_FALSE(caught->Avatar()->GameObj()->IsActive());
+    caught->Avatar()->GameObj()->SetActive(true);
+    caught->Root()->SetActive(false);
+    world.RefreshObjecsVisible();
+    EXPECT_FALSE(caught->Root()->IsActive()) << "the fishing game shows its fish";
+    EXPECT_EQ(world.RoomHasItemNum(), 3);
 }
 
 TEST(LevelSetUp, PlantsTheScenesGrassAndHandsItToTheSickle) {
@@ -205,6 +231,34 @@ TEST(LevelSetUp, PlantsTheScenesGrassAndHandsItToTheSickle) {
     ASSERT_TRUE(layout);
     EXPECT_EQ(static_cast<int>(world.m_grassList.size()), layout->Count());
     EXPECT_TRUE(world.player->Root()->GetInTree<PlayerInput>());
+}
+
+TEST(LevelSetUp, ABoxHoldsItsContentsHiddenAndEndsItsGameWhenEmptied) {
+    LevelFixture level([] {
+        SetRows<CfgObject>(
+            "default,Res,/Fixture/Thing\nId,Group,Type,InBag\n101,101,0,0\n20,20,6,2\n21,21,7,1\n22,22,7,1");
+        SetRows<CfgSpawn>("Id,Scene,FirstPool,EventPool\n1,1,1,1\n2,1,2,2\n3,1,3,3");
+        // One content always spawns, the other never.
+        SetRows<CfgEventpool>(
+            "Id,Poolid,Objectid,Weight,Pos,Num,PRNum,Belong\n1,1,20,1,0_0_-2,1,0,0\n2,2,21,1,0_0_-2,1,99,1\n"
+            "3,3,22,1,0_0_-2,1,-1,1");
+    });
+    GameWorld& world = level.World();
+    EXPECT_EQ(world.GetAllObjects().size(), 1u) << "contents are no scene objects";
+    EXPECT_EQ(world.ObjId, 3) << "the content that did not spawn took no id";
+    const std::vector<Ref<EntityPickupObject>> contents = OpenBlindBoxManager::Instance()->GetContents(1);
+    ASSERT_EQ(contents.size(), 1u);
+    const Ref<EntityPickupObject> pearl = contents.front();
+    EXPECT_FALSE(pearl->Root()->IsActive());
+    EXPECT_TRUE(pearl->Root()->IsWithin(*level.Object(1)->Root()));
+
+    const Heard<ActionBossEvent> ends;
+    world.BattleResult = BattleResult::None;
+    SendMessage(Action2BattlePickupOver{.PickItem = pearl});
+    EXPECT_EQ(world.pickupItemIds, std::vector({PackItemInfo{21, 1}}));
+    StepSeconds(0.2);
+    ASSERT_EQ(ends.Count(), 1);
+    EXPECT_FALSE(ends.Last().IsSuccess);
 }
 
 }  // namespace

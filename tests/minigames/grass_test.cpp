@@ -8,10 +8,12 @@
 #include "level/battle_event.h"
 #include "level/game_world.h"
 #include "level/hud/ui_main.h"
+#include "minigames/grass/check_grass_shelter.h"
 #include "minigames/grass/grass_state.h"
 #include "minigames/grass/load_grass.h"
 #include "minigames/grass/player_input.h"
 #include "minigames/grass/show_shelter_manager.h"
+#include "platform/format.h"
 #include "support/heard.h"
 #include "support/player.h"
 #include "support/shell.h"
@@ -184,6 +186,29 @@ TEST_F(GrassTest, ADragStopsAfterTheCutThatReachesTheThreshold) {
     EXPECT_EQ(m_world->Power, 7);
     EXPECT_TRUE(player.IsShown("UIPowerDialog"));
     EXPECT_FALSE(PlayerInput::IsDrag());
+}
+
+TEST_F(GrassTest, APlantHidesAFindBehindItOrUnderItsFoot) {
+    const auto find = [](Vec3 at, const char* tag) {
+        const Ref<Node> node =
+            Template::Parse(Format(R"(<Node tag="{0}"><With.BoxCollider size="0.3 0.24 0.3"/></Node>)", tag))
+                ->Instantiate();
+        node->SetPosition(at);
+        return node;
+    };
+    const Ref<Node> plant = Plant({0, 0, -2.8f});
+    const Ref<Node> nearer = Plant({0.6f, 0, -2.8f});
+    const Ref<Node> untagged = Plant({-0.6f, 0, -2.8f});
+    find({0.6f, 0, -2.55f}, "CanBePicked");  // in front of its plant and outside its foot: seen
+    find({-0.6f, 0, -2.95f}, "Untagged");
+    const Ref<Node> behind = find({0.05f, 0, -2.98f}, "CanBePicked");
+    player.Step(3);
+    const auto shelter = [](const Ref<Node>& of) {
+        return of->Get<GrassState>()->GetNode().GetInTree<CheckGrassShelter>();
+    };
+    EXPECT_EQ(shelter(plant)->Sheleter(), behind);
+    EXPECT_FALSE(shelter(nearer)->HaveShelter());
+    EXPECT_FALSE(shelter(untagged)->HaveShelter());
 }
 
 TEST_F(GrassTest, NoPressIsTakenOverTheHudOrWhileTheLevelIsBusy) {

@@ -9,20 +9,12 @@
 namespace tide {
 namespace {
 
-/// Until the finds have bag models of their own, they all take the sample's.
-void GiveSampleBagModels(const std::vector<PackItemInfo>& finds) {
-    for (const PackItemInfo& find : finds) {
-        const_cast<CfgObjectTable&>(CfgObject::Get(find.ObjectId)).Bag_res = "bag_sample";
-    }
-}
-
 void OpenBag(Player& player) {
     StartGame(player);
     BagHandOver& handOver = BagManager::GetObjectList();
     handOver.level = &CfgLevel::Get(1002);
     handOver.finds = {{1008014, 2}, {1008024, 1}, {1008034, 3}, {1008014, 1}, {1008044, 1}};
     handOver.isTaskOver = true;
-    GiveSampleBagModels(handOver.finds);
     FsmManager::Instance()->Transition(Procedure::kPack);
     AwaitProcedure(player, Procedure::kPack);
     player.WaitFor("UIBag/BtnPack");

@@ -1,4 +1,7 @@
 #include "data/config/level_tables.h"
+#include "data/procedures/fsm_manager.h"
+#include "data/runtime/data_runtime.h"
+#include "data/save/data_manager.h"
 #include "gallery/shot.h"
 #include "level/battle_event.h"
 #include "level/hud/ui_main.h"
@@ -46,6 +49,16 @@ void ShowHudHints(Player& player) {
     player.Wait(1);
 }
 
+/// The real level 1003 after its intro.
+void ShowHudInALevel(Player& player) {
+    StartGame(player);
+    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(1003);
+    FsmManager::Instance()->Transition(Procedure::kTown);
+    AwaitProcedure(player, Procedure::kTown);
+    player.WaitFor("UIMain/LevelText");
+    player.Wait(4);
+}
+
 void ShowHudIntro(Player& player) {
     StartShell(player);
     UITools::OpenWindow<UIMain>(BeachSetup());
@@ -78,6 +91,7 @@ void ShowSpecialEvent(Player& player) {
 
 GALLERY_SHOT("level_hud", ShowHud, {.scene = "Scene/SampleBeach", .prepareSave = SaveAtLevel(1007)});
 GALLERY_SHOT("level_hud_hints", ShowHudHints, {.scene = "Scene/SampleBeach", .prepareSave = SaveAtLevel(1007)});
+GALLERY_SHOT("level_hud_in_level", ShowHudInALevel, {.prepareSave = SaveAtLevel(1007)});
 GALLERY_SHOT("level_hud_intro", ShowHudIntro, {.scene = "Scene/SampleBeach"});
 GALLERY_SHOT("level_all_clear", ShowAllClear, {.scene = "Scene/SampleBeach"});
 GALLERY_SHOT("level_special_event", ShowSpecialEvent, {.scene = "Scene/SampleBeach"});

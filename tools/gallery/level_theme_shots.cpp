@@ -60,6 +60,7 @@ GALLERY_SHOT("theme_mushroom_wood", ShowLevel<4001>, {.scene = "Scene/Level4001"
 GALLERY_SHOT("theme_cloud_peak", ShowLevel<5001>, {.scene = "Scene/Level5001"});
 GALLERY_SHOT("level_1001", ShowLevel<1001>, {.scene = "Scene/Level1001"});
 GALLERY_SHOT("level_1002", ShowLevel<1002>, {.scene = "Scene/Level1002"});
+GALLERY_SHOT("level_1008", ShowLevel<1008>, {.scene = "Scene/Level1008"});
 
 }  // namespace
 }  // namespace tide

@@ -17,7 +17,7 @@ namespace {
 /// A level of the shell beach whose start room holds finds for the pincer and for the hand.
 constexpr int kLevel = 1003;
 
-/// Enters the level from the home and picks the first plain find of the start room that is taken that way, then waits.
+/// Enters the level from the home and taps the first plain find of the start room that is taken that way, then waits.
 template <int kGrabType, int kTenthsOfSeconds>
 void ShowPickUp(Player& player) {
     StartGame(player);
@@ -32,8 +32,7 @@ void ShowPickUp(Player& player) {
         return world->InRoom(*object, -1, -1) && row->Type == 1 && row->Grab_type == kGrabType;
     });
     if (find == objects.end()) throw std::runtime_error("The start room has no such find");
-    // As a tap does once the level's intro has gone.
-    world->PickUp(*find);
+    player.TapWhenReady(Target((*find)->Avatar()->GameObj()));
     player.Wait(kTenthsOfSeconds / 10.0);
 }
 

@@ -6,6 +6,7 @@
 #include "gallery/shot.h"
 #include "hall/museum/ui_get_exhibits_tips.h"
 #include "level/game_world.h"
+#include "level/popups/ui_object_description.h"
 #include "support/game.h"
 #include "ui/ui_tools.h"
 
@@ -33,6 +34,15 @@ void ShowExhibitTip(Player& player) {
     player.Wait(1);
 }
 
+/// A find's description over the level, blurred as the description step of a pick-up blurs it.
+void ShowDescription(Player& player) {
+    EnterLevel(player, 1003);
+    UIObjectDescription::Open(kPearlExhibit, true, true);
+    FsmManager::Instance()->GameWorld()->StartDOF();
+    player.Wait(1.5);
+}
+
+GALLERY_SHOT("world_description", ShowDescription, {.prepareSave = SaveAtLevel(1006)});
 GALLERY_SHOT("world_level", ShowLevel, {.prepareSave = SaveAtLevel(1006)});
 GALLERY_SHOT("world_exhibit_tip", ShowExhibitTip, {.prepareSave = SaveAtLevel(1006)});
 

@@ -28,6 +28,10 @@ constexpr float kLookAheadAfter = UISelectChapter::kMovedCells * UISelectChapter
 
 TIDE_WINDOW(UISelectChapter, .FullScreen = true);
 
+void UISelectChapter::OpenAt(int levelId) {
+    UITools::OpenWindow<UISelectChapter>(std::vector<std::any>{levelId, true});
+}
+
 void UISelectChapter::OnCreate() {
     OnClick("BtnClose", &UISelectChapter::OnClickBack);
     m_chapterGroup = Find("ChapterGroup");

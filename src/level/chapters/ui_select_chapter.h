@@ -17,7 +17,7 @@ struct CfgLevelTable;
 /// The list of chapters in which the player picks a level: a chapter card for each chapter, the level cards of every
 /// chapter that is open below its card, and a card for what is still to come. A tap on an open chapter folds its levels
 /// into its card, and a second tap lets them out again. Opened without user data it shows the frontier; with
-/// [level id, true] it scrolls to that level and points the hand at its button.
+/// `std::vector<std::any>{levelId, true}` (see `OpenAt`) it scrolls to that level and points the hand at its button.
 class UISelectChapter final : public CanvasWindow, public ListSource {
 public:
     struct ChapterData {
@@ -36,6 +36,9 @@ public:
     /// The cells that the unfolding moves, and so those that must exist beyond the view.
     static constexpr int kMovedCells = 14;
     static constexpr float kLevelCellSize = 304;
+
+    /// Opens the list scrolled to a level, with the hand on its button.
+    static void OpenAt(int levelId);
 
     void OnCreate() override;
     void OnRefresh() override;

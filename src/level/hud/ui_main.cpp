@@ -26,6 +26,7 @@
 #include "level/entities/entity_pickup_object.h"
 #include "level/game_world.h"
 #include "platform/clock.h"
+#include "platform/system.h"
 #include "ui/touch/click_catchers.h"
 #include "ui/ui_tools.h"
 #include "ui/unlocks/ui_unlock_entry.h"
@@ -160,7 +161,8 @@ void UIMain::OnRefresh() {
     RefreshTaskRows();
     RefreshIncome(0);
 
-    const bool showId = (GameWorld::EnableLevelID());
+    // A developer's label, in builds for developers only.
+    const bool showId = System::DeveloperMode() && GameWorld::EnableLevelID();
     Find("LevelID")->SetActive(showId);
     if (showId) Find<Text>("LevelID")->SetText("关卡ID: " + std::to_string(m_currentSceneID));
     // Without tasks there is no intro to end the set-up.

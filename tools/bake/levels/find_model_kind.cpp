@@ -1,5 +1,5 @@
 #include <map>
-#include <set>
+#include <algorithm>
 
 #include <fmt/format.h>
 
@@ -39,32 +39,37 @@ public:
                 !bagRes.empty() && res.starts_with(kWorldFolder))
                 bag.try_emplace(std::string(bagRes), row[0].place);
         }
-        if (world.empty() && bag.empty()) return;
-
-        std::string models = "<Models>\n";
         for (const auto& [icon, place] : world) {
-            models += fmt::format("<Inflate icon=\"{}{}\" name=\"find_{}\"/>\n", kObjectIcons, icon, icon);
             Add(oven, place, "Entity/Find/" + icon,
                 fmt::format("<{} mesh=\"find_{}\"/>", buried.contains(icon) ? "FindBuried" : "FindInLevel", icon));
+            AddModel(oven, place, "find_" + icon,
+                     fmt::format("<Inflate icon=\"{}{}\" name=\"find_{}\"/>", kObjectIcons, icon, icon));
         }
         for (const auto& [icon, place] : bag) {
-            models += fmt::format(
-                "<Inflate icon=\"{}{}\" name=\"bag_{}\" size=\"0.6\" lean=\"0\" thickness=\"0.7\" centred=\"true\"/>\n",
-                kObjectIcons, icon, icon);
             Add(oven, place, "Entity/BagEntity/" + icon, fmt::format("<FindInBag mesh=\"bag_{}\"/>", icon));
+            AddModel(oven, place, "bag_" + icon,
+                     fmt::format("<Inflate icon=\"{}{}\" name=\"bag_{}\" size=\"0.6\" lean=\"0\" thickness=\"0.7\" "
+                                 "centred=\"true\"/>",
+                                 kObjectIcons, icon, icon));
         }
-        models += "</Models>\n";
-        const Place& first = world.empty() ? bag.begin()->second : world.begin()->second;
-        oven.AddSource({.path = first.file, .location = "Models/finds", .extension = ".models", .bytes = models});
     }
 
 private:
+    // Each stands on the line of the row that asked for it, so that a mistake in it names the row.
+    static std::string OnLine(const Place& place, const std::string& text) {
+        return std::string(std::max(0, place.line - 1), '\n') + text + '\n';
+    }
+
     static void Add(Oven& oven, const Place& place, std::string location, const std::string& xml) {
-        // The template stands on the row's line, so that a mistake in it names the row.
+        oven.AddSource(
+            {.path = place.file, .location = std::move(location), .extension = ".xml", .bytes = OnLine(place, xml)});
+    }
+
+    static void AddModel(Oven& oven, const Place& place, const std::string& name, const std::string& inflate) {
         oven.AddSource({.path = place.file,
-                        .location = std::move(location),
-                        .extension = ".xml",
-                        .bytes = std::string(std::max(0, place.line - 1), '\n') + xml + '\n'});
+                        .location = "Models/" + name + "_recipe",
+                        .extension = ".models",
+                        .bytes = "<Models>" + OnLine(place, inflate) + "</Models>\n"});
     }
 };
 

@@ -15,6 +15,9 @@ namespace {
 
 using Report = std::function<void(const Place&, const std::string&)>;
 
+/// The largest grid that the themes' ground covers.
+constexpr int kMostRooms = 3;
+
 constexpr std::string_view kOptionWords[] = {"in",    "at",    "pool",  "num", "event", "turn",
                                              "grass", "first", "later", "on",  "up"};
 
@@ -139,6 +142,9 @@ void ReadLine(const SourceLine& line, LevelRecipe& recipe) {
         recipe.columns = words.TakeNumber<int>("the number of columns");
         recipe.rows = words.TakeNumber<int>("the number of rows");
         if (recipe.columns < 1 || recipe.rows < 1) throw Mistake(line.place, "a level has at least one room");
+        if (recipe.columns > kMostRooms || recipe.rows > kMostRooms) {
+            throw Mistake(line.place, fmt::format("the themes lay out ground for at most {0} x {0} rooms", kMostRooms));
+        }
     } else if (directive == "start") {
         recipe.startX = words.TakeNumber<int>("the start room's column");
         recipe.startY = words.TakeNumber<int>("the start room's row");
