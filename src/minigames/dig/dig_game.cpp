@@ -260,12 +260,34 @@ bool DigGame::HaveAllDig() const {
     return digLimit * static_cast<float>(ginsengScreenPos.size()) <= static_cast<float>(num);
 }
 
+namespace {
+
+/// Whether the part, or a part below it, stays when a pull breaks the object.
+bool Stays(const Node& part) {
+    if (part.Get<ModelClick>() || part.Get<DigKeepStem>()) return true;
+    for (const Ref<Node>& child : part.Children()) {
+        if (Stays(*child)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void DigGame::HideAllButStem(const Ref<Node>& part) {
+    for (const Ref<Node>& child : part->Children()) {
+        if (child->Get<ModelClick>() || child->Get<DigKeepStem>()) continue;
+        if (Stays(*child)) {
+            HideAllButStem(child);
+        } else {
+            child->SetActive(false);
+        }
+    }
+}
+
 void DigGame::CutDigObject() {
     if (!pickItemObj) return;
     if (IsKeepStem) {
-        for (const Ref<Node>& part : pickItemObj->GetAllInTree<Node>(Search::All)) {
-            if (!part->Get<ModelClick>() && !part->Get<DigKeepStem>() && part != pickItemObj) part->SetActive(false);
-        }
+        HideAllButStem(pickItemObj);
         return;
     }
     const Ref<MeshView> view = digObj ? digObj->Get<MeshView>() : nullptr;

@@ -75,6 +75,7 @@ private:
     void OnUpdate() override;
     void Dig(Vec2 finger);
     bool IsCovered(const RayHit& hit) const;
+    static void HideAllButStem(const Ref<Node>& part);
     std::optional<RayHit> CastAt(Vec2 screen) const;
 
     Ref<Node> background;
