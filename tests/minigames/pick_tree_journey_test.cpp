@@ -109,5 +109,29 @@ TEST(PickTreeJourney, OneFruitThenBackThenTheRestThenTheTreeIsBare) {
     EXPECT_FALSE(PickFromTreeManager::Instance()->HaveStartPick());
 }
 
+TEST(PickTreeJourney, BackDuringTheLastPickStillLetsTheLevelEndWhenThatWasTheLastFind) {
+    Player player({.prepareSave = SaveAtLevel(2002)});
+    const Ref<GameWorld> world = EnterTreeRoom(player);
+    // Everything else of the level has been found already.
+    std::erase_if(world->sceneObjects, [](const Ref<EntityPickupObject>& object) {
+        return !object->EventPoolData || (object->EventPoolData->Belong != kTreePool &&
+                                          object->EventPoolData->Poolid != kTreePool);
+    });
+    const Heard<BattleEvent::Action2BattlePickupOver> picks;
+    player.Tap(Trunk(*world));
+    AwaitViewOn(player);
+    for (int picked = 1; picked <= 2; ++picked) {
+        player.Tap(OnScreen(Fruit(*world)[0]->Root()->Position()));
+        player.WaitUntil([&] { return picks.Count() == picked; }, "a mango to be picked");
+    }
+    player.Tap(OnScreen(Fruit(*world)[0]->Root()->Position()));
+    player.Step(2);
+    player.Tap("UIPickFromTree/Back");  // while the last one is still on its way
+    EXPECT_EQ(picks.Count(), 2);
+    player.WaitUntil([&] { return picks.Count() == 3; }, "the last mango");
+    player.WaitFor("UIAllClear", 10);
+    EXPECT_FALSE(PickFromTreeManager::Instance()->HaveStartPick());
+}
+
 }  // namespace
 }  // namespace tide
