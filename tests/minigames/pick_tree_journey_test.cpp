@@ -114,8 +114,8 @@ TEST(PickTreeJourney, BackDuringTheLastPickStillLetsTheLevelEndWhenThatWasTheLas
     const Ref<GameWorld> world = EnterTreeRoom(player);
     // Everything else of the level has been found already.
     std::erase_if(world->sceneObjects, [](const Ref<EntityPickupObject>& object) {
-        return !object->EventPoolData || (object->EventPoolData->Belong != kTreePool &&
-                                          object->EventPoolData->Poolid != kTreePool);
+        return !object->EventPoolData ||
+               (object->EventPoolData->Belong != kTreePool && object->EventPoolData->Poolid != kTreePool);
     });
     const Heard<BattleEvent::Action2BattlePickupOver> picks;
     player.Tap(Trunk(*world));

@@ -11,9 +11,12 @@
 #include "level/game_world.h"
 #include "minigames/shake_tree/fall_item.h"
 #include "minigames/shake_tree/shake_tree.h"
+#include "platform/preferences.h"
 #include "support/game.h"
+#include "support/guide.h"
 #include "support/heard.h"
 #include "support/player.h"
+#include "ui/guide/newbie_guide_manager.h"
 
 namespace tide {
 namespace {
@@ -129,6 +132,65 @@ TEST(ShakeTreeJourney, BackBeforeShakingCostsNothingAndTheTreeCanBeShakenLater) 
     player.Tap("UIShakeTree/StartShakeButton");
     player.Step(2);
     EXPECT_EQ(world->Power, power - kShakeCost);
+}
+
+/// A save past level 1003 whose every guide but the tree's is done, replaying 1003, where the guide's palm stands.
+void EnterTreeGuide(Player& player) {
+    StartGame(player);
+    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(1003);
+    FsmManager::Instance()->Transition(Procedure::kTown);
+    AwaitProcedure(player, Procedure::kTown);
+}
+
+PlayerOptions TreeGuideSave() {
+    return {.prepareSave = [] {
+        SaveAtLevel(1004)();
+        Preferences::SetInt(NameOf(NewbieGuideType::ShakeTree), 0);
+    }};
+}
+
+void AwaitResult(Player& player) {
+    player.WaitUntil(
+        [&] { return player.IsShown("UIShakeTreeSuccess/OkButton") || player.IsShown("UIShakeTreeFail/OkButton"); },
+        "the result of the shaking", 20);
+}
+
+TEST(ShakeTreeJourney, TheTreeGuideShakesTapsTwoDropsShowsTheThirdAndTheTime) {
+    Player player(TreeGuideSave());
+    EnterTreeGuide(player);
+    const Heard<BattleEvent::Action2BattleClickFallItem> taps;
+    EXPECT_EQ(FollowGuideStep(player), 10901);
+    EXPECT_EQ(FollowGuideStep(player), 10902);
+    EXPECT_EQ(FollowGuideStep(player), 10903);
+    ASSERT_EQ(taps.Count(), 1) << "the first drop is taken for the player";
+    EXPECT_EQ(taps.Last().Type, FallItem::kCollect);
+    EXPECT_EQ(FollowGuideStep(player), 10904);
+    ASSERT_EQ(taps.Count(), 2);
+    EXPECT_EQ(taps.Last().Type, FallItem::kPowerLoss);
+    EXPECT_EQ(FollowGuideStep(player), 10905);
+    EXPECT_EQ(taps.Count(), 2) << "the wasp is only shown";
+    EXPECT_EQ(FollowGuideStep(player), 10906);
+    EXPECT_FALSE(ShakeTree::IsShakePause());
+    AwaitResult(player);
+    EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::ShakeTree));
+}
+
+TEST(ShakeTreeJourney, TenTapsBesideThePausedDropEndTheGuideAndTheShakingRunsOn) {
+    Player player(TreeGuideSave());
+    EnterTreeGuide(player);
+    EXPECT_EQ(FollowGuideStep(player), 10901);
+    EXPECT_EQ(FollowGuideStep(player), 10902);
+    ASSERT_EQ(AwaitGuideStep(player), 10903);
+    ASSERT_TRUE(ShakeTree::IsShakePause());
+    const Vec2 hole = GuideHole(player);
+    const Vec2 beside = hole + Vec2(hole.x > 500 ? -350.0f : 350.0f, -300);
+    for (int i = 0; i < 10; ++i) {
+        player.Tap(beside);
+        player.Step(2);
+    }
+    EXPECT_FALSE(NewbieGuideManager::Instance()->IsDoingGuide());
+    EXPECT_FALSE(ShakeTree::IsShakePause());
+    AwaitResult(player);
 }
 
 }  // namespace

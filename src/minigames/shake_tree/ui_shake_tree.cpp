@@ -46,6 +46,10 @@ void UIShakeTree::OnCreate() {
     m_getItemTips->SetActive(false);
     OnClick("Back", &UIShakeTree::ExitToGame);
     OnClick("StartShakeButton", &UIShakeTree::OnClickStartShakeTree);
+    // A skipped guide drops its steps: what it held must fall again.
+    EventGrouper.AddListener<NewbieGuideEvent::Skipped>(Bind(this, [](const NewbieGuideEvent::Skipped& message) {
+        if (message.Type == NewbieGuideType::ShakeTree) ShakeTree::SetShakePause(false);
+    }));
 }
 
 void UIShakeTree::OnRefresh() {
