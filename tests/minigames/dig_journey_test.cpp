@@ -10,10 +10,13 @@
 #include "level/game_world.h"
 #include "minigames/dig/dig_game.h"
 #include "minigames/dig/ui_dig_game.h"
+#include "platform/preferences.h"
 #include "support/game.h"
+#include "support/guide.h"
 #include "support/heard.h"
 #include "support/player.h"
 #include "support/videos.h"
+#include "ui/guide/newbie_guide_manager.h"
 #include "ui/ui_tools.h"
 
 namespace tide {
@@ -140,6 +143,41 @@ TEST(DigJourney, OutOfPowerTheDialogOpensAndItsVideoLetsTheDigGoOn) {
     Scratch(player, 0.7f);
     EXPECT_GT(strokes.Count(), 2) << "digging goes on";
     EXPECT_TRUE(player.IsShown("UIDigGame/Back"));
+}
+
+TEST(DigJourney, TheDigGuideWalksThroughDiggingThePercentAndThePull) {
+    Player player({.prepareSave = [] {
+        SaveAtLevel(2002)();
+        Preferences::SetInt(NameOf(NewbieGuideType::DigGame), 0);
+    }});
+    StartGame(player);
+    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(2001);
+    FsmManager::Instance()->Transition(Procedure::kTown);
+    AwaitProcedure(player, Procedure::kTown);
+    player.WaitUntil([&] { return !player.IsShown("UIMain/Mask"); }, "the task list to settle", 60);
+    player.TapWhenReady("UIMain/BtnRight");
+    const Heard<BattleEvent::ActionBossEvent> results;
+    EXPECT_EQ(FollowGuideStep(player), 11401);
+    EXPECT_EQ(FollowGuideStep(player), 11402);
+    const Ref<DigGame> game = UITools::GetWindow<UIDigGame>()->Game();
+    ASSERT_EQ(AwaitGuideStep(player), 11403);
+    for (float y = 0.9f; y > 0.08f && NewbieGuideManager::Instance()->IsDoingMyGuide(NewbieGuideType::DigGame) &&
+                         AwaitGuideStep(player) != 11405;
+         y -= 0.05f) {
+        player.Press(Screen(0.5f, 0.995f));
+        player.MoveTo(Screen(0.5f, y), 0.5);
+        player.MoveTo(Screen(0.04f, y), 0.4);
+        player.MoveTo(Screen(0.96f, y), 0.8);
+        player.Release();
+        player.Step(2);
+    }
+    EXPECT_GT(game->Percent(), 0.8f);
+    EXPECT_EQ(FollowGuideStep(player), 11405);
+    EXPECT_EQ(FollowGuideStep(player), 11406);
+    EXPECT_EQ(FollowGuideStep(player), 11407);
+    player.WaitUntil([&] { return results.Count() == 1; }, "the pull");
+    EXPECT_TRUE(results.Last().IsSuccess) << "the guide's pull always succeeds";
+    EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::DigGame));
 }
 
 }  // namespace

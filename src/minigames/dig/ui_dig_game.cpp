@@ -234,7 +234,7 @@ void UIDigGame::OnDigAreaStepDone() {
                                                               Guides()->Add2DNewbieGuide(
                                                                   NewbieGuideType::DigGame,
                                                                   {.target = Find("DragGuideArea"),
-                                                                   .clickAction = Bind(this, &UIDigGame::StartPull)});
+                                                                   .clickAction = Bind(this, &UIDigGame::ClickDrag)});
                                                           })});
 }
 
