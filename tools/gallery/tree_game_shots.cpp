@@ -3,10 +3,12 @@
 #include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "gallery/shot.h"
 #include "level/entities/entity_pickup_object.h"
 #include "level/game_world.h"
 #include "minigames/pick_tree/pick_from_tree_manager.h"
+#include "minigames/shake_tree/fall_item.h"
 #include "minigames/shake_tree/shake_tree.h"
 #include "support/game.h"
 
@@ -57,7 +59,19 @@ void ShowShakeTreeFalling(Player& player) {
 void ShowShakeTreeResult(Player& player) {
     OpenShakeTree(player);
     player.Tap("UIShakeTree/StartShakeButton");
-    player.WaitUntil([] { return ShakeTree::IsShakeFinish(); }, "the shaking to end");
+    // Catch whatever fruit comes down, as a quick player would.
+    while (!ShakeTree::IsShakeFinish()) {
+        player.Step(4);
+        for (const Ref<Node>& top : Scene::AllTopNodes()) {
+            for (const Ref<FallItem>& item : top->GetAllInTree<FallItem>()) {
+                const Vec3 at = Camera::Main()->WorldToViewport(item->GetNode().Position());
+                if (item->Kind() == FallItem::kCollect && at.y > 0.2f && at.y < 0.7f && at.x > 0.1f && at.x < 0.9f) {
+                    player.Tap(Vec2(Camera::Main()->WorldToScreen(item->GetNode().Position())));
+                    break;
+                }
+            }
+        }
+    }
     player.Wait(1);
 }
 
