@@ -10,7 +10,9 @@
 #include "minigames/pick_tree/pick_from_tree_manager.h"
 #include "minigames/shake_tree/fall_item.h"
 #include "minigames/shake_tree/shake_tree.h"
+#include "platform/preferences.h"
 #include "support/game.h"
+#include "ui/guide/newbie_guide_type.h"
 
 namespace tide {
 namespace {
@@ -75,6 +77,15 @@ void ShowShakeTreeResult(Player& player) {
     player.Wait(1);
 }
 
+/// Level 1003 on a save whose tree guide is still to come: the guide points at the palm.
+void ShowTreeGuide(Player& player) {
+    StartGame(player);
+    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(1003);
+    FsmManager::Instance()->Transition(Procedure::kTown);
+    AwaitProcedure(player, Procedure::kTown);
+    player.Wait(3);
+}
+
 void ShowPickTreeRoom(Player& player) {
     EnterTreeRoom(player);
 }
@@ -88,6 +99,10 @@ void ShowPickTreeView(Player& player) {
 GALLERY_SHOT("shake_tree_start", ShowShakeTreeStart, {.prepareSave = SaveAtLevel(2002)});
 GALLERY_SHOT("shake_tree_falling", ShowShakeTreeFalling, {.prepareSave = SaveAtLevel(2002)});
 GALLERY_SHOT("shake_tree_result", ShowShakeTreeResult, {.prepareSave = SaveAtLevel(2002)});
+GALLERY_SHOT("shake_tree_guide", ShowTreeGuide, {.prepareSave = [] {
+                 SaveAtLevel(1004)();
+                 Preferences::SetInt(NameOf(NewbieGuideType::ShakeTree), 0);
+             }});
 GALLERY_SHOT("pick_tree_room", ShowPickTreeRoom, {.prepareSave = SaveAtLevel(2002)});
 GALLERY_SHOT("pick_tree_view", ShowPickTreeView, {.prepareSave = SaveAtLevel(2002)});
 
