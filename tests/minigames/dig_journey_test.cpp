@@ -139,6 +139,7 @@ TEST(DigJourney, OutOfPowerTheDialogOpensAndItsVideoLetsTheDigGoOn) {
     WatchVideo(player);
     player.Step(2);
     EXPECT_EQ(world->Power, world->TabLevel->PowerNum);
+    EXPECT_EQ(UITools::GetWindow<UIDigGame>()->m_powerBar.power, world->TabLevel->PowerNum) << "the bar refills";
     EXPECT_FALSE(player.IsShown("BtnPowerOK"));
     Scratch(player, 0.7f);
     EXPECT_GT(strokes.Count(), 2) << "digging goes on";
