@@ -181,5 +181,29 @@ TEST(DigJourney, TheDigGuideWalksThroughDiggingThePercentAndThePull) {
     EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::DigGame));
 }
 
+TEST(DigJourney, TheExhibitDigGuideSaysItsWordAndTheExhibitComesOutWhole) {
+    Player player({.prepareSave = [] {
+        SaveAtLevel(2004)();
+        Preferences::SetInt(NameOf(NewbieGuideType::DigExhibits), 0);
+    }});
+    StartGame(player);
+    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(2003);
+    FsmManager::Instance()->Transition(Procedure::kTown);
+    AwaitProcedure(player, Procedure::kTown);
+    const Heard<BattleEvent::ActionBossEvent> results;
+    EXPECT_EQ(FollowGuideStep(player), 11701);
+    EXPECT_EQ(FollowGuideStep(player), 11702);
+    player.Wait(1.2);
+    const Ref<DigGame> game = UITools::GetWindow<UIDigGame>()->Game();
+    Scratch(player, 0.3f);
+    ASSERT_GT(game->Percent(), 0);
+    ASSERT_LT(game->Percent(), 1);
+    player.Tap("UIDigGame/Drag");
+    player.TapWhenReady("ContentYes");
+    player.WaitUntil([&] { return results.Count() == 1; }, "the pull");
+    EXPECT_TRUE(results.Last().IsSuccess) << "an exhibit comes out whole at any share";
+    EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::DigExhibits));
+}
+
 }  // namespace
 }  // namespace tide
