@@ -18,7 +18,8 @@ using Report = std::function<void(const Place&, const std::string&)>;
 /// The largest grid that the themes' ground covers.
 constexpr int kMostRooms = 3;
 
-constexpr std::string_view kOptionWords[] = {"in", "at", "pool", "num", "event", "turn", "grass", "first", "later"};
+constexpr std::string_view kOptionWords[] = {"in",    "at",    "pool",  "num", "event", "turn",
+                                             "grass", "first", "later", "on",  "up"};
 
 bool IsOptionWord(std::string_view word) {
     return std::ranges::find(kOptionWords, word) != std::end(kOptionWords);
@@ -81,6 +82,10 @@ void ReadOptions(Words& words, RecipePoints& points) {
             points.specialEvent = words.TakeNumber<int>("a special event");
         } else if (option == "turn") {
             points.turn = words.TakeNumber<float>("a turn");
+        } else if (option == "on") {
+            points.belong = words.TakeNumber<int>("the pool that it hangs on");
+        } else if (option == "up") {
+            points.up = words.TakeNumber<float>("metres above the ground");
         } else if (option == "grass") {
             points.grass = true;
         } else if (option == "first") {

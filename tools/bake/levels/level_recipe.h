@@ -33,6 +33,8 @@ struct RecipePoints {
     int pool = 0;                             ///< Numbered from the level's id unless given.
     int num = 1;
     int specialEvent = 0;
+    int belong = 0;             ///< The pool of the tree or box that the point hangs on or lies in.
+    float up = 0;               ///< Metres above the ground, for what hangs in a tree.
     std::optional<float> turn;  ///< Degrees about y; drawn from the seed unless given.
     bool grass = false;
     bool firstVisit = true;  ///< Spawns on the first visit of the level.
