@@ -102,7 +102,7 @@ public:
         m_oven.AddSource(scenes.Make(m_source, "Config/Scene"));
 
         GeneratedCsv spawns("Id,Scene,FirstPool,EventPool");
-        GeneratedCsv pools("Id,Poolid,Objectid,Weight,Pos,Rotate,Num,SpecialEventId,Belong");
+        GeneratedCsv pools("Id,Poolid,Objectid,Weight,Pos,Rotate,Num,SpecialEventId,Belong,PRNum");
         std::set<int> poolsWritten;
         for (const LaidPoint& point : m_points) {
             const RecipePoints& from = *point.from;
@@ -113,10 +113,10 @@ public:
             const auto [x, z] = WorldSpot(point);
             const std::vector<int>& objects = m_objects.at(&from);
             for (std::size_t i = 0; i < objects.size(); ++i) {
-                pools.Add(from.place,
-                          fmt::format("{},{},{},{},{}_{}_{},0_{}_0,{},{},{}", point.poolId * 100 + i + 1, point.poolId,
-                                      objects[i], from.candidates[i].weight, Number(x), Number(from.up), Number(z),
-                                      Number(point.turn), from.num, from.specialEvent, from.belong));
+                pools.Add(from.place, fmt::format("{},{},{},{},{}_{}_{},0_{}_0,{},{},{},{}", point.poolId * 100 + i + 1,
+                                                  point.poolId, objects[i], from.candidates[i].weight, Number(x),
+                                                  Number(from.up), Number(z), Number(point.turn), from.num,
+                                                  from.specialEvent, from.belong, from.chance));
             }
         }
         m_oven.AddSource(spawns.Make(m_source, "Config/Spawn"));

@@ -19,7 +19,7 @@ using Report = std::function<void(const Place&, const std::string&)>;
 constexpr int kMostRooms = 3;
 
 constexpr std::string_view kOptionWords[] = {"in",    "at",    "pool",  "num", "event", "turn",
-                                             "grass", "first", "later", "on",  "up"};
+                                             "grass", "first", "later", "on",  "up",    "chance"};
 
 bool IsOptionWord(std::string_view word) {
     return std::ranges::find(kOptionWords, word) != std::end(kOptionWords);
@@ -84,6 +84,9 @@ void ReadOptions(Words& words, RecipePoints& points) {
             points.turn = words.TakeNumber<float>("a turn");
         } else if (option == "on") {
             points.belong = words.TakeNumber<int>("the pool that it hangs on");
+        } else if (option == "chance") {
+            points.chance = words.TakeNumber<int>("a chance in percent");
+            if (points.chance < 0 || points.chance > 100) throw Mistake(points.place, "a chance lies from 0 to 100");
         } else if (option == "up") {
             points.up = words.TakeNumber<float>("metres above the ground");
         } else if (option == "grass") {

@@ -35,6 +35,7 @@ struct RecipePoints {
     int specialEvent = 0;
     int belong = 0;             ///< The pool of the tree or box that the point hangs on or lies in.
     float up = 0;               ///< Metres above the ground, for what hangs in a tree.
+    int chance = 100;           ///< Percent of levels in which what lies in a box is there.
     std::optional<float> turn;  ///< Degrees about y; drawn from the seed unless given.
     bool grass = false;
     bool firstVisit = true;  ///< Spawns on the first visit of the level.
