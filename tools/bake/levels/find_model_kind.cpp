@@ -1,5 +1,5 @@
-#include <map>
 #include <algorithm>
+#include <map>
 
 #include <fmt/format.h>
 

@@ -127,13 +127,26 @@ public:
                           .location = "Scene/" + scene,
                           .extension = ".xml",
                           .bytes = fmt::format("<Scene>{}<Include location=\"Themes/{}\" columns=\"{}\" rows=\"{}\"/>"
-                                               "</Scene>\n",
+                                               "{}</Scene>\n",
                                                std::string(std::max(0, m_recipe.themePlace.line - 1), '\n'),
-                                               m_recipe.theme, m_recipe.columns, m_recipe.rows)});
+                                               m_recipe.theme, m_recipe.columns, m_recipe.rows, Waters())});
         if (hasGrass) m_oven.AddSource(GrassLayout(scene));
     }
 
 private:
+    /// The fishing waters, in recipe order, under the scene's one `PoolManager`.
+    std::string Waters() const {
+        if (m_recipe.waters.empty()) return {};
+        std::string waters = "<Node name=\"Waters\"><With.PoolManager/>";
+        for (const RecipeWater& water : m_recipe.waters) {
+            waters +=
+                fmt::format("<Include location=\"Fishing/Water\" areaID=\"{}\" gx=\"{}\" gy=\"{}\" x=\"{}\" z=\"{}\"/>",
+                            water.areaId, water.roomX, water.roomY, Number(-m_width * static_cast<float>(water.roomX)),
+                            Number(-m_high * static_cast<float>(water.roomY)));
+        }
+        return waters + "</Node>";
+    }
+
     std::function<void(const Place&, const std::string&)> Reporter() {
         return [this](const Place& place, const std::string& cause) { m_oven.Report(place, cause); };
     }

@@ -163,6 +163,18 @@ void ReadLine(const SourceLine& line, LevelRecipe& recipe) {
         recipe.points.push_back(ReadPin(words, line.place));
     } else if (directive == "scatter") {
         recipe.points.push_back(ReadScatter(words, line.place));
+    } else if (directive == "water") {
+        RecipeWater water{.place = line.place, .areaId = words.TakeNumber<int>("a water's id")};
+        if (water.areaId < 1) throw Mistake(line.place, "a water's id is 1 or more");
+        for (const RecipeWater& other : recipe.waters) {
+            if (other.areaId == water.areaId) throw Mistake(line.place, "a water's id is given twice");
+        }
+        if (!words.Empty()) {
+            if (words.Take() != "in") throw Mistake(line.place, "expected: water ID in X Y");
+            water.roomX = words.TakeNumber<int>("a room's column");
+            water.roomY = words.TakeNumber<int>("a room's row");
+        }
+        recipe.waters.push_back(water);
     } else {
         throw Mistake(line.place, fmt::format("\"{}\" is not a line of a level recipe", directive));
     }
@@ -197,6 +209,12 @@ LevelRecipe ReadLevelRecipe(const Source& source, const Report& report) {
                                          recipe.startY, recipe.columns, recipe.rows));
     }
     if (recipe.music.empty()) recipe.music.push_back(recipe.theme);
+    for (const RecipeWater& water : recipe.waters) {
+        if (!InGrid(recipe, water.roomX, water.roomY)) {
+            report(water.place, fmt::format("room {} {} lies outside the {} x {} rooms", water.roomX, water.roomY,
+                                            recipe.columns, recipe.rows));
+        }
+    }
     for (RecipePoints& points : recipe.points) {
         if (!points.room) points.room = {{recipe.startX, recipe.startY}};
         if (!InGrid(recipe, points.room->first, points.room->second)) {
@@ -231,6 +249,19 @@ std::vector<LaidPoint> LayOutLevel(const LevelRecipe& recipe, const Report& repo
         return gap;
     };
 
+    // A fishing water fills the back of its room, so finds keep to the front there.
+    const auto farthest = [&](std::pair<int, int> room) {
+        const bool water = std::ranges::any_of(
+            recipe.waters, [&](const RecipeWater& w) { return w.roomX == room.first && w.roomY == room.second; });
+        return water ? kSpotBeforeWater : kSpotFarthest - 0.1f;
+    };
+    for (const RecipePoints& points : recipe.points) {
+        if (points.spot && points.spot->ahead > farthest(*points.room) + 0.1f) {
+            report(points.place, fmt::format("room {} {} has a water beyond {} m ahead", points.room->first,
+                                             points.room->second, kSpotBeforeWater));
+        }
+    }
+
     int nextPool = poolBase + 1;
     for (const RecipePoints& points : recipe.points) {
         for (int i = 0; i < points.count; ++i) {
@@ -249,7 +280,7 @@ std::vector<LaidPoint> LayOutLevel(const LevelRecipe& recipe, const Report& repo
                 // The best of several draws, the one farthest from the others, spreads the finds evenly.
                 float bestGap = 0;
                 for (int attempt = 0; attempt < 24; ++attempt) {
-                    const float ahead = random.Range(kScatterNearest, kSpotFarthest - 0.1f);
+                    const float ahead = random.Range(kScatterNearest, farthest(*points.room));
                     const float halfWidth = ScatterHalfWidth(ahead);
                     const RoomSpot spot{random.Range(-halfWidth, halfWidth), ahead};
                     const float gap = gapTo(*points.room, spot);
