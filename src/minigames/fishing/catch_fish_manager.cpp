@@ -110,18 +110,10 @@ void CatchFishManager::InitFishOfPath() {
                 count = j < std::ssize(row.NumList01) ? row.NumList01[j] : 1;
             } else {
                 const std::size_t entries = std::min(row.FishList02.size(), row.WeightList02.size());
+                const std::vector<int> weights(row.WeightList02.begin(), row.WeightList02.begin() + entries);
                 int total = 0;
-                for (std::size_t k = 0; k < entries; ++k) total += row.WeightList02[k];
-                int roll = Random::Range(0, total);
-                std::size_t taken = entries;
-                for (std::size_t k = 0; k < entries; ++k) {
-                    if (row.WeightList02[k] >= roll) {
-                        taken = k;
-                        break;
-                    }
-                    roll -= row.WeightList02[k];
-                }
-                if (taken == entries) taken = 0;
+                for (const int weight : weights) total += weight;
+                const std::size_t taken = DrawLaterFish(weights, Random::Range(0, total));
                 fishID = taken < row.FishList02.size() ? row.FishList02[taken] : 0;
                 count = taken < row.NumList02.size() ? row.NumList02[taken] : 1;
             }
@@ -264,6 +256,14 @@ void CatchFishManager::ReduceFishNum() {
     if (!m_currentArea) return;
     int& left = m_areaLeftFishDic[m_currentArea->m_areaID];
     left = std::max(0, left - 1);
+}
+
+std::size_t CatchFishManager::DrawLaterFish(const std::vector<int>& weights, int roll) {
+    for (std::size_t k = 0; k < weights.size(); ++k) {
+        if (weights[k] >= roll) return k;
+        roll -= weights[k];
+    }
+    return 0;
 }
 
 void CatchFishManager::CheckCurrentAreaFishIsEmpty() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/core/maths.h"
 #include "engine/core/object.h"
@@ -44,6 +45,9 @@ public:
     void ReduceFishNum();
     /// A fish's pick-up is over: the net is free again, and an emptied water is left.
     void CheckCurrentAreaFishIsEmpty();
+    /// A later visit's draw for a roll in [0, total weight): the first candidate whose weight reaches what is left of
+    /// the roll, so the first one also wins a roll of 0 with weight 0. Without candidates, 0.
+    static std::size_t DrawLaterFish(const std::vector<int>& weights, int roll);
 
     /// The last throw caught a fish.
     bool m_catchFishSuccess = false;

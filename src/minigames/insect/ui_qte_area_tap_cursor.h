@@ -25,6 +25,9 @@ public:
     float _barWidth = 0;
     double _reachedEndTime = -1;
     bool m_isMove = false;
+
+protected:
+    bool NeedsRect() const override { return true; }
 };
 
 }  // namespace tide

@@ -27,6 +27,9 @@ public:
 
     void Describe(Fields& fields) override;
 
+protected:
+    bool NeedsRect() const override { return true; }
+
 private:
     Ref<Image> _areaImage;
     Ref<Particles> _perfectParticle;
