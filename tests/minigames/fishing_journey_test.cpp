@@ -16,11 +16,15 @@
 #include "minigames/fishing/catch_fish_manager.h"
 #include "minigames/fishing/fish_path.h"
 #include "minigames/fishing/pool_manager.h"
+#include "platform/preferences.h"
 #include "support/game.h"
+#include "support/guide.h"
 #include "support/heard.h"
 #include "support/player.h"
 #include "support/target.h"
 #include "support/videos.h"
+#include "ui/guide/newbie_guide_manager.h"
+#include "ui/guide/newbie_guide_type.h"
 
 namespace tide {
 namespace {
@@ -64,7 +68,8 @@ void GoFishing(Player& player) {
 void ThrowAt(Player& player, Vec3 world) {
     player.WaitFor("UICatchFish/CatchFishBtn");
     const Vec2 aim = Vec2(Camera::Main()->WorldToScreen(world));
-    const Vec2 stick = Target("UICatchFish/CatchFishBtn").ReachablePoint();
+    // Under the guide the stick lies in its hole, beneath the veil.
+    const Vec2 stick = Target("UICatchFish/CatchFishBtn").ShownPoint();
     player.Press(stick);
     player.Step(2);
     // The sight follows the knob in proportion: measure the ratio, then pull by it.
@@ -173,6 +178,34 @@ TEST(FishingJourney, TheLevelPlayedTwiceInOneRunFishesBothTimes) {
     const Heard<BattleEvent::Action2BattlePickupOver> picks;
     EXPECT_TRUE(CatchOne(player, *world, picks));
     player.WaitUntil([&] { return FishFound(*world) == 1; }, "the fish among the finds", 20);
+}
+
+}  // namespace
+}  // namespace tide
+
+namespace tide {
+namespace {
+
+TEST(FishingJourney, TheGuideTapsThePondAndWaitsForACatch) {
+    Player player({.prepareSave = [] {
+        SaveAtLevel(2006)();
+        Preferences::SetInt(NameOf(NewbieGuideType::CatchFish), 0);
+    }});
+    StartGame(player);
+    const Ref<GameWorld> world = EnterCoralLevel(player);
+    EXPECT_EQ(FollowGuideStep(player), 12301);
+    player.WaitFor("UICatchFish/CatchFishBtn");
+    EXPECT_EQ(AwaitGuideStep(player), 12302);
+    const Ref<FishPath> first = Water()->m_fishPathList.front();
+    EXPECT_THAT(glm::length(first->ShadowPosition() - first->Points()[1]->Position()), testing::Lt(0.01f))
+        << "while the guide runs the shadows wait at their second point";
+    const Heard<BattleEvent::Action2BattlePickupOver> picks;
+    ThrowAt(player, first->ShadowPosition());
+    player.WaitUntil([&] { return picks.Count() == 1; }, "the guided catch", 20);
+    EXPECT_EQ(FollowGuideStep(player), 12303);
+    player.WaitUntil([] { return NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::CatchFish); },
+                     "the guide to be done");
+    EXPECT_EQ(FishFound(*world), 1);
 }
 
 }  // namespace

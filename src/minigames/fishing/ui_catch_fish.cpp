@@ -5,6 +5,7 @@
 #include "data/config/level_tables.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_space.h"
+#include "engine/input/hits.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/rect.h"
@@ -18,7 +19,6 @@
 namespace tide {
 
 TIDE_WINDOW(UICatchFish);
-TIDE_COMPONENT(UICatchFishStick);
 
 namespace {
 
@@ -27,14 +27,6 @@ constexpr float kDotStep = 0.05f;
 constexpr float kCurveLift = 50;
 
 }  // namespace
-
-void UICatchFishStick::OnPointerDown(const PointerEvent& /*event*/) {
-    if (onDown) onDown();
-}
-
-void UICatchFishStick::OnPointerUp(const PointerEvent& /*event*/) {
-    if (onUp) onUp();
-}
 
 void UICatchFish::OnCreate() {
     m_content = Find("Content");
@@ -49,9 +41,6 @@ void UICatchFish::OnCreate() {
     m_dot->SetActive(false);
     m_sightBead->SetActive(false);
     m_dotParent->SetActive(false);
-    const Ref<UICatchFishStick> stick = Find<UICatchFishStick>("CatchFishBtn");
-    stick->onDown = Bind(this, &UICatchFish::OnStickDown);
-    stick->onUp = Bind(this, &UICatchFish::OnStickUp);
     m_powerBar.Create(*this);
 }
 
@@ -75,9 +64,12 @@ void UICatchFish::RefreshControllerState(bool shown) {
     m_content->SetActive(shown);
 }
 
-void UICatchFish::OnStickDown() {
+void UICatchFish::OnPress(Vec2 at) {
+    const Ref<Node> top = TopHitAt(at).node;
+    if (top && !top->IsWithin(*Go()) && top->Tag() != "Guide") return;
     const Ref<CatchFishManager> manager = CatchFishManager::Instance();
-    if (manager->IsThorwFishingNet()) {
+    if (!m_catchFishBtn->IsActiveInTree() || !ContainsScreenPoint(m_catchFishBtn->GetRect(), at) ||
+        manager->IsThorwFishingNet()) {
         m_isCatch = false;
         RefreshControllerState(false);
         return;
@@ -89,11 +81,9 @@ void UICatchFish::OnStickDown() {
     m_isCatch = true;
     m_pointer->SetPosition(m_base->Position());
     RefreshControllerState(true);
-    UpdatePointer();
 }
 
-void UICatchFish::OnStickUp() {
-    if (!m_isCatch) return;
+void UICatchFish::OnRelease() {
     m_isCatch = false;
     m_back->SetActive(false);
     const Vec2 target = ScreenPosition(*m_sightBead);
@@ -102,6 +92,13 @@ void UICatchFish::OnStickUp() {
 }
 
 void UICatchFish::OnUpdate() {
+    if (Input::PointerPressed()) {
+        OnPress(Input::PointerPosition());
+        if (!m_isCatch) return;
+    } else if (Input::PointerReleased() && m_isCatch) {
+        OnRelease();
+        return;
+    }
     if (!m_catchFishBtn->IsActive() && !CatchFishManager::Instance()->IsThorwFishingNet()) {
         m_back->SetActive(true);
         m_catchFishBtn->SetActive(true);

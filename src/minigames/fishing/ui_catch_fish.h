@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "engine/input/pointer_handler.h"
-#include "engine/scene/component.h"
 #include "minigames/fishing/bezier_curve.h"
 #include "minigames/frame/power_bar.h"
 #include "ui/guide/newbie_guide_data.h"
@@ -12,16 +10,6 @@
 namespace tide {
 
 class GameWorld;
-
-/// The stick of the fishing window: it reports where a press on it begins and ends.
-class UICatchFishStick final : public Component, public PressHandler {
-public:
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-
-    Callback<> onDown;
-    Callback<> onUp;
-};
 
 /// Fishing from above a water: hold the stick and pull it to move the sight over the water, with dots showing the
 /// throw; let go and the net flies there. Each throw costs power; Back returns to the shore. Opened by
@@ -48,8 +36,9 @@ public:
     float m_maxDistance = 150;
 
 private:
-    void OnStickDown();
-    void OnStickUp();
+    /// A press begins aiming only on the stick, and only when it reaches this window or the guide's veil over it.
+    void OnPress(Vec2 at);
+    void OnRelease();
 
     Ref<GameWorld> m_world;
     Ref<Node> m_content;
