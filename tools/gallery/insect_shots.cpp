@@ -8,6 +8,8 @@
 #include "level/entities/entity_pickup_object.h"
 #include "level/game_world.h"
 #include "minigames/insect/ui_qte_area_tap.h"
+#include "minigames/insect/ui_qte_area_tap_cursor.h"
+#include "minigames/insect/ui_qte_tap_area_item.h"
 #include "support/game.h"
 #include "ui/ui_tools.h"
 
@@ -32,7 +34,24 @@ void ShowInsectGame(Player& player) {
     player.Wait(0.8);
 }
 
+/// The moment after a tap inside the green: the net over the beetle.
+void ShowInsectCaught(Player& player) {
+    ShowInsectGame(player);
+    const Ref<UIQTEAreaTap> game = UITools::GetWindow<UIQTEAreaTap>();
+    player.WaitUntil(
+        [&] {
+            const Ref<UIQTETapAreaItem> area = game->GetCurrAreaItem();
+            const UIQTEAreaTapCursor& cursor = *game->Cursor();
+            return area && area->CompareTo(cursor._currPosPercent,
+                                           cursor._moveDir == QTEAreaTap::CursorMoveDir::Right2Left) == 0;
+        },
+        "the needle in the green");
+    player.Tap("UIQTEAreaTap/BtnTap");
+    player.Wait(2.7);
+}
+
 GALLERY_SHOT("insect_game", ShowInsectGame, {.prepareSave = SaveAtLevel(1006)});
+GALLERY_SHOT("insect_caught", ShowInsectCaught, {.prepareSave = SaveAtLevel(1006)});
 
 }  // namespace
 }  // namespace tide

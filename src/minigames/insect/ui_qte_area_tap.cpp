@@ -257,6 +257,7 @@ void UIQTEAreaTap::OnGameOver(bool caught, bool timeOut) {
                       }
                       if (const Ref<Node> barGroup = Find("BarRect")->Parent()->Parent()) barGroup->SetActive(false);
                       Find("BtnTap")->Parent()->SetActive(false);
+                      Find("Hint")->SetActive(false);
                       MiniGame::SendResult(caught);
                   }));
 }
