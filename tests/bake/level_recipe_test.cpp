@@ -144,6 +144,8 @@ TEST_F(LevelRecipeBake, NamesTheLineOfAMistakeInARecipe) {
         {"pin conch at 0 2\nhide conch", "1001.level:5: \"hide\" is not a line of a level recipe"},
         {"pin conch at 0 two", "1001.level:4: the spot's metres ahead must be a number, not \"two\""},
         {"pin conch chance 120", "1001.level:4: a chance lies from 0 to 100"},
+        {"pin conch at 0 2 on 77", "1001.level:4: no pin of this level has the pool 77 that it lies on"},
+        {"pin conch at 0 2 pool 77 later\npin conch at 0 3 on 77", "1001.level:5: the pin of pool 77 must always"},
         {"water 1 in 2 0", "1001.level:4: room 2 0 lies outside the 2 x 1 rooms"},
         {"water 1\nwater 1", "1001.level:5: a water's id is given twice"},
         {"water 1\npin conch at 0 3.5", "1001.level:5: room 0 0 has a water beyond 2.9 m ahead"},

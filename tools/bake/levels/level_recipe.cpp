@@ -249,6 +249,19 @@ std::vector<LaidPoint> LayOutLevel(const LevelRecipe& recipe, const Report& repo
         return gap;
     };
 
+    // What lies in a box or hangs on a tree needs that box or tree there whenever it is.
+    for (const RecipePoints& points : recipe.points) {
+        if (points.belong == 0) continue;
+        const auto holder = std::ranges::find(recipe.points, points.belong, &RecipePoints::pool);
+        if (holder == recipe.points.end()) {
+            report(points.place, fmt::format("no pin of this level has the pool {} that it lies on", points.belong));
+        } else if (holder->candidates.size() != 1 || (points.firstVisit && !holder->firstVisit) ||
+                   (points.laterVisits && !holder->laterVisits)) {
+            report(points.place, fmt::format("the pin of pool {} must always spawn, on every visit that this one does",
+                                             points.belong));
+        }
+    }
+
     // A fishing water fills the back of its room, so finds keep to the front there.
     const auto farthest = [&](std::pair<int, int> room) {
         const bool water = std::ranges::any_of(
