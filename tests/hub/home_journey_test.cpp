@@ -133,7 +133,8 @@ TEST_F(Home, ARunningEnergyToolShowsItsBubbleForAMoment) {
     player->Tap("UIHome/BuffButton");
     player->Wait(0.3);
     EXPECT_TRUE(player->Sees("体力恢复更快"));
-    EXPECT_TRUE(player->Sees("持续时间: 00:09:5"));
+    // The time left is written once a second.
+    player->WaitUntil([&] { return player->Sees("持续时间: 00:09:5"); }, "the time left", 1.2);
     player->Wait(2);
     EXPECT_FALSE(player->IsShown("UIHome/BuffBubble"));
 
