@@ -144,7 +144,10 @@ TEST_F(Hud, PowerCellsFollowTheWorldAndEachChangeShowsItsTip) {
 
     Report(702);
     EXPECT_TRUE(player.Sees("体力+2"));
-    player.Wait(1.5);
+    // Its move ends after 0.8 s, and it rests there half a second longer before it goes.
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees("体力+2"));
+    player.Wait(1);
     EXPECT_FALSE(player.Sees("体力"));
 }
 

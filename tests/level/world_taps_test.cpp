@@ -221,6 +221,32 @@ TEST(LevelEntities, AFishArrivesHiddenAndKeepsItsOwnVisibility) {
     EXPECT_EQ(world.RoomHasItemNum(), 3);
 }
 
+TEST(LevelEntities, AModelBackFromItsPoolComesUnmarkedAndTappable) {
+    LevelFixture level;
+    GameWorld& world = level.World();
+    const Ref<EntityPickupObject> crab = level.Object(1);
+    const Ref<Node> model = crab->Avatar()->GameObj();
+    GiveClick(crab);
+    crab->SetBoundShow(true);
+    Tap(crab);
+    StepFrames(2);
+    ASSERT_FALSE(crab);
+
+    // As a second fish of one kind takes the copy that the first one gave back.
+    auto next = std::make_unique<EntityPickupObject>(world.ObjId + 1);
+    next->Create(&world, 11, 1, nullptr, nullptr, Vec3(0), Vec3(0, 0, -2));
+    const Ref<EntityPickupObject> again = next.get();
+    world.AddFishObj(std::move(next));
+    StepFrames(2);
+    ASSERT_EQ(again->Avatar()->GameObj(), model);
+    ASSERT_TRUE(again->modelClick);
+    EXPECT_TRUE(again->modelClick->IsEnabled());
+    EXPECT_FALSE(again->IsBoundShow());
+    Tap(again);
+    StepFrames(2);
+    EXPECT_EQ(world.pickupItemIds.size(), 2u);
+}
+
 TEST(LevelSetUp, PlantsTheScenesGrassAndHandsItToTheSickle) {
     LevelFixture level([] {
         SetRows<CfgScene>("Id,Res,RoomNum,StartPoint,BagNumber,VegetationRes\n1,Fixture,2_2_0,0_0_0,3,SampleBeach");

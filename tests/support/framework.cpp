@@ -1,9 +1,11 @@
 #include "support/framework.h"
 
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/frame.h"
 #include "engine/scene/node.h"
@@ -17,6 +19,8 @@ namespace tide {
 namespace {
 
 constexpr int kPatienceFrames = 600;
+/// A reply from a peer on the loopback takes real time, which a loaded machine stretches.
+constexpr auto kPatienceForPeers = std::chrono::seconds(20);
 
 class ModuleHost final : public Component {
     void OnUpdate() override { OrvexEngine::Update(); }
@@ -63,8 +67,13 @@ void StepSeconds(double seconds) {
 }
 
 void StepUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatienceForPeers;
     for (int frame = 0; !condition(); ++frame) {
-        if (frame == kPatienceFrames) throw std::runtime_error("What the test waits for has not happened");
+        if (frame >= kPatienceFrames) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("What the test waits for has not happened");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         StepFrames();
     }
 }

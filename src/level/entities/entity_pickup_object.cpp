@@ -76,7 +76,11 @@ void EntityPickupObject::OnDestroy() {
 void EntityPickupObject::OnPrepareAvatar() {
     const Ref<Node> model = Avatar()->GameObj();
     modelClick = model->Get<ModelClick>();
-    if (modelClick) modelClick->SetOwner(this);
+    if (modelClick) {
+        modelClick->SetOwner(this);
+        // A copy back from its pool comes as its last object left it, with the click that its pick-up turned off.
+        modelClick->SetEnabled(true);
+    }
     if (const Ref<PickFromTree> tree = model->GetInTree<PickFromTree>(Search::All); tree && EventPoolData) {
         tree->Init(EventPoolData->Poolid, EventPoolData->Objectid);
     }
@@ -87,7 +91,9 @@ void EntityPickupObject::OnPrepareAvatar() {
     boxCollider = model->Get<BoxCollider>();
     if (!boxCollider) boxCollider = model->GetInTree<BoxCollider>(Search::All);
     if (boxCollider) boxCollider->SetEnabled(true);
-    modelBound = model->Add<ModelBound>();
+    // One mark for each copy, however often it comes back from its pool, and cleared.
+    modelBound = model->GetOrAdd<ModelBound>();
+    modelBound->SetShow(false);
 
     const std::string trail = Avatar()->GetTrail();
     if (!trail.empty()) {

@@ -57,6 +57,8 @@ constexpr float kPulseDelay = 0.1f;
 constexpr float kBonusGrowSeconds = 0.5f;
 constexpr float kBonusHoldSeconds = 2;
 constexpr float kBonusFadeSeconds = 0.3f;
+/// A power change tip rests this long at the end of its move.
+constexpr float kPowerTipLinger = 0.5f;
 constexpr Color kSearchShadowOn = Color::Hex(0x03293f);
 constexpr Color kSearchShadowOff = Color::Hex(0x6f6f6f, 169 / 255.f);
 
@@ -97,7 +99,7 @@ void UIMain::OnCreate() {
         Find(hidden)->SetActive(false);
     }
     m_searchTimer = Timer::CreateOnceTimer(Constants().MagnifierIdleTime);
-    m_powerBar.Create(*this);
+    m_powerBar.Create(*this, {.tipsLinger = kPowerTipLinger});
 
     EventGrouper.AddListener(this, &UIMain::OnPowerChange);
     EventGrouper.AddListener(this, &UIMain::OnMoveState);

@@ -72,10 +72,18 @@ void PowerBar::ShowPowerChangeTips(int changeNum) {
     if (const Ref<Text> label = tips->GetInTree<Text>(Search::All)) label->SetText(text);
     tips->SetActive(true);
     const float y = tips->GetRect().AnchoredPosition().y;
-    Tweens::MoveAnchoredY(tips, y - kTipsDrop, kTipsSeconds).OnComplete([tips] {
+    const auto end = [tips] {
         if (!tips) return;
         tips->SetActive(false);
         tips->Destroy();
+    };
+    const float linger = m_options.tipsLinger;
+    Tweens::MoveAnchoredY(tips, y - kTipsDrop, kTipsSeconds).OnComplete([tips, linger, end] {
+        if (linger <= 0 || !tips) {
+            end();
+            return;
+        }
+        Tweens::After(tips, linger, end);
     });
 }
 

@@ -28,6 +28,8 @@ public:
     struct Options {
         /// The digging window moves only its cells.
         bool showTips = true;
+        /// How long a tip stays where its move ended before it goes; the level's HUD lets it be read.
+        float tipsLinger = 0;
     };
 
     /// Finds the cell and tip templates in the window's layout and begins to listen. The tip template is hidden.
