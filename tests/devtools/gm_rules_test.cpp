@@ -94,8 +94,10 @@ TEST(ConsolePages, TheLogKeepsTheLastFiveHundredLines) {
     GameLogWindow page;
     for (int line = 0; line < 501; ++line) Log::Info("line {}", line);
     ASSERT_EQ(page.Logs().size(), 500);
-    EXPECT_EQ(page.Logs().front().Log, "line 1");
-    EXPECT_EQ(page.Logs().back().Log, "line 500");
+    EXPECT_EQ(page.Logs().front()->Log, "line 1");
+    EXPECT_EQ(page.Logs().back()->Log, "line 500");
+    // The dropped line went back to its pool, emptied.
+    EXPECT_EQ(ReferencePool::GetCollector(typeid(GameLogWindow::LogWrapper)).Count(), 1);
 }
 
 }  // namespace

@@ -45,8 +45,13 @@ GameLogWindow::GameLogWindow()
           std::make_unique<LogListener>([this](LogLevel level, std::string_view message) { OnLog(level, message); })) {}
 
 void GameLogWindow::OnLog(LogLevel level, std::string_view message) {
-    _logs.push_back({level, std::string(message)});
-    if (_logs.size() > LOG_MAX_COUNT) _logs.pop_front();
+    const std::shared_ptr<LogWrapper> entry = ReferencePool::Spawn<LogWrapper>();
+    entry->Type = level;
+    entry->Log = message;
+    _logs.push_back(entry);
+    if (_logs.size() <= LOG_MAX_COUNT) return;
+    ReferencePool::Release(_logs.front());
+    _logs.pop_front();
 }
 
 void GameLogWindow::OnGUI() {
@@ -57,16 +62,16 @@ void GameLogWindow::OnGUI() {
         _showError = ConsoleGUI::Toggle("Error", _showError);
     });
     _scrollPos = ConsoleGUI::ScrollView(_scrollPos, styles.ToolbarStyle.fixedHeight, [this] {
-        for (const LogWrapper& entry : _logs) {
-            switch (entry.Type) {
+        for (const std::shared_ptr<LogWrapper>& entry : _logs) {
+            switch (entry->Type) {
                 case LogLevel::Warning:
-                    if (_showWarning) ConsoleGUI::YellowLable(entry.Log);
+                    if (_showWarning) ConsoleGUI::YellowLable(entry->Log);
                     break;
                 case LogLevel::Info:
-                    if (_showLog) ConsoleGUI::Lable(entry.Log);
+                    if (_showLog) ConsoleGUI::Lable(entry->Log);
                     break;
                 case LogLevel::Error:
-                    if (_showError) ConsoleGUI::RedLable(entry.Log);
+                    if (_showError) ConsoleGUI::RedLable(entry->Log);
                     break;
             }
         }
@@ -155,17 +160,20 @@ void ReferencePoolWindow::OnGUI() {
 }
 
 void AssetSystemWindow::FilterInfos() {
+    ReferencePool::Release(_cacheInfos);
     _cacheInfos.clear();
     const std::vector<Ref<AssetBundleLoader>> loaders = AssetSystem::GetAllLoaders();
     _loaderTotalCount = static_cast<int>(loaders.size());
     for (const Ref<AssetBundleLoader>& loader : loaders) {
         const AssetBundleInfo& info = loader->BundleInfo();
         if (!_filterKey.empty() && info.BundleName.find(_filterKey) == std::string::npos) continue;
-        _cacheInfos.push_back(
-            {Format("资源名称：{0}  资源版本：{1}  引用计数：{2}", info.BundleName, info.Version, loader->RefCount()),
-             loader->States() == ELoaderStates::Fail || loader->GetFailedProviderCount() > 0});
+        const std::shared_ptr<InfoWrapper> entry = ReferencePool::Spawn<InfoWrapper>();
+        entry->Info =
+            Format("资源名称：{0}  资源版本：{1}  引用计数：{2}", info.BundleName, info.Version, loader->RefCount());
+        entry->Failed = loader->States() == ELoaderStates::Fail || loader->GetFailedProviderCount() > 0;
+        _cacheInfos.push_back(entry);
     }
-    std::ranges::sort(_cacheInfos, {}, &InfoWrapper::Info);
+    std::ranges::sort(_cacheInfos, {}, [](const std::shared_ptr<InfoWrapper>& entry) { return entry->Info; });
 }
 
 void AssetSystemWindow::OnGUI() {
@@ -178,11 +186,11 @@ void AssetSystemWindow::OnGUI() {
     ConsoleGUI::Lable(Format("加载器总数：{0}", _loaderTotalCount));
     _scrollPos =
         ConsoleGUI::ScrollView(_scrollPos, styles.ToolbarStyle.fixedHeight + styles.LableStyle.fontSize, [this] {
-            for (const InfoWrapper& info : _cacheInfos) {
-                if (info.Failed) {
-                    ConsoleGUI::RedLable(info.Info);
+            for (const std::shared_ptr<InfoWrapper>& info : _cacheInfos) {
+                if (info->Failed) {
+                    ConsoleGUI::RedLable(info->Info);
                 } else {
-                    ConsoleGUI::Lable(info.Info);
+                    ConsoleGUI::Lable(info->Info);
                 }
             }
         });

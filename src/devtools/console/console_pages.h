@@ -7,6 +7,7 @@
 
 #include "engine/core/maths.h"
 #include "framework/console/developer_console.h"
+#include "framework/pools/reference_pool.h"
 #include "platform/log.h"
 
 /// The pages of the developer console.
@@ -26,19 +27,22 @@ class GameLogWindow final : public IConsoleWindow {
 public:
     static constexpr std::size_t LOG_MAX_COUNT = 500;
 
-    struct LogWrapper {
+    /// Pooled, as lines come and go all the time.
+    struct LogWrapper final : IReference {
         LogLevel Type = LogLevel::Info;
         std::string Log;
+
+        void OnRelease() override { Log.clear(); }
     };
 
     GameLogWindow();
     void OnGUI() override;
-    const std::deque<LogWrapper>& Logs() const { return _logs; }
+    const std::deque<std::shared_ptr<LogWrapper>>& Logs() const { return _logs; }
 
 private:
     void OnLog(LogLevel level, std::string_view message);
 
-    std::deque<LogWrapper> _logs;
+    std::deque<std::shared_ptr<LogWrapper>> _logs;
     bool _showLog = true;
     bool _showWarning = true;
     bool _showError = true;
@@ -75,20 +79,26 @@ private:
 /// The bundle loaders, found by part of their name.
 class AssetSystemWindow final : public IConsoleWindow {
 public:
-    struct InfoWrapper {
+    /// Pooled, as the list is made anew on every pass.
+    struct InfoWrapper final : IReference {
         std::string Info;
         bool Failed = false;
+
+        void OnRelease() override {
+            Info.clear();
+            Failed = false;
+        }
     };
 
     void OnGUI() override;
     void FilterInfos();
     void SetFilter(std::string key) { _filterKey = std::move(key); }
-    const std::vector<InfoWrapper>& Infos() const { return _cacheInfos; }
+    const std::vector<std::shared_ptr<InfoWrapper>>& Infos() const { return _cacheInfos; }
     int LoaderTotalCount() const { return _loaderTotalCount; }
 
 private:
     int _loaderTotalCount = 0;
-    std::vector<InfoWrapper> _cacheInfos;
+    std::vector<std::shared_ptr<InfoWrapper>> _cacheInfos;
     std::string _filterKey;
     Vec2 _scrollPos{0};
 };
