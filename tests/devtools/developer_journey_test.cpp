@@ -51,6 +51,21 @@ TEST(DeveloperJourney, TheConsoleOpensSwitchesPagesAndChangesTheTimeScale) {
     player.Tap(Target::Caption("Reset"));
     player.Wait(0.2);
     EXPECT_FLOAT_EQ(Clock::TimeScale(), 1);
+
+    player.Tap(Target::Caption("资源系统"));
+    player.Wait(0.2);
+    EXPECT_TRUE(player.Sees("加载器总数"));
+    EXPECT_TRUE(player.Sees("资源名称"));
+    player.Tap(Target::Caption("游戏对象池"));
+    player.Wait(0.2);
+    EXPECT_TRUE(player.Sees("池总数"));
+    // Closed and opened again, the console keeps its page.
+    player.Tap(Target::Caption("X"));
+    player.Wait(0.2);
+    EXPECT_FALSE(player.Sees("池总数"));
+    player.Tap(Target::Caption("X"));
+    player.Wait(0.2);
+    EXPECT_TRUE(player.Sees("池总数"));
 }
 
 TEST(DeveloperJourney, NothingOfTheToolsShowsWithoutTheFlag) {
