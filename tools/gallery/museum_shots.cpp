@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include "data/config/hall_tables.h"
 #include "data/config/object_tables.h"
 #include "gallery/shot.h"
+#include "hall/collection/ui_collection.h"
 #include "hall/museum/ui_exhibition_stand_detail.h"
 #include "hall/museum/ui_exhibition_stand_wipe.h"
 #include "hall/museum/ui_show_new_exhibits.h"
@@ -71,8 +73,77 @@ void ValueItem(Player& player) {
     player.Wait(1);
 }
 
+/// A book with finds of the first two chapters, three of them waiting for their points.
+void PrepareBook() {
+    PrepareMuseum();
+    Preferences::SetString("STORAGE_DATA_COLLECTION",
+                           R"({"collectionLevel":2,"currentCollectionEP":12,)"
+                           R"("collectionItems":[100801,100802,100803,100805,100809,100810,100901,100902],)"
+                           R"("showedCollectionItems":[100801,100802,100803,100805,100809],)"
+                           R"("collectionItemsWithoutEp":[100810,100901,100902]})");
+}
+
+Ref<UICollection> OpenBook(Player& player) {
+    AtHome(player);
+    player.Tap("UIHome/CollectButton");
+    player.WaitFor("CollectionChapters");
+    player.Wait(0.6);
+    return UITools::GetWindow<UICollection>();
+}
+
+void Book(Player& player) {
+    OpenBook(player);
+}
+
+void BookPage(Player& player) {
+    OpenBook(player);
+    player.Tap("ChapterCard1");
+    player.Wait(1);
+}
+
+void BookEntry(Player& player) {
+    OpenBook(player);
+    player.Tap("ChapterCard1");
+    player.Wait(0.6);
+    player.Tap("Entry1");
+    player.Wait(0.8);
+}
+
+void BookSketch(Player& player) {
+    OpenBook(player);
+    player.Tap("ChapterCard1");
+    player.Wait(0.6);
+    player.Tap("Entry8");
+    player.Wait(0.8);
+}
+
+void BookLevel(Player& player) {
+    OpenBook(player);
+    UITools::GetWindow<UICollection>()->OpenCollectionLevelInfoTip(CfgCollectlevel::Get(2));
+    player.Wait(0.8);
+}
+
+void BookPoints(Player& player) {
+    OpenBook(player);
+    player.Tap("BtnCollectPoints");
+    player.Wait(0.8);
+}
+
+void BookCongrats(Player& player) {
+    OpenBook(player);
+    UITools::GetWindow<UICollection>()->OpenCollectionLevelUpRewardTip(CfgCollectlevel::Get(2));
+    player.Wait(1);
+}
+
 }  // namespace
 
+GALLERY_SHOT("UICollection", Book, {.prepareSave = PrepareBook});
+GALLERY_SHOT("UICollection_page", BookPage, {.prepareSave = PrepareBook});
+GALLERY_SHOT("UICollection_entry", BookEntry, {.prepareSave = PrepareBook});
+GALLERY_SHOT("UICollection_sketch", BookSketch, {.prepareSave = PrepareBook});
+GALLERY_SHOT("UICollection_level", BookLevel, {.prepareSave = PrepareBook});
+GALLERY_SHOT("UICollection_points", BookPoints, {.prepareSave = PrepareBook});
+GALLERY_SHOT("UICollection_congrats", BookCongrats, {.prepareSave = PrepareBook});
 GALLERY_SHOT("museum", Museum, {.prepareSave = PrepareMuseum});
 GALLERY_SHOT("UIExhibitionStandDetail", Detail, {.prepareSave = PrepareMuseum});
 GALLERY_SHOT("UIExhibitionStandDetail_unowned", DetailUnowned, {.prepareSave = PrepareMuseum});
