@@ -203,5 +203,58 @@ TEST(MuseumJourney, AStandWithoutAnExhibitAnswersWithItsLock) {
     EXPECT_FALSE(UITools::GetWindow<UIExhibitionStandDetail>());
 }
 
+TEST(MuseumJourney, AStandLapsesAndTheRestedCuratorWipesItFree) {
+    Player player({.prepareSave = [] {
+        Save(R"({"exhibits":[1900014,1900024]})", R"("unlockedAreaID":[1,2])")();
+        Preferences::SetString(
+            "STORAGE_DATA_Worker",
+            R"({"workers":{"1019":{"WorkerID":1019,"Level":1,"SkillLevel":1,"TargetBlock":-1003}}})");
+    }});
+    AtStand(player, 1);
+    EXPECT_TRUE(ExhibitionManager::Instance()->IsObtainCleanWorker());
+    player.WaitUntil([] { return Hall()->GetEfficacyAreaNum() < 2; }, "a stand to lapse", 620);
+    const int lapsed = Hall()->AreaIsEffect(1) ? 2 : 1;
+    SendMessage(DataExhibitionHall::FocusOnEvent{.areaID = lapsed});
+    player.Wait(1.5);
+    const std::string stand = fmt::format("Stand_{}", lapsed);
+    EXPECT_TRUE(player.IsShown(stand + "/Dusty"));
+
+    player.Tap(stand + "/Plinth");
+    player.WaitFor("UIExhibitionStandWipe/WipeBtn");
+    EXPECT_FALSE(player.IsShown("UIExhibitionStandWipe/WipeUnableBtn"));
+    player.Tap("UIExhibitionStandWipe/WipeBtn");
+    player.Wait(0.5);
+    EXPECT_TRUE(Hall()->AreaIsEffect(lapsed));
+    EXPECT_FALSE(UITools::GetWindow<UIExhibitionStandWipe>());
+    EXPECT_GT(ExhibitionManager::Instance()->GetCurrentCleanWorkerCD(), ExhibitionManager::cleanWorkerCD - 1)
+        << "the wipe starts the curator's rest again";
+}
+
+TEST(MuseumJourney, TheWipeWindowCountsTheCuratorsRestDown) {
+    Player player({.prepareSave = [] {
+        Save(kPearlOwned, R"("unlockedAreaID":[1],"loseEfficacyAreaID":[1])")();
+        Preferences::SetString(
+            "STORAGE_DATA_Worker",
+            R"({"workers":{"1019":{"WorkerID":1019,"Level":1,"SkillLevel":1,"TargetBlock":-1003}}})");
+    }});
+    AtStand(player, 1);
+    player.Tap("Stand_1/Plinth");
+    player.WaitFor("UIExhibitionStandWipe/WipeUnableBtn");
+    player.Wait(0.2);
+    const float left = ExhibitionManager::Instance()->GetCurrentCleanWorkerCD();
+    EXPECT_EQ(player.TextOf("UIExhibitionStandWipe/CountDownTime"),
+              fmt::format("{}分{}秒后可用", static_cast<int>(left) / 60, static_cast<int>(left) % 60));
+    player.Tap("UIExhibitionStandWipe/WipeUnableBtn");
+    player.Wait(0.3);
+    EXPECT_TRUE(player.Sees("还没到时间"));
+    EXPECT_FALSE(Hall()->AreaIsEffect(1));
+
+    player.WaitFor("UIExhibitionStandWipe/WipeBtn", 110);
+    EXPECT_LE(ExhibitionManager::Instance()->GetCurrentCleanWorkerCD(), 0);
+    player.Tap("UIExhibitionStandWipe/WipeBtn");
+    player.Wait(0.3);
+    EXPECT_TRUE(Hall()->AreaIsEffect(1));
+}
+
 }  // namespace
 }  // namespace tide
