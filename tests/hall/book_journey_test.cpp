@@ -1,0 +1,190 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "data/config/level_tables.h"
+#include "data/player/data_player.h"
+#include "data/save/data_manager.h"
+#include "framework/events/event_manager.h"
+#include "hall/collection/data_collection.h"
+#include "hall/collection/ui_collection.h"
+#include "level/battle_event.h"
+#include "level/chapters/ui_select_chapter.h"
+#include "platform/preferences.h"
+#include "support/game.h"
+#include "support/target.h"
+#include "ui/ui_tools.h"
+
+namespace tide {
+namespace {
+
+/// Finds of the first two chapters, of which those in `waiting` still hold their points.
+std::function<void()> Save(int level, std::string book) {
+    return [=] {
+        SaveAtLevel(level)();
+        std::string announced;
+        for (int type = 100; type < 130; ++type)
+            announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
+        Preferences::SetString("STORAGE_DATA_PLAYER",
+                               fmt::format(R"({{"Coins":500,"Exp":800,"FunctionUnlockRecord":{{{}}}}})", announced));
+        Preferences::SetString("STORAGE_DATA_COLLECTION", book);
+    };
+}
+
+const std::string kBook = R"({"collectionLevel":1,"currentCollectionEP":10,)"
+                          R"("collectionItems":[100801,100802,100803,100810,100901],)"
+                          R"("showedCollectionItems":[100801,100802,100803],)"
+                          R"("collectionItemsWithoutEp":[100810,100901]})";
+
+Ref<DataCollection> Book() {
+    return GetData<DataCollection>();
+}
+
+Ref<UICollectionChapterInfo> Page(Player& player) {
+    return Require<UICollectionChapterInfo>(*player.Find("SecondClass"));
+}
+
+void OpenBook(Player& player) {
+    AwaitHome(player);
+    player.Tap("UIHome/CollectButton");
+    player.WaitFor("ChapterCard1");
+    player.Wait(0.5);
+}
+
+void OpenChapter(Player& player, int card) {
+    player.Tap(fmt::format("ChapterCard{}", card));
+    player.WaitFor("PageTitle");
+    player.Wait(0.5);
+}
+
+TEST(BookJourney, APickedFindIsListedWithItsPageAndDescription) {
+    Player player({.prepareSave = Save(3003, R"({"collectionLevel":1})")});
+    AwaitHome(player);
+    EXPECT_FALSE(player.IsShown("UIHome/RedCollection"));
+    // What the level announces when a pick-up of a find ends.
+    SendMessage(BattleEvent::Action2BattlePickupOver{.BattleResult = BattleResult::Success, .groupID = 100802});
+    SendMessage(BattleEvent::Action2BattlePickupOver{.BattleResult = BattleResult::Failed, .groupID = 100803});
+    OpenBook(player);
+    EXPECT_TRUE(player.IsShown("TopRed"));
+    EXPECT_TRUE(player.IsShown("CardNew1"));
+    EXPECT_EQ(player.TextOf("CardProgress1"), "1 / 18");
+
+    OpenChapter(player, 1);
+    EXPECT_EQ(player.TextOf("PageTitle"), "贝壳滩");
+    EXPECT_EQ(player.TextOf("EntryName2"), "彩霞扇贝");
+    EXPECT_TRUE(player.IsShown("EntrySketch3")) << "a failed game's find is not collected";
+    player.Tap("Entry2");
+    player.WaitFor("InfoText");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("InfoName"), "彩霞扇贝");
+    EXPECT_EQ(player.TextOf("InfoText"), "壳上的颜色是从晚霞里借来的。");
+    EXPECT_FALSE(player.IsShown("InfoGo"));
+    player.Tap("InfoClose");
+    player.Wait(0.3);
+    EXPECT_FALSE(player.IsShown("InfoText"));
+
+    player.Tap("PageBack");
+    player.WaitFor("ChapterCard1");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.IsShown("CardNew1")) << "the page has shown the find";
+}
+
+TEST(BookJourney, PointsRaiseTheLevelTheCongratulationPaysAndTheDotsClear) {
+    Player player({.prepareSave = Save(3003, kBook)});
+    OpenBook(player);
+    EXPECT_TRUE(player.IsShown("TopRed"));
+    EXPECT_EQ(player.TextOf("TopPoints"), "10/20");
+
+    player.Tap("BtnCollectPoints");
+    player.WaitFor("PointsTotal");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("PointsTotal"), "10");
+    const std::int64_t coins = GetData<DataPlayer>()->Coins;
+    player.Tap("PointsCollect");
+    player.WaitFor("CollectCongratulation/CongratsPanel", 10);
+    player.Wait(0.6);
+    EXPECT_EQ(Book()->collectionLevel, 2);
+    EXPECT_EQ(Book()->currentCollectionEP, 0);
+    EXPECT_EQ(GetData<DataPlayer>()->Coins, coins + 100) << "the level's coins are paid at once";
+    EXPECT_EQ(player.TextOf("CongratsReward1/Info"), "金币+100");
+    EXPECT_FALSE(player.IsShown("PointsTotal"));
+    EXPECT_FALSE(player.IsShown("TopRed"));
+    EXPECT_EQ(player.TextOf("TopTitle"), "拾贝少年");
+
+    player.Tap("CongratsClaim");
+    player.Wait(1.5);
+    EXPECT_FALSE(player.IsShown("CongratsPanel"));
+    EXPECT_EQ(UITools::GetWindow<UICollection>()->WaitingCongratulations(), 0u);
+    EXPECT_EQ(GetData<DataPlayer>()->Coins, coins + 100) << "the coins fly, but are paid once";
+
+    player.Tap("BtnCollectPoints");
+    player.Wait(0.3);
+    EXPECT_TRUE(player.Sees("暂时没有可以领取的积分，去海滩找找新山货吧"));
+    EXPECT_FALSE(player.IsShown("PointsTotal"));
+
+    player.Tap("CloseButton");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.IsShown("UIHome/RedCollection"));
+}
+
+TEST(BookJourney, PagesTurnOnIntoTheNextChapterAndBack) {
+    Player player({.prepareSave = Save(3003, kBook)});
+    OpenBook(player);
+    OpenChapter(player, 1);
+    EXPECT_FALSE(player.IsShown("PageLeft"));
+    EXPECT_TRUE(player.IsShown("PageRightNew")) << "a waiting find lies on the next page";
+
+    player.Tap("PageRight");
+    player.Wait(1);
+    EXPECT_EQ(Page(player)->PageIndex(), 2);
+    EXPECT_EQ(player.TextOf("EntryName1"), "白浪虾");
+    EXPECT_FALSE(player.IsShown("PageRightNew"));
+
+    player.Tap("PageRight");
+    player.Wait(1);
+    EXPECT_EQ(Page(player)->Chapter()->Id, 2);
+    EXPECT_EQ(Page(player)->PageIndex(), 1);
+    EXPECT_EQ(player.TextOf("PageTitle"), "椰林湾");
+
+    player.Tap("PageLeft");
+    player.Wait(1);
+    EXPECT_EQ(Page(player)->Chapter()->Id, 1);
+    EXPECT_EQ(Page(player)->PageIndex(), Page(player)->PageMaxIndex());
+}
+
+TEST(BookJourney, AnUncollectedEntryLeadsToAReachedLevelAndNamesAnUnreachedOne) {
+    Player player({.prepareSave = Save(2003, kBook)});
+    OpenBook(player);
+    player.Tap("ChapterCard3");
+    player.Wait(0.3);
+    EXPECT_TRUE(player.Sees("还没走到那一关，先闯过前面的关卡吧")) << "a locked chapter stays shut";
+    EXPECT_FALSE(player.IsShown("PageTitle"));
+
+    OpenChapter(player, 2);
+    player.Tap("Entry6");  // 100906, in level 2002
+    player.WaitFor("InfoGo");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("InfoName"), "???");
+    EXPECT_EQ(player.TextOf("InfoWay"), "去椰林湾第2关找找看");
+    player.Tap("InfoClose");
+    player.Wait(0.3);
+
+    player.Tap("Entry8");  // 100908, in level 2006
+    player.WaitFor("InfoGo");
+    player.Wait(0.5);
+    player.Tap("InfoGo");
+    player.Wait(0.3);
+    EXPECT_TRUE(player.Sees("还没走到那一关，先闯过前面的关卡吧"));
+    EXPECT_TRUE(UITools::GetWindow<UICollection>());
+    player.Tap("InfoClose");
+    player.Wait(0.3);
+
+    player.Tap("Entry6");
+    player.WaitFor("InfoGo");
+    player.Wait(0.5);
+    player.Tap("InfoGo");
+    player.WaitFor("UISelectChapter");
+    EXPECT_FALSE(UITools::GetWindow<UICollection>());
+}
+
+}  // namespace
+}  // namespace tide
