@@ -126,6 +126,39 @@ TEST(BookJourney, PointsRaiseTheLevelTheCongratulationPaysAndTheDotsClear) {
     EXPECT_FALSE(player.IsShown("UIHome/RedCollection"));
 }
 
+TEST(BookJourney, PointsOverTwoLevelsQueueTwoCongratulationsInOrder) {
+    // 10 points and 80 waiting: 20 complete level 1, 40 level 2, and 30 are left on level 3.
+    Player player({.prepareSave = Save(3003, R"({"collectionLevel":1,"currentCollectionEP":10,)"
+                                             R"("collectionItems":[100801,100802,100803,100804,100805,100806,100807,)"
+                                             R"(100808,100809,100810,100811,100812,100813],)"
+                                             R"("collectionItemsWithoutEp":[100801,100802,100803,100804,100805,100806,)"
+                                             R"(100807,100808,100809,100810,100811,100812,100813]})")});
+    OpenBook(player);
+    player.Tap("BtnCollectPoints");
+    player.WaitFor("PointsTotal");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("PointsTotal"), "80");
+    const std::int64_t coins = GetData<DataPlayer>()->Coins;
+    player.Tap("PointsCollect");
+    player.Tap("PointsCollect");
+    player.WaitFor("CollectCongratulation/CongratsPanel", 10);
+    player.Wait(0.6);
+    EXPECT_EQ(Book()->collectionLevel, 3);
+    EXPECT_EQ(Book()->currentCollectionEP, 30);
+    EXPECT_EQ(GetData<DataPlayer>()->Coins, coins + 100 + 300) << "a second tap during the collection takes nothing";
+    EXPECT_EQ(player.TextOf("CongratsReward1/Info"), "金币+100");
+    EXPECT_EQ(UITools::GetWindow<UICollection>()->WaitingCongratulations(), 2u);
+
+    player.Tap("CongratsClaim");
+    player.WaitFor("CollectCongratulation/CongratsPanel");
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("CongratsReward1/Info"), "金币+300");
+    player.Tap("CongratsClaim");
+    player.Wait(1);
+    EXPECT_FALSE(player.IsShown("CongratsPanel"));
+    EXPECT_EQ(player.TextOf("TopPoints"), "30/55");
+}
+
 TEST(BookJourney, PagesTurnOnIntoTheNextChapterAndBack) {
     Player player({.prepareSave = Save(3003, kBook)});
     OpenBook(player);

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "data/config/object_tables.h"
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
 #include "engine/scene/rect.h"
@@ -19,8 +20,10 @@
 #include "level/chapters/ui_select_chapter.h"
 #include "platform/preferences.h"
 #include "support/game.h"
+#include "support/guide.h"
 #include "support/log_watch.h"
 #include "support/videos.h"
+#include "ui/guide/newbie_guide_manager.h"
 #include "ui/ui_tools.h"
 
 namespace tide {
@@ -195,12 +198,19 @@ TEST(MuseumJourney, ASkippedVideoLeavesTheStandLapsed) {
 
 TEST(MuseumJourney, AStandWithoutAnExhibitAnswersWithItsLock) {
     Player player({.prepareSave = Save(kPearlOwned, R"("unlockedAreaID":[1])")});
-    AtStand(player, 11);
-    EXPECT_TRUE(player.IsShown("Stand_11/Unable"));
-    player.Tap("Stand_11/Unable");
+    AtStand(player, 10);
+    // A row that holds no exhibit, which the content does not have yet.
+    CfgValuableitemTable& row = const_cast<CfgValuableitemTable&>(CfgValuableitem::Get(10));
+    const int exhibit = row.ObjectId;
+    row.ObjectId = -1;
+    Stand(player, 10)->RefreshExhibitionStand();
+    player.Wait(0.2);
+    EXPECT_TRUE(player.IsShown("Stand_10/Unable"));
+    player.Tap("Stand_10/Unable");
     player.Wait(0.3);
     EXPECT_TRUE(player.Sees("这个展台还在布置中"));
     EXPECT_FALSE(UITools::GetWindow<UIExhibitionStandDetail>());
+    row.ObjectId = exhibit;
 }
 
 TEST(MuseumJourney, AStandLapsesAndTheRestedCuratorWipesItFree) {
@@ -254,6 +264,33 @@ TEST(MuseumJourney, TheWipeWindowCountsTheCuratorsRestDown) {
     player.Tap("UIExhibitionStandWipe/WipeBtn");
     player.Wait(0.3);
     EXPECT_TRUE(Hall()->AreaIsEffect(1));
+}
+
+TEST(MuseumJourney, TheMuseumGuideEntersTheFirstExhibitsLevelFree) {
+    Player player({.prepareSave = [] {
+        Save("", "")();
+        Preferences::Remove(NameOf(NewbieGuideType::UnlockExhibitionStand));
+    }});
+    AwaitHome(player);
+    const std::int64_t coins = Coins();
+    FollowGuide(player, NewbieGuideType::UnlockExhibitionStand);
+    AwaitProcedure(player, "NodeTown");
+    EXPECT_EQ(Coins(), coins) << "the guide's entry is free";
+}
+
+TEST(MuseumJourney, TheNewExhibitGuideGoesFromThePopupToTheStand) {
+    Player player({.prepareSave = [] {
+        Save("", "")();
+        Preferences::Remove(NameOf(NewbieGuideType::ShowExhibition));
+    }});
+    AwaitHome(player);
+    player.WaitFor("UIExhibitionHall");
+    GetData<DataExhibits>()->AddNewExhibits(kPearl);
+    UITools::OpenWindow<UIHome>();
+    FollowGuide(player, NewbieGuideType::ShowExhibition);
+    player.WaitFor("UIExhibitionStandDetail/ItemName");
+    EXPECT_EQ(player.TextOf("UIExhibitionStandDetail/ItemName"), "夜明珠贝");
+    EXPECT_FALSE(UITools::GetWindow<UIShowNewExhibits>());
 }
 
 }  // namespace
