@@ -184,6 +184,22 @@ TEST(BookJourney, PagesTurnOnIntoTheNextChapterAndBack) {
     EXPECT_EQ(Page(player)->PageIndex(), Page(player)->PageMaxIndex());
 }
 
+TEST(BookJourney, TheChapterListTurnsThreeCardsAPage) {
+    Player player({.prepareSave = Save(3003, kBook)});
+    OpenBook(player);
+    EXPECT_EQ(player.TextOf("CardNum1"), "地区1");
+    EXPECT_FALSE(player.IsShown("ListLeft"));
+    EXPECT_TRUE(player.IsShown("ListRight"));
+    player.Tap("ListRight");
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("CardTitle1"), "蘑菇林");
+    EXPECT_EQ(player.TextOf("CardNum2"), "地区5");
+    EXPECT_FALSE(player.IsShown("ChapterCard3"));
+    EXPECT_TRUE(player.IsShown("ListLeft"));
+    EXPECT_FALSE(player.IsShown("ListRight"));
+    EXPECT_TRUE(player.IsShown("CardLock1")) << "chapter 4 lies beyond the frontier";
+}
+
 TEST(BookJourney, AnUncollectedEntryLeadsToAReachedLevelAndNamesAnUnreachedOne) {
     Player player({.prepareSave = Save(2003, kBook)});
     OpenBook(player);
