@@ -12,6 +12,7 @@
 #include "hall/ui_exhibition_hall.h"
 #include "platform/preferences.h"
 #include "support/game.h"
+#include "ui/guide/newbie_guide_type.h"
 #include "ui/ui_tools.h"
 
 namespace tide {
@@ -135,8 +136,22 @@ void BookCongrats(Player& player) {
     player.Wait(1);
 }
 
+/// The museum has just opened: its guide points at the first stand.
+void PrepareMuseumGuide() {
+    PrepareMuseum();
+    Preferences::Remove("STORAGE_DATA_Exhibits");
+    Preferences::SetString("STORAGE_DATA_ExhibitionHall", R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1}})");
+    Preferences::Remove(NameOf(NewbieGuideType::UnlockExhibitionStand));
+}
+
+void MuseumGuide(Player& player) {
+    AtHome(player);
+    player.Wait(4);
+}
+
 }  // namespace
 
+GALLERY_SHOT("museum_guide", MuseumGuide, {.prepareSave = PrepareMuseumGuide});
 GALLERY_SHOT("UICollection", Book, {.prepareSave = PrepareBook});
 GALLERY_SHOT("UICollection_page", BookPage, {.prepareSave = PrepareBook});
 GALLERY_SHOT("UICollection_entry", BookEntry, {.prepareSave = PrepareBook});
