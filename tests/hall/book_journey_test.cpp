@@ -5,10 +5,12 @@
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
 #include "framework/events/event_manager.h"
+#include "framework/time/time_util.h"
 #include "hall/collection/data_collection.h"
 #include "hall/collection/ui_collection.h"
 #include "level/battle_event.h"
 #include "level/chapters/ui_select_chapter.h"
+#include "market/shop/data_seatool_shop.h"
 #include "platform/preferences.h"
 #include "support/game.h"
 #include "support/target.h"
@@ -66,7 +68,7 @@ TEST(BookJourney, APickedFindIsListedWithItsPageAndDescription) {
     OpenBook(player);
     EXPECT_TRUE(player.IsShown("TopRed"));
     EXPECT_TRUE(player.IsShown("CardNew1"));
-    EXPECT_EQ(player.TextOf("CardProgress1"), "1 / 18");
+    EXPECT_EQ(player.TextOf("CardProgress1"), fmt::format("1 / {}", Book()->GetCollectionInChapter(1).size()));
 
     OpenChapter(player, 1);
     EXPECT_EQ(player.TextOf("PageTitle"), "贝壳滩");
@@ -172,6 +174,12 @@ TEST(BookJourney, PagesTurnOnIntoTheNextChapterAndBack) {
     EXPECT_EQ(player.TextOf("EntryName1"), "白浪虾");
     EXPECT_FALSE(player.IsShown("PageRightNew"));
 
+    const int lastPage = Page(player)->PageMaxIndex();
+    for (int page = 2; page < lastPage; ++page) {
+        player.Tap("PageRight");
+        player.Wait(1);
+    }
+    EXPECT_EQ(Page(player)->PageIndex(), lastPage);
     player.Tap("PageRight");
     player.Wait(1);
     EXPECT_EQ(Page(player)->Chapter()->Id, 2);
@@ -182,6 +190,42 @@ TEST(BookJourney, PagesTurnOnIntoTheNextChapterAndBack) {
     player.Wait(1);
     EXPECT_EQ(Page(player)->Chapter()->Id, 1);
     EXPECT_EQ(Page(player)->PageIndex(), Page(player)->PageMaxIndex());
+}
+
+TEST(BookJourney, ARareEntryCountsTheBeachSearchToolDown) {
+    Player player({.prepareSave = [] {
+        Save(3003, kBook)();
+        // The magnifier, with 65 of its 600 seconds left.
+        Preferences::SetString("STORAGE_DATA_SeatoolShop",
+                               fmt::format(R"({{"dic_seaToolItemInfo":{{"1":{{"objectId":1,"startEffectTime":{}}}}}}})",
+                                           TimeUtil::GetNowUnixTimeSeconds() - 535));
+    }});
+    OpenBook(player);
+    OpenChapter(player, 1);
+    player.Tap("PageRight");
+    player.Wait(1);
+    player.Tap("Entry8");  // 100817, rare
+    player.WaitFor("InfoTool");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.IsShown("InfoRare"));
+    EXPECT_TRUE(player.IsShown("InfoToolOn"));
+    EXPECT_FALSE(player.IsShown("InfoToolOff"));
+    const int left = GetData<DataSeatoolShop>()->getRemainEffectiveTimes(ShopItemLogic::SearchBeach);
+    ASSERT_GT(left, 10);
+    // The panel counts from the time left when it opened, once a second, so it may lag the tool by a second.
+    const auto shows = [](int seconds) {
+        return testing::AnyOf("寻宝工具生效中，还剩" + UITools::getTimeString(seconds),
+                              "寻宝工具生效中，还剩" + UITools::getTimeString(seconds + 1));
+    };
+    EXPECT_THAT(player.TextOf("InfoToolText"), shows(left));
+    player.Wait(3.2);
+    const int later = GetData<DataSeatoolShop>()->getRemainEffectiveTimes(ShopItemLogic::SearchBeach);
+    EXPECT_LT(later, left);
+    EXPECT_THAT(player.TextOf("InfoToolText"), shows(later)) << "the time left is counted down";
+    player.Wait(later + 2);
+    EXPECT_EQ(player.TextOf("InfoToolText"), "寻宝工具未生效");
+    EXPECT_TRUE(player.IsShown("InfoToolOff"));
+    EXPECT_FALSE(player.IsShown("InfoToolOn"));
 }
 
 TEST(BookJourney, TheChapterListTurnsThreeCardsAPage) {
