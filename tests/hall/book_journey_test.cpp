@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "data/config/hall_tables.h"
 #include "data/config/level_tables.h"
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
@@ -159,6 +160,32 @@ TEST(BookJourney, PointsOverTwoLevelsQueueTwoCongratulationsInOrder) {
     player.Wait(1);
     EXPECT_FALSE(player.IsShown("CongratsPanel"));
     EXPECT_EQ(player.TextOf("TopPoints"), "30/55");
+}
+
+TEST(BookJourney, ALevelWithOnlyItsSecondRewardShowsItInBothTips) {
+    Player player({.prepareSave = Save(3003, kBook)});
+    OpenBook(player);
+    // A fixture row: no first reward, three diamonds as the second.
+    CfgCollectlevelTable& row = const_cast<CfgCollectlevelTable&>(CfgCollectlevel::Get(1));
+    const CfgCollectlevelTable kept = row;
+    row.Reward1 = {};
+    row.Reward2 = Reward::ParseStr("Res_1004_3");
+
+    player.Tap("BtnLevelInfo");
+    player.WaitFor("LevelTipPoints");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("LevelTipPoints"), "10/20");
+    EXPECT_FALSE(player.IsShown("LevelReward1"));
+    EXPECT_EQ(player.TextOf("LevelReward2/Num"), "x3");
+    player.Tap("LevelClose");
+    player.Wait(0.3);
+
+    UITools::GetWindow<UICollection>()->OpenCollectionLevelUpRewardTip(row);
+    player.WaitFor("CongratsReward1/Info");
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("CongratsReward1/Info"), "钻石+3");
+    EXPECT_FALSE(player.IsShown("CongratsReward2"));
+    row = kept;
 }
 
 TEST(BookJourney, PagesTurnOnIntoTheNextChapterAndBack) {
