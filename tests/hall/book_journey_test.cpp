@@ -5,6 +5,7 @@
 #include "data/config/level_tables.h"
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
+#include "engine/scene/node.h"
 #include "framework/events/event_manager.h"
 #include "framework/time/time_util.h"
 #include "hall/collection/data_collection.h"
@@ -127,6 +128,24 @@ TEST(BookJourney, PointsRaiseTheLevelTheCongratulationPaysAndTheDotsClear) {
     player.Tap("CloseButton");
     player.Wait(0.5);
     EXPECT_FALSE(player.IsShown("UIHome/RedCollection"));
+}
+
+TEST(BookJourney, ThePointsTipClosedAndOpenedAgainReusesItsCells) {
+    Player player({.prepareSave = Save(3003, kBook)});
+    OpenBook(player);
+    player.Tap("BtnCollectPoints");
+    player.WaitFor("PointsTotal");
+    player.Wait(0.5);
+    const std::size_t cells = player.Find("PointsCells")->Children().size();
+    player.Tap("PointsClose");
+    player.Wait(0.3);
+    EXPECT_FALSE(player.IsShown("PointsTotal"));
+    EXPECT_EQ(Book()->collectionLevel, 1) << "closing takes nothing";
+    player.Tap("BtnCollectPoints");
+    player.WaitFor("PointsTotal");
+    player.Wait(0.5);
+    EXPECT_EQ(player.Find("PointsCells")->Children().size(), cells);
+    EXPECT_EQ(player.TextOf("PointsTotal"), "10");
 }
 
 TEST(BookJourney, PointsOverTwoLevelsQueueTwoCongratulationsInOrder) {

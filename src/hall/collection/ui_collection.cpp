@@ -62,7 +62,7 @@ int HighestPage(const std::vector<const CfgArchivesTable*>& entries) {
     return highest > 0 ? highest : 1;
 }
 
-/// Runs `apply` over a fade of a group, and then `done`.
+/// Fades one screen out, and then the other in.
 void CrossFade(const Ref<Node>& from, const Ref<Node>& to) {
     const Ref<CanvasGroup> fromGroup = from->Get<CanvasGroup>();
     const Ref<CanvasGroup> toGroup = to->Get<CanvasGroup>();
