@@ -10,6 +10,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_ray_caster.h"
 #include "engine/motion/animator.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "framework/util/game_log.h"
@@ -36,6 +37,9 @@ namespace {
 
 constexpr int kUnlockBoothLevel = 1003;
 constexpr float kCoinCountSeconds = 0.6f;
+constexpr float kBubbleSmall = 0.3f;
+constexpr float kBubbleSeconds = 0.2f;
+constexpr float kBubbleHoldSeconds = 1.6f;
 
 struct Selection {
     Ref<UIBoothBlock> block;
@@ -212,7 +216,15 @@ void UIExhibitionHall::FlyCoins(Ref<Node> from, int rewardNum) {
 
 void UIExhibitionHall::OnDisplayBuffBubble() {
     if (!goCoinBuff->IsActive()) return;
-    buffBubble->SetActive(!buffBubble->IsActive());
+    if (buffBubble->IsActive()) return buffBubble->SetActive(false);
+    buffBubble->SetActive(true);
+    Tweens::Kill(buffBubble);
+    buffBubble->SetLocalScale(kBubbleSmall);
+    Sequence(buffBubble)
+        .Append(Tweens::Scale(buffBubble, 1, kBubbleSeconds).Eased(Ease::OutSine))
+        .Wait(kBubbleHoldSeconds)
+        .Append(Tweens::Scale(buffBubble, kBubbleSmall, kBubbleSeconds).Eased(Ease::OutSine))
+        .Call(Bind(this, [this] { buffBubble->SetActive(false); }));
 }
 
 void UIExhibitionHall::OnUpdate() {

@@ -1,20 +1,34 @@
+#include <set>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "data/config/market_tables.h"
+#include "data/config/object_tables.h"
+#include "data/levels/data_level.h"
 #include "data/player/data_player.h"
+#include "data/procedures/fsm_manager.h"
 #include "data/save/data_manager.h"
 #include "data/warehouse/data_fish_market.h"
+#include "engine/motion/figure.h"
+#include "engine/paths/spline.h"
 #include "engine/scene/node.h"
 #include "engine/scene/rect.h"
+#include "engine/text/text.h"
+#include "framework/events/event_manager.h"
+#include "hall/area/ui_booth_block.h"
 #include "hall/area/ui_build.h"
 #include "hall/booth/ui_exhibition_booth.h"
 #include "hall/booth/ui_level_up.h"
 #include "hall/data_exhibition_hall.h"
+#include "hall/museum/exhibition_manager.h"
 #include "hall/page/pinch_zoom.h"
 #include "hall/page/ui_hall_page.h"
 #include "hall/ui_exhibition_hall.h"
 #include "hall/walkers/ui_exhibition_npc.h"
+#include "hall/walkers/ui_worker_npc.h"
 #include "market/customers/market_manager.h"
+#include "platform/display.h"
 #include "platform/preferences.h"
 #include "support/game.h"
 #include "support/guide.h"
@@ -22,6 +36,9 @@
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/guide/newbie_guide_sequence.h"
 #include "ui/ui_tools.h"
+#include "ui/widgets/ui_sprite.h"
+#include "workers/data_worker.h"
+#include "workers/worker_manager.h"
 
 namespace tide {
 namespace {
@@ -33,7 +50,13 @@ std::function<void()> Save(int level, std::int64_t coins, std::string hall, std:
     return [=] {
         SaveAtLevel(level)();
         for (const NewbieGuideType type : pending) Preferences::Remove(NameOf(type));
-        Preferences::SetString("STORAGE_DATA_PLAYER", fmt::format(R"({{"Coins":{},"Exp":800}})", coins));
+        // Every feature announced already, so that no announcement stands in a guide's way.
+        std::string announced;
+        for (int type = 100; type < 130; ++type)
+            announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
+        Preferences::SetString(
+            "STORAGE_DATA_PLAYER",
+            fmt::format(R"({{"Coins":{},"Exp":800,"FunctionUnlockRecord":{{{}}}}})", coins, announced));
         if (!hall.empty()) Preferences::SetString("STORAGE_DATA_ExhibitionHall", hall);
     };
 }
@@ -141,6 +164,463 @@ TEST(HallJourney, TheHallNeitherPansNorZoomsBeforeTheFirstCoinsAreCollected) {
     player.Wait(0.5);
     EXPECT_EQ(ContentPosition(), before);
     EXPECT_EQ(ContentScale(), 1);
+}
+
+TEST(HallJourney, LockedBlocksShowWhatTheyWaitFor) {
+    // At player level 6 the blocks that need levels 1, 3 and 5 can be bought, the one at 8 is the next, 11 waits.
+    Player player({.prepareSave = Save(2003, 50, "")});
+    ArriveHome(player);
+    Page()->SetContentGuidePosAndScale(Vec2(0), Vec3(Page()->Zoom()->ZoomMin()));
+    player.Wait(0.5);
+    const auto badge = [&](int block) {
+        return Require<UISprite>(*player.Find(fmt::format("Block_{}/UnlockImage", block)))->SpriteName();
+    };
+    for (const int block : {1001, 1002, 1003}) {
+        EXPECT_EQ(badge(block), "icon_unlock_Image") << block;
+        EXPECT_FALSE(player.IsShown(fmt::format("Block_{}/UnlockCost", block)));
+    }
+    EXPECT_EQ(badge(1004), "icon_level_Image");
+    EXPECT_EQ(player.TextOf("Block_1004/UnlockCost"), "8级");
+    EXPECT_TRUE(player.IsShown("Block_1005/UnlockBooth"));
+    EXPECT_FALSE(player.IsShown("Block_1005/UnlockButton"));
+
+    player.Tap("Block_1004/UnlockButton");
+    EXPECT_TRUE(player.Sees("等级不够，无法解锁!"));
+    EXPECT_FALSE(UITools::GetWindow<UIBuild>());
+}
+
+/// Drags the floor so that the rows above come into view.
+void LookFurtherUp(Player& player) {
+    player.DragBy(Vec2(Display::Size()) * Vec2(0.5f, 0.6f), Vec2(0, -0.3f * static_cast<float>(Display::Size().y)));
+    player.Wait(1);
+}
+
+TEST(HallJourney, ABlockIsBoughtInTheBuildWindowAndItsStallsOpen) {
+    Player player({.prepareSave = Save(2003, 600, kFirstBlockStocked)});
+    ArriveHome(player);
+    LookFurtherUp(player);
+    player.Tap("Block_1002/UnlockButton");
+    player.WaitFor("UIBuild");
+    EXPECT_EQ(player.TextOf("UIBuild/CostTxt"), "500");
+    EXPECT_EQ(player.TextOf("UIBuild/BuildText"), "修建");
+    player.Tap("UIBuild/BuildBtn");
+    player.Wait(1);
+    EXPECT_FALSE(UITools::GetWindow<UIBuild>());
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_TRUE(Hall()->IsMarketBlockUnlock(1002));
+    for (const int stall : {4, 5, 6}) {
+        EXPECT_EQ(Hall()->GetStallLevel(stall), 1);
+        EXPECT_TRUE(player.IsShown(fmt::format("Booth_{}", stall)));
+    }
+    EXPECT_FALSE(player.IsShown("Block_1002/UnlockBooth"));
+
+    // Too few coins for the next: the window says so, and the button refuses.
+    LookFurtherUp(player);
+    player.Tap("Block_1003/UnlockButton");
+    player.WaitFor("UIBuild");
+    EXPECT_EQ(player.TextOf("UIBuild/BuildText"), "现金不足");
+    EXPECT_EQ(Require<UISprite>(*player.Find("UIBuild/BuildBtn"))->SpriteName(), "btn_greyM_Image");
+    player.Tap("UIBuild/BuildBtn");
+    EXPECT_TRUE(player.Sees("金币不足"));
+    EXPECT_TRUE(player.IsShown("UIBuild"));
+    EXPECT_FALSE(Hall()->IsMarketBlockUnlock(1003));
+    EXPECT_EQ(Coins(), 100);
+}
+
+TEST(HallJourney, ABlockThatOpenedWhileTheBuildWindowStoodOpenIsNotSoldAgain) {
+    Player player({.prepareSave = Save(1003, 300, "")});
+    ArriveHome(player);
+    player.Tap("Block_1001/UnlockButton");
+    player.WaitFor("UIBuild");
+    Hall()->UnlockNewMarketBlock(1001);  // As a skipped guide does.
+    player.Tap("UIBuild/BuildBtn");
+    player.Wait(0.5);
+    EXPECT_FALSE(UITools::GetWindow<UIBuild>());
+    EXPECT_EQ(Coins(), 300);
+    EXPECT_EQ(std::ranges::count(Hall()->GetUnlockMarketBlock(), 1001), 1);
+}
+
+TEST(HallJourney, AStallIsLevelledUpUntilItsTopLevel) {
+    const std::string hall = R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":3,"3":1}})";
+    Player player({.prepareSave = Save(2003, 6000, hall)});
+    ArriveHome(player);
+    player.Tap("Booth_2/BoothClick");
+    player.Tap("Booth_2/UpgradeBtn");
+    player.WaitFor("UILevelUp");
+    EXPECT_EQ(player.TextOf("UILevelUp/TxtCurPrice"), "20.0%");
+    EXPECT_EQ(player.TextOf("UILevelUp/TxtNextCapcity"), "22");
+    player.Tap("UILevelUp/BtnUpgrade");
+    EXPECT_EQ(Hall()->GetStallLevel(2), 4);
+    EXPECT_EQ(Coins(), 6000 - 1400);
+    player.Tap("UILevelUp/BtnUpgrade");
+    EXPECT_EQ(Hall()->GetStallLevel(2), 5);
+    EXPECT_EQ(Coins(), 6000 - 1400 - 3600);
+    EXPECT_TRUE(player.IsShown("UILevelUp/MaxContent"));
+    EXPECT_FALSE(player.IsShown("UILevelUp/BtnUpgrade"));
+    EXPECT_EQ(player.TextOf("UILevelUp/TxtMaxPrice"), "50.0%");
+
+    // The hidden button at the top level must neither charge nor pay.
+    UITools::GetWindow<UILevelUp>()->ClickUpgrade();
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_EQ(Hall()->GetStallLevel(2), 5);
+    EXPECT_EQ(player.TextOf("Booth_2/LevelText"), "5");
+}
+
+TEST(HallJourney, TooFewCoinsGreyTheUpgradeButton) {
+    const std::string hall = R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1}})";
+    Player player({.prepareSave = Save(2003, 119, hall)});
+    ArriveHome(player);
+    player.Tap("Booth_2/BoothClick");
+    player.Tap("Booth_2/UpgradeBtn");
+    player.WaitFor("UILevelUp");
+    EXPECT_EQ(player.TextOf("UILevelUp/TxtUpgrade"), "现金不足");
+    player.Tap("UILevelUp/BtnUpgrade");
+    EXPECT_TRUE(player.Sees("金币不足"));
+    EXPECT_EQ(Hall()->GetStallLevel(2), 1);
+    EXPECT_EQ(Coins(), 119);
+}
+
+TEST(HallJourney, TheUnlockGuideBuildsTheFirstBlockAndHandsOverToStocking) {
+    Player player({.prepareSave = Save(1003, 300, "", {NewbieGuideType::UnlockBooth, NewbieGuideType::ExhibitGoods})});
+    ArriveHome(player);
+    EXPECT_EQ(FollowGuideStep(player), 10401);
+    player.WaitFor("UIBuild");
+    EXPECT_EQ(FollowGuideStep(player), 10402);
+    EXPECT_TRUE(Hall()->IsMarketBlockUnlock(1001));
+    EXPECT_EQ(Coins(), 200);
+    EXPECT_FALSE(UITools::GetWindow<UIBuild>());
+    EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::UnlockBooth));
+    EXPECT_EQ(AwaitGuideStep(player), 10501);
+    EXPECT_TRUE(player.IsShown("Booth_2"));
+}
+
+TEST(HallJourney, TenWrongTapsEndTheUnlockGuideWithTheBlockOpen) {
+    Player player({.prepareSave = Save(1003, 300, "", {NewbieGuideType::UnlockBooth, NewbieGuideType::ExhibitGoods})});
+    ArriveHome(player);
+    EXPECT_EQ(AwaitGuideStep(player), 10401);
+    const Vec2 corner = Vec2(Display::Size()) * Vec2(0.9f, 0.12f);
+    for (int tap = 0; tap < 10; ++tap) player.Tap(corner);
+    player.Wait(1);
+    EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::UnlockBooth));
+    EXPECT_TRUE(Hall()->IsMarketBlockUnlock(1001));
+    EXPECT_EQ(Coins(), 300);
+    EXPECT_EQ(AwaitGuideStep(player), 10501);
+}
+
+TEST(HallJourney, TakingGoodsOffPutsThemBackAndTheHallIsAsLeftAfterARestart) {
+    const std::string hall =
+        R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":2,"2":1,"3":1},)"
+        R"("allStallItems":{"1":{"ItemId":1008014,"ItemNum":5},"3":{"ItemId":1008024,"ItemNum":4}},)"
+        R"("stallCoins":{"3":30},"stallCoinCount":{"3":3}})";
+    Player player({.prepareSave = Save(2003, 50, hall)});
+    ArriveHome(player);
+    const int stored = GetData<DataFishMarket>()->GetStoreItemNum(kGuideGoods);
+    player.Tap("Booth_1/BoothClick");
+    player.Tap("Booth_1/RemoveItemBtn");
+    player.TapWhenReady(Target::Caption("确定"));
+    player.Wait(0.5);
+    EXPECT_FALSE(Hall()->GetStallItems(1));
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreItemNum(kGuideGoods), stored + 5);
+    EXPECT_EQ(player.TextOf("Booth_1/NameText"), "空闲");
+
+    player.Restart();
+    ArriveHome(player);
+    EXPECT_EQ(Hall()->GetStallLevel(1), 2);
+    EXPECT_FALSE(Hall()->GetStallItems(1));
+    EXPECT_EQ(Hall()->GetStallItems(3)->ItemNum, 4);
+    EXPECT_EQ(Require<UIExhibitionBooth>(*player.Find("Booth_3"))->ShownCoinCount(), 3);
+    EXPECT_EQ(player.TextOf("Booth_3/NumText"), "4/6");
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreItemNum(kGuideGoods), stored + 5);
+}
+
+TEST(HallJourney, BehindALevelTheHallIsHiddenDeafAndFrozenAndComesBackWhole) {
+    Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
+    ArriveHome(player);
+    player.WaitUntil([] { return !Page()->Customers().empty(); }, "a customer", 30);
+    const Ref<UIExhibitionHall> hall = UITools::GetWindow<UIExhibitionHall>();
+    hall->RunBackGround(true);
+    player.Wait(0.2);
+    EXPECT_FALSE(player.IsShown("Booth_2"));
+    EXPECT_FALSE(Page()->Zoom()->IsEnabled());
+    for (const Ref<UIExhibitionNPC>& walker : Page()->Customers()) {
+        EXPECT_TRUE(walker->Body()->IsFrozen());
+        EXPECT_FALSE(player.IsShown(walker->Body()->GetNode().FindDescendant("Head")));
+    }
+    const float before = Page()->Customers().front()->NormalizedT();
+    player.Wait(1);
+    EXPECT_NE(Page()->Customers().front()->NormalizedT(), before) << "walkers go on walking behind a level";
+
+    hall->RunBackGround(false);
+    player.Wait(0.2);
+    EXPECT_TRUE(player.IsShown("Booth_2"));
+    EXPECT_TRUE(Page()->Zoom()->IsEnabled());
+    for (const Ref<UIExhibitionNPC>& walker : Page()->Customers()) EXPECT_FALSE(walker->Body()->IsFrozen());
+    std::set<const MarketNPC*> models;
+    for (const Ref<UIExhibitionNPC>& walker : Page()->Customers()) models.insert(walker->Model().get());
+    EXPECT_EQ(models.size(), Page()->Customers().size()) << "no customer has two walkers";
+    EXPECT_EQ(models.size(), MarketManager::Instance()->GetMarketNpcList().size());
+}
+
+TEST(HallJourney, AHallOpenedLateGivesWalkersToTheCustomersAndTouristsAlreadyThere) {
+    const std::string hall = R"({"unlockedAreaID":[1],"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
+                             R"("allStallItems":{"2":{"ItemId":1008014,"ItemNum":9}}})";
+    Player player({.prepareSave = Save(2003, 50, hall)});
+    ArriveHome(player);
+    player.WaitUntil([] { return !ExhibitionManager::Instance()->GetTouristNpcList().empty(); }, "a tourist", 40);
+    player.WaitUntil([] { return !MarketManager::Instance()->GetMarketNpcList().empty(); }, "a customer", 40);
+    UITools::CloseWindow<UIExhibitionHall>();
+    player.Wait(0.5);
+    UITools::OpenWindow<UIExhibitionHall>();
+    player.WaitFor("UIExhibitionHall");
+    player.Wait(0.5);
+    EXPECT_EQ(Page()->Customers().size(), MarketManager::Instance()->GetMarketNpcList().size());
+    EXPECT_EQ(Page()->Tourists().size(), ExhibitionManager::Instance()->GetTouristNpcList().size());
+    for (const auto& customer : MarketManager::Instance()->GetMarketNpcList()) EXPECT_TRUE(customer->UINpc);
+}
+
+TEST(HallJourney, APostedWorkerStandsAtItsBlockUntilTakenOff) {
+    Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
+    ArriveHome(player);
+    GetData<DataWorker>()->ObtainWork(1003);
+    WorkerManager::Instance()->SendWorkerToBlock(1001, 1003, true);
+    player.Wait(0.5);
+    ASSERT_EQ(Page()->Workers().size(), 1u);
+    const Ref<UIWorkerNPC> worker = Page()->Workers().front();
+    EXPECT_EQ(worker->BlockID(), 1001);
+    const Ref<Node> seller = Page()->GetNode().FindDescendant("blockPath_1001")->FindChild("seller");
+    EXPECT_LT(glm::distance(worker->GetNode().Position(), seller->Position()), kArrivalDistance);
+    WorkerManager::Instance()->RemoveWorkerFromBlock(1001, true);
+    player.Wait(0.5);
+    EXPECT_TRUE(Page()->Workers().empty());
+}
+
+TEST(HallJourney, AWalkerFacesItsWayAndIsDrawnByItsHeight) {
+    Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
+    ArriveHome(player);
+    player.WaitUntil([] { return !Page()->Customers().empty(); }, "a customer", 30);
+    const Ref<UIExhibitionNPC> walker = Page()->Customers().front();
+    const struct {
+        Vec3 tangent;
+        bool walking;
+        const char* clip;
+        bool flipped;
+    } cases[] = {{{1, 0, 0}, true, "c_walking01", false},   {{1, -1, 0}, true, "f_walking01", false},
+                 {{-1, 1, 0}, true, "c_walking01", true},   {{-1, -1, 0}, true, "f_walking01", true},
+                 {{1, 1, 0}, false, "c_stand01", false},    {{0, -1, 0}, false, "f_stand01", false},
+                 {{-1, 0.5f, 0}, false, "c_stand01", true}, {{-1, 0, 0}, false, "f_stand01", true}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.clip);
+        if (test.walking) {
+            walker->PlayMove(test.tangent);
+        } else {
+            walker->PlayIdle(test.tangent);
+        }
+        EXPECT_EQ(walker->Body()->State(), test.clip);
+        EXPECT_EQ(walker->Body()->IsFlipped(), test.flipped);
+    }
+    const UINPCBase::NPCDirection facing = walker->CurrentDir();
+    walker->PlayMove(Vec3(0));
+    EXPECT_EQ(walker->CurrentDir(), facing) << "a standstill keeps the facing";
+
+    for (const auto& [y, order] : {std::pair{0.0f, 450}, {4562.0f, -250}, {-4562.0f, 1150}, {100.0f, 435}})
+        EXPECT_EQ(UINPCBase::SortingOrderAt(y), order) << y;
+}
+
+TEST(HallJourney, TheUpgradeGuideRaisesTheGuideStallForFreeAndAsksForMoreGoods) {
+    const std::string hall = R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
+                             R"("allStallItems":{"2":{"ItemId":1008014,"ItemNum":6}}})";
+    const auto prepare = [hall] {
+        Save(2003, 50, hall, {NewbieGuideType::UpgradeBooth, NewbieGuideType::ExhibitGoodsAgain})();
+        Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":5}})");
+    };
+    Player player({.prepareSave = prepare});
+    ArriveHome(player);
+    for (const int step : {11101, 11102, 11103, 11104}) EXPECT_EQ(FollowGuideStep(player), step);
+    EXPECT_EQ(Hall()->GetStallLevel(2), 2);
+    EXPECT_EQ(Coins(), 50) << "the guided first upgrade is free";
+    EXPECT_EQ(Hall()->GetStallItems(2)->ItemNum, 6) << "no goods are lost";
+    EXPECT_FALSE(UITools::GetWindow<UILevelUp>());
+    EXPECT_EQ(AwaitGuideStep(player), 11201);
+    FollowGuide(player, NewbieGuideType::ExhibitGoodsAgain);
+    EXPECT_EQ(Hall()->GetStallItems(2)->ItemNum, 10) << "the stall is filled to its new room";
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreItemNum(kGuideGoods), 1) << "and nothing more leaves the warehouse";
+}
+
+TEST(HallJourney, FocusingAPostOpensItsPanelAndZoomsOnIt) {
+    Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
+    ArriveHome(player);
+    UITools::GetWindow<UIExhibitionHall>()->FocusBlock(-1002);
+    player.Wait(0.5);
+    EXPECT_NEAR(ContentScale(), PinchZoom::kFocusScale, 1e-4);
+    EXPECT_TRUE(UIExhibitionHall::SelectedBlock()->IsSelected());
+    EXPECT_EQ(UIExhibitionHall::SelectedBlock()->BlockId(), -1002);
+    EXPECT_TRUE(player.IsShown("Block_-1002/UISend"));
+
+    player.Tap(Vec2(Display::Size()) * Vec2(0.5f, 0.25f));  // The bare floor below the post.
+    EXPECT_FALSE(UIExhibitionHall::SelectedBlock());
+    EXPECT_FALSE(player.IsShown("Block_-1002/UISend"));
+}
+
+TEST(HallJourney, CustomersBuyAtTheSecondBlockOnceItIsBuilt) {
+    const std::string hall =
+        R"({"unlockedMarketBlock":[1001,1002],"stallLevel":{"1":1,"2":1,"3":1,"4":1,"5":1,"6":1},)"
+        R"("allStallItems":{"4":{"ItemId":1008024,"ItemNum":6},"5":{"ItemId":1008024,"ItemNum":6},)"
+        R"("6":{"ItemId":1008024,"ItemNum":6}}})";
+    Player player({.prepareSave = Save(2003, 50, hall)});
+    ArriveHome(player);
+    const auto sold = [] {
+        int sales = 0;
+        for (const int stall : {4, 5, 6}) sales += Hall()->GetStallCoinCount(stall);
+        return sales;
+    };
+    player.WaitUntil([&] { return sold() > 0; }, "a sale in the second block", 120);
+}
+
+TEST(HallJourney, TheFloorPlanHasAPathForEveryStallStandAndPost) {
+    Player player({.prepareSave = Save(2003, 50, "")});
+    ArriveHome(player);
+    for (const CfgMarketblockTable& block : CfgMarketblock::Rows()) {
+        EXPECT_TRUE(Page()->GetBoothBlock(block.Id)) << block.Id;
+        EXPECT_TRUE(Page()->HasWorkerPath(block.Id)) << block.Id;
+        for (const int stall : block.StallList) EXPECT_TRUE(Page()->HasCustomerPath(stall)) << stall;
+    }
+    for (const int post : {-1001, -1002, -1003}) {
+        EXPECT_TRUE(Page()->GetBoothBlock(post)) << post;
+        EXPECT_TRUE(Page()->HasWorkerPath(post)) << post;
+    }
+    EXPECT_GE(Page()->MuseumPathCount(), 1);
+
+    // The smallest distance between stops at which a walker still tells them apart when zoomed out: the arrival
+    // radius in design units at the smallest zoom.
+    const float apart = kArrivalDistance * 192 / Page()->Zoom()->ZoomMin();
+    bool guidePathSeen = false;
+    for (const Ref<Node>& path : player.Find("Paths")->Children()) {
+        const std::string& name = path->Name();
+        SCOPED_TRACE(name);
+        const Ref<Spline> spline = path->Get<Spline>();
+        const std::vector<Ref<Node>> points = path->Children();
+        const auto isStop = [](const Node& point) {
+            return point.Name().starts_with("booth_") || point.Name().starts_with("exhibitionPoint_");
+        };
+        if (name.starts_with("npcPath") || name.starts_with("exhibitionPath")) {
+            EXPECT_FALSE(isStop(*points.front()));
+        }
+        if (name.starts_with("exhibitionPath")) {
+            for (const CfgValuableitemTable& stand : CfgValuableitem::Rows())
+                EXPECT_TRUE(path->FindChild(fmt::format("exhibitionPoint_{}", stand.ExhibitionStandName)));
+        }
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            if (isStop(*points[i]) || isStop(*points[i + 1])) {
+                EXPECT_GT(glm::distance(Vec2(points[i]->LocalPosition()), Vec2(points[i + 1]->LocalPosition())), apart);
+            }
+        }
+        if (!guidePathSeen && name.starts_with("npcPath") && path->FindChild("booth_2")) {
+            guidePathSeen = true;
+            const int index = path->FindChild("booth_2")->SiblingIndex();
+            EXPECT_GT(spline->PositionOfPoint(index), 0.15f) << "the guide's customer starts at 0.15, before stall 2";
+        }
+    }
+    EXPECT_TRUE(guidePathSeen);
+}
+
+TEST(HallJourney, TheFirstStallIsBuiltStockedSoldFromAndCollectedThroughTheGuides) {
+    const auto prepare = [] {
+        Save(1003, 280, "",
+             {NewbieGuideType::UnlockBooth, NewbieGuideType::ExhibitGoods, NewbieGuideType::Consume,
+              NewbieGuideType::GetCash})();
+        Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":2,"100802":1}})");
+    };
+    Player player({.prepareSave = prepare});
+    ArriveHome(player);
+    FollowGuide(player, NewbieGuideType::UnlockBooth);
+    EXPECT_TRUE(Hall()->IsMarketBlockUnlock(1001));
+    FollowGuide(player, NewbieGuideType::ExhibitGoods);
+    ASSERT_TRUE(Hall()->GetStallItems(2));
+    EXPECT_EQ(Hall()->GetStallItems(2)->ItemId, kGuideGoods);
+    EXPECT_EQ(Hall()->GetStallItems(2)->ItemNum, 2);
+
+    FollowGuide(player, NewbieGuideType::Consume);
+    player.WaitUntil([] { return Hall()->GetStallCoinCount(2) > 0; }, "the first sale", 20);
+    const std::int64_t coins = Coins();
+    const int pending = Hall()->GetStallCoin(2);
+    FollowGuide(player, NewbieGuideType::GetCash);
+    EXPECT_EQ(Coins(), coins + pending);
+
+    const Vec2 before = ContentPosition();
+    player.DragBy("Booth_3", Vec2(-200, 150));
+    player.Wait(1);
+    EXPECT_NE(ContentPosition(), before) << "the hall pans once guide 7 is done";
+}
+
+TEST(HallJourney, ALevelRoundTripLeavesTheHallWholeWithNewPiles) {
+    const std::string hall =
+        R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
+        R"("allStallItems":{"1":{"ItemId":1008014,"ItemNum":6},"2":{"ItemId":1008014,"ItemNum":6},)"
+        R"("3":{"ItemId":1008014,"ItemNum":6}},"stallCoins":{"1":10},"stallCoinCount":{"1":1}})";
+    Player player({.prepareSave = Save(2003, 50, hall)});
+    ArriveHome(player);
+    GetData<DataLevel>()->LevelId = 1001;
+    player.Tap("UIHome/BtnQuickBegin");
+    AwaitProcedure(player, Procedure::kTown);
+    EXPECT_FALSE(player.IsShown("Booth_2"));
+    EXPECT_FALSE(player.CanTap("Booth_2/BoothClick"));
+    const auto sales = [] {
+        return Hall()->GetStallCoinCount(1) + Hall()->GetStallCoinCount(2) + Hall()->GetStallCoinCount(3);
+    };
+    player.WaitUntil([&] { return sales() > 1; }, "a sale behind the level", 90);
+    for (const Ref<UIExhibitionNPC>& walker : Page()->Customers()) EXPECT_TRUE(walker->Body()->IsFrozen());
+
+    FsmManager::Instance()->Transition(Procedure::kMain);
+    AwaitHome(player);
+    player.Wait(0.5);
+    EXPECT_TRUE(player.CanTap("Booth_1/PickCoin"));
+    std::set<const MarketNPC*> models;
+    for (const Ref<UIExhibitionNPC>& walker : Page()->Customers()) {
+        EXPECT_FALSE(walker->Body()->IsFrozen());
+        models.insert(walker->Model().get());
+    }
+    EXPECT_EQ(models.size(), Page()->Customers().size());
+    const std::int64_t coins = Coins();
+    const int waiting = Hall()->GetStallCoin(1);
+    player.Tap("Booth_1/PickCoin");
+    EXPECT_EQ(Coins(), coins + waiting);
+}
+
+TEST(HallJourney, AThiefStealsShowsItsMarkerAndIsCaughtByATap) {
+    const std::string hall =
+        R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
+        R"("allStallItems":{"1":{"ItemId":1008014,"ItemNum":6},"2":{"ItemId":1008014,"ItemNum":6},)"
+        R"("3":{"ItemId":1008014,"ItemNum":6}}})";
+    Player player({.prepareSave = Save(2008, 50, hall)});
+    ArriveHome(player);
+    player.WaitUntil([] { return MarketManager::Instance()->HasAnyThief(); }, "a thief", 400);
+    const auto thief = MarketManager::Instance()->GetCurrentThief();
+    player.WaitUntil([&] { return !thief->StallItems.empty(); }, "a theft", 120);
+    const Ref<UIExhibitionNPC> walker = thief->UINpc;
+    ASSERT_TRUE(walker);
+    player.WaitUntil([&] { return walker->GetNode().FindDescendant("ThiefPanel")->IsActive(); }, "the marker", 5);
+    Page()->FocusTransform(walker->GetNode());
+    player.Wait(0.3);
+    player.Tap(walker->GetNode().FindDescendant("ThiefButton"));
+    player.Wait(0.5);
+    EXPECT_EQ(thief->ThiefResult, EThiefResult::CaughtBySeller);
+    EXPECT_FALSE(MarketManager::Instance()->HasAnyThief());
+}
+
+TEST(HallJourney, TheCoinCounterEndsOnTheExactTotalPastThirtyTwoBits) {
+    Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
+    ArriveHome(player);
+    const Ref<UIExhibitionHall> hall = UITools::GetWindow<UIExhibitionHall>();
+    const Ref<Text> counter = hall->Go()->FindDescendant("TextCoin")->Get<Text>();
+    GetData<DataPlayer>()->AddCoins(std::int64_t{5'000'000'000}, "测试");
+    for (const int reward : {123, 7}) {
+        GetData<DataPlayer>()->AddCoins(reward, "测试");
+        SendMessage(DataExhibitionHall::ExhibitionRewardCoin{.tran = player.Find("Booth_2"), .RewardNum = reward});
+        player.Wait(0.1);
+    }
+    player.Wait(3);
+    EXPECT_EQ(counter->GetText(), std::to_string(Coins()));
+    EXPECT_EQ(Coins(), 5'000'000'180);
 }
 
 }  // namespace

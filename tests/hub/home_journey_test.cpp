@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "data/config/event_tables.h"
+#include "data/config/guide_tables.h"
 #include "data/config/level_tables.h"
+#include "data/config/market_tables.h"
 #include "data/energy/energy_manager.h"
 #include "data/levels/data_level.h"
 #include "data/player/data_player.h"
@@ -11,6 +13,7 @@
 #include "data/save/data_manager.h"
 #include "engine/scene/rect.h"
 #include "framework/events/event_manager.h"
+#include "framework/time/time_util.h"
 #include "hall/collection/data_collection.h"
 #include "hub/home/currency_controller.h"
 #include "hub/home/ui_home.h"
@@ -18,10 +21,14 @@
 #include "hub/tasks/task_manager.h"
 #include "hub/tasks/ui_task.h"
 #include "level/chapters/ui_unlock_next_chapter.h"
+#include "market/shop/data_seatool_shop.h"
 #include "platform/audio_out.h"
 #include "platform/display.h"
 #include "platform/preferences.h"
 #include "support/game.h"
+#include "support/guide.h"
+#include "support/tables.h"
+#include "ui/guide/newbie_guide_manager.h"
 #include "ui/guide/newbie_guide_type.h"
 #include "ui/ui_tools.h"
 #include "workers/data_worker.h"
@@ -108,6 +115,27 @@ TEST_F(Home, TheEnergyCountdownRunsWhileEnergyIsShort) {
 
     player->Tap("UIHome/Energy");
     player->WaitFor("UIGainEnergy");
+}
+
+TEST_F(Home, ARunningEnergyToolShowsItsBubbleForAMoment) {
+    Start();
+    EXPECT_FALSE(player->IsShown("UIHome/BuffButton"));
+    SetRows<CfgShopitem>("Id,ItemName,LogicID,LogicParam,Validity,BuffIntro\n9,能量饮料,1003,2;50,600,体力恢复更快");
+    GetData<DataSeatoolShop>()->dic_seaToolItemInfo[9] = {.objectId = 9,
+                                                          .startEffectTime = TimeUtil::GetNowUnixTimeSeconds()};
+    player->Wait(1.2);
+    ASSERT_TRUE(player->IsShown("UIHome/BuffButton"));
+    EXPECT_FALSE(player->IsShown("UIHome/BuffBubble"));
+    player->Tap("UIHome/BuffButton");
+    player->Wait(0.3);
+    EXPECT_TRUE(player->Sees("体力恢复更快"));
+    EXPECT_TRUE(player->Sees("持续时间: 00:09:5"));
+    player->Wait(2);
+    EXPECT_FALSE(player->IsShown("UIHome/BuffBubble"));
+
+    player->MoveClock(TimeSpan::FromMinutes(11));
+    player->Wait(1.2);
+    EXPECT_FALSE(player->IsShown("UIHome/BuffButton"));
 }
 
 TEST_F(Home, TheTaskIsClaimedThroughItsWindowAndTheCoinsCountUp) {
@@ -227,6 +255,35 @@ TEST(HomeGuides, TheWorkerGuideGivesAnExperienceBookOnlyToWhoHasNone) {
     }
 }
 
+TEST(HomeGuides, AtTheSecondLevelEveryVisitPointsAtTheChapterList) {
+    Player player({.prepareSave = SaveAtLevel(1002)});
+    AwaitHome(player);
+    SetRows<CfgTutorials>(Format("Id,GroupId,GuidanceType,TriggerType\n1,{0},1,0\n2,{0},1,0",
+                                 static_cast<int>(NewbieGuideType::GoToLevel)));
+    NewbieGuideManager::Instance()->InitNewbieGuideTable();
+    for (int visit = 0; visit < 2; ++visit) {
+        UITools::OpenWindow<UIHome>();
+        EXPECT_EQ(FollowGuideStep(player), 1);
+        player.WaitFor("UISelectChapter");
+        // The level list points at the level.
+        EXPECT_EQ(AwaitGuideStep(player), 2);
+        NewbieGuideManager::Instance()->StopNowNewbieGuide();
+        UITools::CloseWindow("UISelectChapter");
+        player.Wait(0.3);
+    }
+}
+
+TEST(HomeGuides, AfterTheFirstCoinsTheHomePointsAtTheThirdLevel) {
+    Player player({.prepareSave = [] {
+        SaveAtLevel(1003)();
+        Preferences::Remove(NameOf(NewbieGuideType::GoToLevel3));
+    }});
+    AwaitProcedure(player, Procedure::kMain);
+    EXPECT_EQ(FollowGuideStep(player), 801);
+    player.WaitFor("UISelectChapter");
+    EXPECT_EQ(AwaitGuideStep(player), 802);
+}
+
 TEST_F(Home, TheBottomRowRisesOverABanner) {
     Start();
     const Ref<Rect> row = player->Find("UIHome/BottomBtns")->Get<Rect>();
@@ -245,6 +302,26 @@ TEST_F(Home, WithoutEnergyALevelOpensTheEnergyWindow) {
     player->Tap("UIHome/BtnQuickBegin");
     player->WaitFor("UIGainEnergy");
     EXPECT_EQ(FsmManager::Instance()->CurrentNodeName(), Procedure::kMain);
+}
+
+TEST_F(Home, AnEntryReachedIsAnnouncedOnceThenOpens) {
+    Start(2005);
+    EXPECT_TRUE(player->IsShown("UIHome/EntryGroceryLock"));
+    GetData<DataLevel>()->LevelId = 2006;
+    GetData<DataLevel>()->SetDirty();
+    SendMessage(PlayerEvent::LevelUnlock{});
+    player->WaitFor("UIFunctionUnlock/name");
+    EXPECT_EQ(player->TextOf("UIFunctionUnlock/name"), "工具铺");
+    AwaitHome(*player);
+    EXPECT_FALSE(player->IsShown("UIHome/EntryGroceryLock"));
+    player->Tap("UIHome/EntryGrocery");
+    player->WaitFor("UISeatoolShop");
+
+    player->Restart();
+    AwaitProcedure(*player, Procedure::kMain);
+    player->Wait(2);
+    EXPECT_FALSE(player->IsShown("UIFunctionUnlock"));
+    EXPECT_FALSE(player->IsShown("UIHome/EntryGroceryLock"));
 }
 
 TEST_F(Home, EveryOpenEntryOpensItsWindow) {

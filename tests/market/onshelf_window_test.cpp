@@ -123,11 +123,32 @@ TEST(StockingJourney, AnEmptyStallIsStockedFromTheWarehouseThroughItsAddButton) 
     EXPECT_FALSE(UIExhibitionHall::SelectedBooth());
 }
 
-/// Guide 5 as its steps come: the first on the hall (here a tap anywhere), then the goods cell, then the stall.
-void StartStockingGuide() {
-    constexpr auto kType = NewbieGuideType::ExhibitGoods;
+TEST(StockingJourney, TheFirstStallIsBuiltAndStockedByItsGuides) {
+    Player player({.prepareSave = [] {
+        SaveAtLevel(1003)();
+        for (const auto type : {NewbieGuideType::UnlockBooth, NewbieGuideType::ExhibitGoods}) {
+            Preferences::Remove(NameOf(type));
+        }
+        Preferences::SetString("STORAGE_DATA_PLAYER", R"({"Coins":300,"Exp":800})");
+        // What the first two levels bring: scallops, which sort first, and the conches that the guide stocks.
+        Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":3,"100802":1}})");
+    }});
+    AwaitHome(player);
+    for (const int step : {10401, 10402, 10501, 10502, 10503}) EXPECT_EQ(FollowGuideStep(player), step);
+    player.Wait(0.5);
+    EXPECT_TRUE(Hall()->IsMarketBlockUnlock(kBlock));
+    EXPECT_EQ(Hall()->GetStallItems(kStall), (StallItemInfo{kConch, 3}));
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(kScallop / 10), 1);
+    EXPECT_FALSE(UITools::GetWindow<UIOnshelf>());
+    EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::ExhibitGoods));
+}
+
+/// Guide 5 as its steps come: the first on the hall (here a tap anywhere), then the goods cell, then the stall. Guide
+/// 12 has the first two.
+void StartStockingGuide(NewbieGuideType kType = NewbieGuideType::ExhibitGoods) {
+    const std::string third = kType == NewbieGuideType::ExhibitGoods ? "\n3,{0},1,5" : "";
     SetRows<CfgTutorials>(
-        Format("Id,GroupId,GuidanceType,TriggerType\n1,{0},1,5\n2,{0},1,0\n3,{0},1,5", static_cast<int>(kType)));
+        Format("Id,GroupId,GuidanceType,TriggerType\n1,{0},1,5\n2,{0},1,0" + third, static_cast<int>(kType)));
     NewbieGuideManager::Instance()->InitNewbieGuideTable();
     Preferences::SetInt(NameOf(kType), 0);
     NewbieGuideManager::Instance()->Start2DNewbieGuide(kType, {});
@@ -141,6 +162,22 @@ TEST_F(StockingWindow, WithOneGoodsTheGuidePointsAtItAndStocksIt) {
     FollowGuideStep(player);
     EXPECT_EQ(Hall()->GetStallItems(kStall), (StallItemInfo{kConch, 3}));
     EXPECT_FALSE(UITools::GetWindow<UIOnshelf>());
+}
+
+TEST_F(StockingWindow, TheSecondStockingGuideTopsUpAStockedStallWithNoGoodsLost) {
+    const Ref<DataFishMarket> store = GetData<DataFishMarket>();
+    Hall()->AddStallItem(kStall, kConch, Capacity() - 2);
+    store->ReqStoreObjects(kScallop, 3, "测试");
+    store->ReqStoreObjects(kConch, 5, "测试");
+    StartStockingGuide(NewbieGuideType::ExhibitGoodsAgain);
+    FollowGuideStep(player);
+    Open();
+    // The guide points at the second goods: the conches, as the larger scallops come first.
+    FollowGuideStep(player);
+    player.WaitUntil([] { return !UITools::GetWindow<UIOnshelf>(); }, "the stocking");
+    EXPECT_EQ(Hall()->GetStallItems(kStall), (StallItemInfo{kConch, Capacity()}));
+    EXPECT_EQ(store->GetStoreGroupNum(kConchGroup), 3);
+    EXPECT_EQ(store->GetStoreGroupNum(kScallop / 10), 3);
 }
 
 TEST_F(StockingWindow, WithNothingInStoreItSaysSoAndTheStockingGuideEndsWithoutFreeGoods) {

@@ -39,9 +39,9 @@ void AwaitProcedure(Player& player, std::string_view procedure) {
 
 void AwaitHome(Player& player) {
     AwaitProcedure(player, Procedure::kMain);
-    // An announcement may follow another, after its icon has flown.
+    // An announcement may follow another, after its icon has flown. One that a guide covers is left to the guide.
     for (double quiet = 0; quiet < 1.5;) {
-        if (player.IsShown("UIFunctionUnlock/bg")) {
+        if (player.CanTap("UIFunctionUnlock/bg")) {
             player.TapWhenReady("UIFunctionUnlock/bg");
             quiet = 0;
         }

@@ -8,6 +8,7 @@
 #include "hall/ui_exhibition_hall.h"
 #include "platform/preferences.h"
 #include "support/game.h"
+#include "ui/guide/newbie_guide_type.h"
 #include "ui/ui_tools.h"
 
 namespace tide {
@@ -27,13 +28,48 @@ void PrepareMarket() {
 
 void Market(Player& player) {
     StartGame(player);
+    AwaitHome(player);
     player.WaitFor("UIExhibitionHall");
-    player.Wait(6);
+    player.Wait(24);
+}
+
+/// The hall as a new player first sees it: the plot of the first block by the entrance.
+void FirstVisit(Player& player) {
+    StartGame(player);
+    AwaitHome(player);
+    player.WaitFor("UIExhibitionHall");
+    player.Wait(3);
+}
+
+/// A stall picked out, with its buttons.
+void Selected(Player& player) {
+    StartGame(player);
+    AwaitHome(player);
+    player.WaitFor("UIExhibitionHall");
+    player.Wait(1);
+    player.Tap("Booth_2/BoothClick");
+    UITools::GetWindow<UIExhibitionHall>()->ShowExpAnim(player.Find("Booth_3")->Position(), 12);
+    player.Wait(0.4);
+}
+
+/// The guide that builds the first block.
+void UnlockGuide(Player& player) {
+    StartGame(player);
+    AwaitHome(player);
+    player.WaitFor("UIExhibitionHall");
+    player.Wait(2);
+}
+
+void PrepareUnlockGuide() {
+    SaveAtLevel(1003)();
+    Preferences::Remove(NameOf(NewbieGuideType::UnlockBooth));
+    Preferences::Remove(NameOf(NewbieGuideType::ExhibitGoods));
 }
 
 /// The whole floor plan, zoomed out as far as it goes.
 void Overview(Player& player) {
     StartGame(player);
+    AwaitHome(player);
     player.WaitFor("UIExhibitionHall");
     const Ref<UIHallPage> page = UITools::GetWindow<UIExhibitionHall>()->Page();
     page->SetContentGuidePosAndScale(Vec2(0), Vec3(page->Zoom()->ZoomMin()));
@@ -42,6 +78,7 @@ void Overview(Player& player) {
 
 void Build(Player& player) {
     StartGame(player);
+    AwaitHome(player);
     player.WaitFor("UIExhibitionHall");
     UITools::OpenWindow<UIBuild>(1003);
     player.Wait(1);
@@ -49,6 +86,7 @@ void Build(Player& player) {
 
 void LevelUp(Player& player) {
     StartGame(player);
+    AwaitHome(player);
     player.WaitFor("UIExhibitionHall");
     UITools::OpenWindow<UILevelUp>(2);
     player.Wait(1);
@@ -57,7 +95,11 @@ void LevelUp(Player& player) {
 }  // namespace
 
 GALLERY_SHOT("hall", Market, {.prepareSave = PrepareMarket});
+GALLERY_SHOT("hall_selected", Selected, {.prepareSave = PrepareMarket});
+GALLERY_SHOT("hall_guide_unlock", UnlockGuide, {.prepareSave = PrepareUnlockGuide});
+GALLERY_SHOT("hall_first", FirstVisit, {.prepareSave = SaveAtLevel(1003)});
 GALLERY_SHOT("hall_overview", Overview, {.prepareSave = PrepareMarket});
+GALLERY_SHOT("hall_overview_new", Overview, {.prepareSave = SaveAtLevel(1003)});
 GALLERY_SHOT("UIBuild", Build, {.prepareSave = PrepareMarket});
 GALLERY_SHOT("UILevelUp", LevelUp, {.prepareSave = PrepareMarket});
 

@@ -1,13 +1,18 @@
+#include "data/config/market_tables.h"
+#include "data/energy/energy_manager.h"
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
 #include "data/warehouse/data_fish_market.h"
+#include "framework/time/time_util.h"
 #include "gallery/shot.h"
 #include "hall/data_exhibition_hall.h"
 #include "hub/tasks/task_manager.h"
 #include "hub/tasks/ui_task.h"
 #include "market/onshelf/ui_onshelf.h"
+#include "market/shop/data_seatool_shop.h"
 #include "market/warehouse/ui_ware_house.h"
 #include "support/game.h"
+#include "support/tables.h"
 #include "ui/ui_tools.h"
 
 namespace tide {
@@ -41,6 +46,17 @@ void LevelUp(Player& player) {
     player.Wait(0.6);
 }
 
+void EnergyBuff(Player& player) {
+    Home(player);
+    SetRows<CfgShopitem>("Id,ItemName,LogicID,LogicParam,Validity,BuffIntro\n9,能量饮料,1003,2;50,600,体力恢复更快");
+    GetData<DataSeatoolShop>()->dic_seaToolItemInfo[9] = {.objectId = 9,
+                                                          .startEffectTime = TimeUtil::GetNowUnixTimeSeconds()};
+    EnergyManager::Instance()->CostEnergy(4);
+    player.Wait(1.2);
+    player.Tap("UIHome/BuffButton");
+    player.Wait(0.4);
+}
+
 void Settings(Player& player) {
     Home(player);
     player.Tap("UIHome/BtnSetting");
@@ -68,16 +84,25 @@ void Onshelf(Player& player) {
     player.Wait(0.6);
 }
 
+void OnshelfDetail(Player& player) {
+    Onshelf(player);
+    player.Tap("UIOnshelf/BtnCoinAdd");
+    player.Wait(0.3);
+}
+
 }  // namespace
 
 GALLERY_SHOT("UIHome", Home, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UIHome_early", Home, {.prepareSave = SaveAtLevel(1004)});
+GALLERY_SHOT("UIHome_locked", Home, {.prepareSave = SaveAtLevel(2004)});
 GALLERY_SHOT("UITask", Task, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UITask_done", TaskDone, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UIHome_level_up", LevelUp, {.prepareSave = SaveAtLevel(1004)});
+GALLERY_SHOT("UIHome_energy_buff", EnergyBuff, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UISetting", Settings, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UIWareHouse", WareHouse, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UIWareHouse_fruit", WareHouseFruit, {.prepareSave = SaveAtLevel(1004)});
+GALLERY_SHOT("UIOnshelf_detail", OnshelfDetail, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UIOnshelf", Onshelf, {.prepareSave = SaveAtLevel(1004)});
 
 }  // namespace tide

@@ -222,6 +222,7 @@ void UIHallPage::OnCustomerReady(Ref<Node> go) {
     if (paths == boothBezierSplines.end() || paths->second.empty()) {
         // A customer without a path must not hold a place in the market for ever.
         GameLog::Error(fmt::format("摊位{}没有顾客路径", key));
+        model->UINpc = nullptr;
         GiveBack(m_npcModels, model);
         MarketManager::Instance()->RemoveMarketNPC(model);
         return;

@@ -67,6 +67,7 @@ public:
     // What the walkers are, for those that look on.
     const std::vector<Ref<UIExhibitionNPC>>& Customers() const { return npcList; }
     const std::vector<Ref<UIWorkerNPC>>& Workers() const { return workerNPCList; }
+    const std::vector<Ref<UITouristNPC>>& Tourists() const { return touristNPCList; }
     bool HasCustomerPath(int stallId) const { return boothBezierSplines.contains(stallId); }
     bool HasWorkerPath(int blockId) const { return workerNPCPath.contains(blockId); }
     int MuseumPathCount() const { return static_cast<int>(touristNPCPath.size()); }

@@ -23,7 +23,6 @@ public:
                   float initialPosition, Ref<DataExhibitionHall> data);
 
     bool IsDialog() const { return isDialog; }
-    bool IsReachToEnd() const { return UINPCBase::IsReachToEnd(); }
     const std::shared_ptr<MarketNPC>& Model() const { return marketNpc; }
 
     void FocusMe();

@@ -709,6 +709,7 @@ void UIHome::CheckGetNoGetRewards() {
 // Fly-ins.
 
 void UIHome::PlayRewardAnim(std::int64_t price, Ref<Node> born, bool countUp) {
+    if (!IsCreate()) return;
     const Vec3 from = (born ? born : Find("DefaultCoinBornTrans"))->Position();
     PlayCounterFly(price, from, countUp, false);
 }
@@ -718,6 +719,8 @@ void UIHome::PlayDiamondRewardAnim(std::int64_t price, Vec3 born, bool countUp) 
 }
 
 void UIHome::PlayCounterFly(std::int64_t price, Vec3 from, bool countUp, bool diamonds) {
+    // Paid while the layout still loads: the bar shows the total once it is there.
+    if (!IsCreate()) return;
     const Ref<Node> counter = Find(diamonds ? "Diamond" : "Coin");
     const Ref<Node> image = FindIn(*counter, "Image");
     const Ref<Text> text = FindIn<Text>(*counter, diamonds ? "txtDiamond" : "txtCoin");
@@ -743,16 +746,19 @@ void UIHome::PlayCounterFly(std::int64_t price, Vec3 from, bool countUp, bool di
 }
 
 void UIHome::PlayWorkerEXPAnim(int count, int expItemId, Ref<Node> born) {
-    UITools::ShowGetItemAnim(born->Position(), count, expItemId, Find("BtnWorker")->Position());
+    if (!IsCreate()) return;
+    const Vec3 from = (born ? born : Find("DefaultCoinBornTrans"))->Position();
+    UITools::ShowGetItemAnim(from, count, expItemId, Find("BtnWorker")->Position());
 }
 
 void UIHome::PlayGetAwardItem(int itemId, int count) {
+    if (!IsCreate()) return;
     UITools::ShowGetAwardAnim(itemId, count, Find("BtnWareHouse")->Position());
 }
 
 void UIHome::PlayGetAwardItems(std::vector<PackItemInfo> finds) {
     packItemInfos = std::move(finds);
-    if (GetUIElement("BtnWareHouse")) PlayPendingFinds();
+    if (IsCreate()) PlayPendingFinds();
 }
 
 void UIHome::PlayPendingFinds() {
