@@ -32,6 +32,7 @@
 #include "platform/preferences.h"
 #include "support/game.h"
 #include "support/guide.h"
+#include "support/heard.h"
 #include "support/log_watch.h"
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/guide/newbie_guide_sequence.h"
@@ -605,6 +606,52 @@ TEST(HallJourney, AThiefStealsShowsItsMarkerAndIsCaughtByATap) {
     player.Wait(0.5);
     EXPECT_EQ(thief->ThiefResult, EThiefResult::CaughtBySeller);
     EXPECT_FALSE(MarketManager::Instance()->HasAnyThief());
+}
+
+TEST(HallJourney, AFullScreenWindowHidesTheWalkersWithTheHall) {
+    Player player({.prepareSave = Save(1003, 50, kFirstBlockStocked, {NewbieGuideType::GetCash})});
+    ArriveHome(player);
+    player.WaitFor("CountDown", 40);
+    const Ref<Node> head = player.Find("CountDown");
+    UITools::GetWindow<UIExhibitionHall>()->SetVisible(false);
+    player.Wait(0.2);
+    EXPECT_FALSE(player.IsShown(head));
+    UITools::GetWindow<UIExhibitionHall>()->SetVisible(true);
+    player.Wait(0.2);
+    EXPECT_TRUE(player.IsShown(head));
+}
+
+TEST(HallJourney, AHagglerWaitsAtAMannedStallUntilTheBargainIsSettled) {
+    Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
+    ArriveHome(player);
+    GetData<DataWorker>()->ObtainWork(1003);
+    WorkerManager::Instance()->SendWorkerToBlock(1001, 1003, true);
+    const Heard<DataExhibitionHall::MarketNPCEnterDebateEvent> entered;
+    const auto haggler = std::make_shared<MarketNPC>(900, 2, false);
+    haggler->NpcType = MarketNPC::ENPCType::Sell;
+    haggler->ItemNumber = 1;
+    const auto picky = std::make_shared<MarketNPC>(901, 2, false);
+    picky->NpcType = MarketNPC::ENPCType::Picky;
+    picky->ItemNumber = 5;  // The stall holds 2.
+    for (const auto& customer : {haggler, picky})
+        SendMessage(DataExhibitionHall::CreateNPCEvent{.marketNPC = customer});
+    player.WaitUntil([&] { return entered.Count() > 0; }, "the haggler at the stall", 60);
+    EXPECT_EQ(entered.Last().marketnpc, haggler);
+    EXPECT_EQ(haggler->DebateStatus, EDebateStatus::InDebate);
+    const Ref<Node> mark = haggler->UINpc->GetNode().FindDescendant("Debate");
+    EXPECT_TRUE(mark->IsActive());
+    EXPECT_TRUE(mark->FindDescendant("SellDebate")->IsActive());
+    player.Wait(5);
+    EXPECT_EQ(haggler->DebateStatus, EDebateStatus::InDebate) << "a haggler waits for as long as it takes";
+
+    const int bargains = Hall()->DebateNpcNumber;
+    haggler->DebateStatus = EDebateStatus::Success;
+    player.Wait(0.5);
+    EXPECT_FALSE(mark->IsActive());
+    EXPECT_EQ(Hall()->DebateNpcNumber, bargains + 1);
+    player.WaitUntil([&] { return picky->IsTargetStallTriggered(2); }, "the picky customer at the stall", 60);
+    EXPECT_NE(picky->DebateStatus, EDebateStatus::InDebate) << "too few goods for a picky customer";
+    EXPECT_EQ(Hall()->GetStallItems(2)->ItemNum, 2) << "the bargaining window makes the sale, not the walker";
 }
 
 TEST(HallJourney, TheCoinCounterEndsOnTheExactTotalPastThirtyTwoBits) {
