@@ -2,6 +2,8 @@
 #include "data/save/data_manager.h"
 #include "gallery/shot.h"
 #include "support/game.h"
+#include "workers/data_worker.h"
+#include "workers/detail/ui_worker_detail.h"
 #include "workers/hire/ui_hire_result.h"
 
 namespace tide {
@@ -36,8 +38,65 @@ void WorkerAwardAgain(Player& player) {
     player.Wait(0.8);
 }
 
+void Staff() {
+    const Ref<DataWorker> workers = GetData<DataWorker>();
+    for (const int id : {1001, 1007, 1012, 1015, 1017}) workers->ObtainWork(id);
+    workers->AddWorkerExp(1007, 90);
+    const Ref<DataPlayer> me = GetData<DataPlayer>();
+    me->AddItem(3004, 10);
+    me->AddItem(3002, 6);
+    me->AddItem(2001, 12);
+    me->AddItem(2002, 3);
+}
+
+void WorkerList(Player& player) {
+    AwaitHome(player);
+    Staff();
+    player.Tap("UIHome/BtnWorker");
+    player.Wait(0.6);
+}
+
+void WorkerListLogistics(Player& player) {
+    WorkerList(player);
+    player.Tap("UIWorkerList/BtnLogistics");
+    player.Wait(0.3);
+}
+
+void WorkerDetail(Player& player) {
+    AwaitHome(player);
+    Staff();
+    UIWorkerDetail::Open(1007, {1004, 1007, 1012}, 1);
+    player.Wait(0.8);
+}
+
+void WorkerDetailSkill(Player& player) {
+    WorkerDetail(player);
+    player.Tap("UIWorkerDetail/BtnSkill");
+    player.Wait(0.3);
+}
+
+void WorkerDetailNotOwned(Player& player) {
+    AwaitHome(player);
+    Staff();
+    UIWorkerDetail::Open(1004);
+    player.Wait(0.8);
+}
+
+void WorkerDetailGuard(Player& player) {
+    AwaitHome(player);
+    Staff();
+    UIWorkerDetail::Open(1015);
+    player.Wait(0.8);
+}
+
 }  // namespace
 
+GALLERY_SHOT("UIWorkerList", WorkerList, {.prepareSave = SaveAtLevel(3006)});
+GALLERY_SHOT("UIWorkerList_logistics", WorkerListLogistics, {.prepareSave = SaveAtLevel(3006)});
+GALLERY_SHOT("UIWorkerDetail", WorkerDetail, {.prepareSave = SaveAtLevel(3006)});
+GALLERY_SHOT("UIWorkerDetail_skill", WorkerDetailSkill, {.prepareSave = SaveAtLevel(3006)});
+GALLERY_SHOT("UIWorkerDetail_not_owned", WorkerDetailNotOwned, {.prepareSave = SaveAtLevel(3006)});
+GALLERY_SHOT("UIWorkerDetail_guard", WorkerDetailGuard, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UIHire", Hire, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UIHireResult", HireCards, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UIWorkerAward", WorkerAward, {.prepareSave = SaveAtLevel(3006)});
