@@ -1,10 +1,14 @@
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
 #include "gallery/shot.h"
+#include "platform/preferences.h"
 #include "support/game.h"
+#include "ui/ui_tools.h"
 #include "workers/data_worker.h"
 #include "workers/detail/ui_worker_detail.h"
 #include "workers/hire/ui_hire_result.h"
+#include "workers/send/ui_send_worker_list.h"
+#include "workers/worker_manager.h"
 
 namespace tide {
 namespace {
@@ -89,8 +93,41 @@ void WorkerDetailGuard(Player& player) {
     player.Wait(0.8);
 }
 
+std::function<void()> HallWithFirstBlock() {
+    return [] {
+        SaveAtLevel(3006)();
+        Preferences::SetString("STORAGE_DATA_ExhibitionHall",
+                               R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1}})");
+    };
+}
+
+void ArrangeInHall(Player& player) {
+    AwaitHome(player);
+    player.Wait(1);
+    Staff();
+    UIWorkerDetail::Open(1007);
+    player.Wait(0.6);
+    player.Tap("UIWorkerDetail/BtnArrange");
+    player.Wait(1);
+}
+
+void SendList(Player& player) {
+    ArrangeInHall(player);
+    UITools::OpenWindow<UISendWorkerList>(1001);
+    player.Wait(0.6);
+}
+
+void Posted(Player& player) {
+    ArrangeInHall(player);
+    WorkerManager::Instance()->SendWorkerToBlock(1001, 1007, true);
+    player.Wait(1.5);
+}
+
 }  // namespace
 
+GALLERY_SHOT("hall_arrange", ArrangeInHall, {.prepareSave = HallWithFirstBlock()});
+GALLERY_SHOT("UISendWorkerList", SendList, {.prepareSave = HallWithFirstBlock()});
+GALLERY_SHOT("hall_posted", Posted, {.prepareSave = HallWithFirstBlock()});
 GALLERY_SHOT("UIWorkerList", WorkerList, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UIWorkerList_logistics", WorkerListLogistics, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UIWorkerDetail", WorkerDetail, {.prepareSave = SaveAtLevel(3006)});
