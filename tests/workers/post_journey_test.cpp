@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "data/player/data_player.h"
 #include "data/save/data_manager.h"
+#include "hall/data_exhibition_hall.h"
 #include "hall/page/ui_hall_page.h"
 #include "hall/ui_exhibition_hall.h"
 #include "hall/walkers/ui_worker_npc.h"
@@ -20,6 +22,7 @@ constexpr int kAluo = 1001;
 constexpr int kQiaogu = 1007;
 constexpr int kTiezhu = 1015;
 constexpr int kFirstBlock = 1001;
+constexpr int kWangshen = 1017;
 
 std::function<void()> HallWithFirstBlock() {
     return [] {
@@ -125,6 +128,27 @@ TEST_F(PostJourney, ABusyWorkerIsListedLastAndRefused) {
     player.Wait(0.2);
     EXPECT_TRUE(player.Sees("该员工已经在忙了，拒绝996!"));
     EXPECT_FALSE(WorkerManager::Instance()->GetWorkerByBlockID(kFirstBlock));
+}
+
+TEST(StaffJourney, APostedCleanerWalksItsPathAndCollectsAStallsPile) {
+    const auto prepare = [] {
+        SaveAtLevel(3006)();
+        Preferences::SetString("STORAGE_DATA_ExhibitionHall",
+                               R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
+                               R"("stallCoins":{"2":40},"stallCoinCount":{"2":1}})");
+    };
+    Player player({.prepareSave = prepare});
+    AwaitHome(player);
+    player.WaitFor("UIExhibitionHall");
+    const Ref<DataPlayer> me = GetData<DataPlayer>();
+    const std::int64_t coins = me->Coins;
+    GetData<DataWorker>()->ObtainWork(kWangshen);
+    WorkerManager::Instance()->SendWorkerToBlock(WorkerBlock::kCleaner, kWangshen, true);
+    player.WaitUntil([] { return bool(FigureAt(WorkerBlock::kCleaner)); }, "the cleaner's figure");
+    const Vec3 start = FigureAt(WorkerBlock::kCleaner)->GetNode().Position();
+    player.WaitUntil([] { return GetData<DataExhibitionHall>()->GetStallCoin(2) == 0; }, "the pile collected", 120);
+    EXPECT_EQ(me->Coins, coins + 40);
+    EXPECT_NE(FigureAt(WorkerBlock::kCleaner)->GetNode().Position(), start);
 }
 
 }  // namespace
