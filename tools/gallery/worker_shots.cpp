@@ -6,8 +6,11 @@
 #include "ui/ui_tools.h"
 #include "workers/data_worker.h"
 #include "workers/detail/ui_worker_detail.h"
+#include "workers/gather/auto_gather_manager.h"
+#include "workers/gather/ui_auto_gather_ad_award.h"
 #include "workers/hire/ui_hire_result.h"
 #include "workers/send/ui_send_worker_list.h"
+#include "workers/worker.h"
 #include "workers/worker_manager.h"
 
 namespace tide {
@@ -123,8 +126,67 @@ void Posted(Player& player) {
     player.Wait(1.5);
 }
 
+void Gathering() {
+    Staff();
+    WorkerManager::Instance()->SendWorkerToBlock(WorkerBlock::kGatherBase + 1, 1007, false);
+    AutoGatherManager::Instance()->StartAutoGather(1, 0, 1007);
+}
+
+void AutoGather(Player& player) {
+    AwaitHome(player);
+    Gathering();
+    player.Wait(2);
+    player.Tap("UIAutoGatherBottom/Queue");
+    player.Wait(0.8);
+}
+
+void AutoGatherGoods(Player& player) {
+    AwaitHome(player);
+    Gathering();
+    player.MoveClock(TimeSpan::FromMinutes(40));
+    player.Wait(2);
+    player.Tap("UIAutoGatherBottom/Queue");
+    player.Wait(0.8);
+    player.Tap("UIAutoGather/ShowGoods1");
+    player.Wait(0.5);
+}
+
+void AutoGatherWorkers(Player& player) {
+    AwaitHome(player);
+    Gathering();
+    GetData<DataWorker>()->AddWorkerEnergy(1001, -60);
+    player.Tap("UIAutoGatherBottom/Queue");
+    player.Wait(0.8);
+    player.Tap("UIAutoGather/Select2");
+    player.Wait(0.8);
+}
+
+void AutoGatherChapters(Player& player) {
+    AutoGatherWorkers(player);
+    player.Tap("UIAutoGatherWorkerList/CellSendWorker 1/GSend");
+    player.Wait(0.8);
+}
+
+void AutoGatherOffer(Player& player) {
+    AwaitHome(player);
+    UIAutoGatherAdAward::Open({.itemId = 1008014, .itemNum = 3, .chapterId = 1, .awardCount = 4, .workId = 1007});
+    player.Wait(0.8);
+}
+
+void GatherStrip(Player& player) {
+    AwaitHome(player);
+    Gathering();
+    player.Wait(2);
+}
+
 }  // namespace
 
+GALLERY_SHOT("UIAutoGatherBottom", GatherStrip, {.prepareSave = SaveAtLevel(3006)});
+GALLERY_SHOT("UIAutoGather", AutoGather, {.prepareSave = SaveAtLevel(3006)});
+GALLERY_SHOT("UIAutoGather_goods", AutoGatherGoods, {.prepareSave = SaveAtLevel(3006)});
+GALLERY_SHOT("UIAutoGatherWorkerList", AutoGatherWorkers, {.prepareSave = SaveAtLevel(3006)});
+GALLERY_SHOT("UIAutoGatherSelect", AutoGatherChapters, {.prepareSave = SaveAtLevel(3006)});
+GALLERY_SHOT("UIAutoGatherAdAward", AutoGatherOffer, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("hall_arrange", ArrangeInHall, {.prepareSave = HallWithFirstBlock()});
 GALLERY_SHOT("UISendWorkerList", SendList, {.prepareSave = HallWithFirstBlock()});
 GALLERY_SHOT("hall_posted", Posted, {.prepareSave = HallWithFirstBlock()});
