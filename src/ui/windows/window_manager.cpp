@@ -24,8 +24,6 @@ void WindowManager::OnGUI() {
 }
 
 Ref<UIWindow> WindowManager::OpenWindow(const WindowClass& windowClass, std::string_view location, std::any userData) {
-    // Without a root there is no canvas to show a window on, as when only the rules run.
-    if (!m_root) return nullptr;
     const Callback<UIWindow&> prepare = Bind(this, &WindowManager::OnWindowPrepare);
     if (const Ref<UIWindow> open = GetWindow(windowClass.name)) {
         Push(Pop(*open)).TryInvoke(prepare, std::move(userData));

@@ -7,12 +7,15 @@
 #include "publisher/analytics/marlow_sdk_utils_reporter_common.h"
 #include "publisher/sdk/sdk_manager.h"
 #include "ui/ui_tools.h"
+#include "ui/windows/window_manager.h"
 
 namespace tide {
 
 TIDE_WINDOW(UIAutoGatherAdAward);
 
 void UIAutoGatherAdAward::Open(const Offer& offer) {
+    // With no interface at all, as when only the rules run, the offer lapses; the run has marked it made.
+    if (!WindowManager::Instance()->Root()) return;
     UITools::OpenWindow<UIAutoGatherAdAward>(offer);
 }
 

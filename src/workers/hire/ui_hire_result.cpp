@@ -14,6 +14,7 @@
 #include "ui/ui_tools.h"
 #include "ui/widgets/late_sprite.h"
 #include "ui/widgets/ui_sprite.h"
+#include "ui/windows/window_manager.h"
 #include "workers/worker.h"
 
 namespace tide {
@@ -75,6 +76,8 @@ void LotteryAward::SetData(const LotteryResult& result) {
 }
 
 void UIHireResult::Open(const std::vector<LotteryResult>& results) {
+    // With no interface at all, as when only the rules run, there is nowhere to show the cards; the draw has paid out.
+    if (!WindowManager::Instance()->Root()) return;
     UITools::OpenWindow<UIHireResult>(results);
 }
 
