@@ -257,16 +257,13 @@ TEST(HomeGuides, TheWorkerGuideGivesAnExperienceBookOnlyToWhoHasNone) {
 
 TEST(HomeGuides, AtTheSecondLevelEveryVisitPointsAtTheChapterList) {
     Player player({.prepareSave = SaveAtLevel(1002)});
-    AwaitHome(player);
-    SetRows<CfgTutorials>(Format("Id,GroupId,GuidanceType,TriggerType\n1,{0},1,0\n2,{0},1,0",
-                                 static_cast<int>(NewbieGuideType::GoToLevel)));
-    NewbieGuideManager::Instance()->InitNewbieGuideTable();
+    AwaitProcedure(player, Procedure::kMain);
     for (int visit = 0; visit < 2; ++visit) {
-        UITools::OpenWindow<UIHome>();
-        EXPECT_EQ(FollowGuideStep(player), 1);
+        if (visit > 0) UITools::OpenWindow<UIHome>();
+        EXPECT_EQ(FollowGuideStep(player), 201);
         player.WaitFor("UISelectChapter");
         // The level list points at the level.
-        EXPECT_EQ(AwaitGuideStep(player), 2);
+        EXPECT_EQ(AwaitGuideStep(player), 202);
         NewbieGuideManager::Instance()->StopNowNewbieGuide();
         UITools::CloseWindow("UISelectChapter");
         player.Wait(0.3);

@@ -78,8 +78,11 @@ TEST(FirstLevels, TheSecondLevelsGuideCutsTapsClimbsAndTapsTwice) {
         SaveAtLevel(1002)();
         Preferences::SetInt(NameOf(NewbieGuideType::SecondLevel), 0);
     }});
-    StartGame(player);
-    EnterFromHome(player, 1002);
+    AwaitProcedure(player, Procedure::kMain);
+    // The home's guide leads through the chapter list into the level.
+    EXPECT_EQ(FollowGuideStep(player), 201);
+    EXPECT_EQ(FollowGuideStep(player), 202);
+    AwaitProcedure(player, Procedure::kTown);
     for (const int step : {10301, 10302, 10303, 10304, 10305}) EXPECT_EQ(FollowGuideStep(player), step);
     AwaitProcedure(player, Procedure::kPack);
     EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::SecondLevel));

@@ -68,11 +68,12 @@ TEST(HudGuides, TheSecondLevelsGuideLeadsUpARoomAndTapsWhatIsThere) {
         SaveAtLevel(1002)();
         Preferences::SetInt(NameOf(NewbieGuideType::SecondLevel), 0);
     }});
-    StartGame(player);
+    AwaitProcedure(player, Procedure::kMain);
     const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
     const Heard<BattleEvent::UI2BattleGridChange> moves;
-    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(1002);
-    FsmManager::Instance()->Transition(Procedure::kTown);
+    // The home's guide leads through the chapter list into the level.
+    EXPECT_EQ(FollowGuideStep(player), 201);
+    EXPECT_EQ(FollowGuideStep(player), 202);
     AwaitProcedure(player, Procedure::kTown);
 
     EXPECT_EQ(FollowGuideStep(player), 10301);

@@ -10,6 +10,7 @@
 #include "hall/data_exhibition_hall.h"
 #include "support/game.h"
 #include "support/heard.h"
+#include "ui/guide/newbie_guide_manager.h"
 #include "ui/tips/ui_icon_fly.h"
 #include "ui/ui_tools.h"
 #include "ui/unlocks/ui_function_unlock.h"
@@ -43,6 +44,9 @@ std::string AwaitAnnouncement(Player& player) {
 TEST(FunctionUnlock, AnEntryIsHiddenThenLockedThenAnnouncedOnceAndOpen) {
     Player player({.prepareSave = SaveAtLevel(1002)});
     StartGame(player);
+    // At this level the home points at the chapter list, which is not what this is about.
+    player.WaitUntil([] { return NewbieGuideManager::Instance()->IsDoingGuide(); }, "the chapter guide");
+    NewbieGuideManager::Instance()->StopNowNewbieGuide();
     const Ref<Node> entry = AddEntry(UnlockType::Task, 0);
     int opened = 0;
     entry->Get<UIUnlockEntry>()->OnClicked.Add([&] { ++opened; });

@@ -36,7 +36,7 @@ protected:
     static Ref<DataPlayer> Record() { return GetData<DataPlayer>(); }
 
     Texts ran;
-    Player player{{.prepareSave = SaveAtLevel(1002)}};
+    Player player{{.prepareSave = SaveAtLevel(1003)}};
 };
 
 }  // namespace tide
