@@ -20,6 +20,7 @@
 #include "hall/data_exhibition_hall.h"
 #include "hall/page/ui_hall_page.h"
 #include "hall/ui_exhibition_hall.h"
+#include "hub/home/ui_home.h"
 #include "market/customers/market_manager.h"
 #include "platform/clock.h"
 #include "platform/date_time.h"
@@ -46,6 +47,10 @@ float Now() {
 
 bool IsDone(NewbieGuideType type) {
     return NewbieGuideManager::Instance()->IsDoneGuide(type);
+}
+
+void RefreshHomeDebateButton() {
+    if (const Ref<UIHome> home = UITools::GetWindow<UIHome>()) home->RefreshDebateButton();
 }
 
 Ref<Worker> WorkerAt(int stall) {
@@ -244,6 +249,7 @@ Routine UIExhibitionNPC::HandleDebateIdle() {
     const bool sell = marketNpc->NpcType == MarketNPC::ENPCType::Sell;
     if (SellDebateImage) SellDebateImage->SetActive(sell);
     if (NonSellDebateImage) NonSellDebateImage->SetActive(!sell);
+    RefreshHomeDebateButton();
     SendMessage(DataExhibitionHall::MarketNPCEnterDebateEvent{.marketnpc = marketNpc});
     while (marketNpc->DebateStatus == EDebateStatus::InDebate) co_await NextFrame();
     if (marketNpc->DebateStatus == EDebateStatus::Failed) {
@@ -255,7 +261,7 @@ Routine UIExhibitionNPC::HandleDebateIdle() {
         dataExhibition->AddDebateNpc(1);
     }
     if (DebatePanel) DebatePanel->SetActive(false);
-    SendMessage(DataExhibitionHall::MarketNPCDebateStateChangeEvent{});
+    RefreshHomeDebateButton();
 }
 
 void UIExhibitionNPC::ShowBubble(BubbleType bubbleType) {
