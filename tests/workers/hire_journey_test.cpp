@@ -6,6 +6,7 @@
 #include "engine/text/text.h"
 #include "platform/format.h"
 #include "support/game.h"
+#include "support/heard.h"
 #include "support/tables.h"
 #include "workers/data_worker.h"
 #include "workers/hire/data_hire.h"
@@ -99,6 +100,35 @@ TEST_F(HireJourney, AWorkerCardWaitsForItsPresentationAndADrawnAgainWorkerIsDeco
     EXPECT_FALSE(player.IsShown("UIHireResult"));
     EXPECT_TRUE(player.CanTap("UIHire/BtnClose"));
     EXPECT_EQ(GetData<DataPlayer>()->GetItem(3001), 8);
+}
+
+TEST_F(HireJourney, PaidDrawsCountDownToTheGuaranteedCardAndTheCountsSurviveARestart) {
+    GetData<DataPlayer>()->AddDiamond(1000, "测试");
+    OpenHire();
+    const auto drawWith = [this](const char* button) {
+        player.Tap(Format("UIHire/{0}", button));
+        player.Wait(button == std::string("BtnADHire") ? 4 : 0.3);  // The stand-in's video card.
+        WatchCards();
+        player.Tap("UIHireResult/BtnClose");
+        player.Wait(0.4);
+    };
+    drawWith("BtnADHire");
+    EXPECT_EQ(player.TextOf("UIHire/TxtRemainCount"), "9");
+    for (int draw = 0; draw < 8; ++draw) drawWith("BtnCostHire");
+    EXPECT_EQ(player.TextOf("UIHire/TxtRemainCount"), "1") << "the next paid draw is the guaranteed one";
+    EXPECT_EQ(GetData<DataPlayer>()->Diamond, 1000 - 8 * 30);
+    const Heard<DataHire::LotteryResultEvent> draws;
+    drawWith("BtnCostHire");
+    EXPECT_EQ(player.TextOf("UIHire/TxtRemainCount"), "10");
+    ASSERT_EQ(draws.Count(), 1);
+    EXPECT_GT(draws.Last().Results.back().cfgLotteryTable->FloorsWeights, 0) << "its last card is a guaranteed one";
+
+    player.Restart(TimeSpan::FromMinutes(1));
+    AwaitHome(player);
+    EXPECT_EQ(GetData<DataHire>()->TotalADAndDiamondLotteryCount, 10);
+    OpenHire();
+    EXPECT_EQ(player.TextOf("UIHire/TxtRemainCount"), "10");
+    EXPECT_EQ(player.TextOf("UIHire/TxtADRemain").substr(0, 3), "00:") << "the video draw is still cooling down";
 }
 
 TEST_F(HireJourney, WithoutAGuaranteedDrawTheRemainingCountIsEmpty) {
