@@ -6,6 +6,7 @@
 #include "hall/page/ui_hall_page.h"
 #include "hall/ui_exhibition_hall.h"
 #include "hall/walkers/ui_worker_npc.h"
+#include "platform/display.h"
 #include "platform/format.h"
 #include "platform/preferences.h"
 #include "support/game.h"
@@ -149,6 +150,25 @@ TEST(StaffJourney, APostedCleanerWalksItsPathAndCollectsAStallsPile) {
     player.WaitUntil([] { return GetData<DataExhibitionHall>()->GetStallCoin(2) == 0; }, "the pile collected", 120);
     EXPECT_EQ(me->Coins, coins + 40);
     EXPECT_NE(FigureAt(WorkerBlock::kCleaner)->GetNode().Position(), start);
+}
+
+TEST_F(PostJourney, TappingAFigureOpensItsPanelAndTheFloorClosesIt) {
+    GetData<DataWorker>()->ObtainWork(kWangshen);
+    WorkerManager::Instance()->SendWorkerToBlock(WorkerBlock::kCleaner, kWangshen, true);
+    player.WaitUntil([] { return bool(FigureAt(WorkerBlock::kCleaner)); }, "the cleaner's figure");
+    UITools::GetWindow<UIExhibitionHall>()->FocusBlock(WorkerBlock::kCleaner);
+    player.Wait(0.5);
+    player.Tap(Vec2(Display::Size()) * Vec2(0.5f, 0.25f));  // The bare floor below the post.
+    EXPECT_FALSE(player.IsShown("Block_-1002/UISend"));
+
+    player.Tap(Ref<Node>(FigureAt(WorkerBlock::kCleaner)->GetNode().FindChild("BtnReplace")));
+    EXPECT_TRUE(player.IsShown("Block_-1002/UISend"));
+    EXPECT_EQ(player.TextOf("Block_-1002/SendName"), "王婶");
+    player.Tap("Block_-1002/SendButton");
+    player.Wait(0.3);
+    EXPECT_FALSE(WorkerManager::Instance()->GetWorkerByBlockID(WorkerBlock::kCleaner)) << "taken off";
+    player.Tap(Vec2(Display::Size()) * Vec2(0.5f, 0.25f));
+    EXPECT_FALSE(player.IsShown("Block_-1002/UISend"));
 }
 
 }  // namespace
