@@ -167,6 +167,8 @@ TEST_F(PostJourney, TappingAFigureOpensItsPanelAndTheFloorClosesIt) {
     player.Tap("Block_-1002/SendButton");
     player.Wait(0.3);
     EXPECT_FALSE(WorkerManager::Instance()->GetWorkerByBlockID(WorkerBlock::kCleaner)) << "taken off";
+    const Ref<UIWorkerNPC> left = FigureAt(WorkerBlock::kCleaner);
+    EXPECT_TRUE(!left || !left->GetNode().IsActiveInTree()) << "and its figure is gone";
     player.Tap(Vec2(Display::Size()) * Vec2(0.5f, 0.25f));
     EXPECT_FALSE(player.IsShown("Block_-1002/UISend"));
 }
