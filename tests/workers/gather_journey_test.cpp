@@ -132,6 +132,25 @@ TEST_F(GatherJourney, VideosSkipAndFinishARunAndThenTheSlotCoolsDown) {
     EXPECT_TRUE(player.Sees("功能冷却中，需等待00时29分"));
 }
 
+TEST_F(GatherJourney, TheExtraItemIsTakenByVideoOrDeclined) {
+    const int stored = GetData<DataFishMarket>()->GetStoreItemNum(1008014);
+    UIAutoGatherAdAward::Open({.itemId = 1008014, .itemNum = 3, .chapterId = 1, .awardCount = 4, .workId = kQiaogu});
+    player.WaitFor("UIAutoGatherAdAward/SecondBtn");
+    player.Wait(0.5);
+    player.Tap("UIAutoGatherAdAward/SecondBtn");
+    player.Wait(4);  // The stand-in's video card.
+    EXPECT_FALSE(player.IsShown("UIAutoGatherAdAward"));
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreItemNum(1008014), stored + 3);
+
+    UIAutoGatherAdAward::Open({.itemId = 1008014, .itemNum = 3, .chapterId = 1, .awardCount = 4, .workId = kQiaogu});
+    player.WaitFor("UIAutoGatherAdAward/FirstBtn");
+    player.Wait(0.5);
+    player.Tap("UIAutoGatherAdAward/FirstBtn");
+    player.Wait(0.3);
+    EXPECT_FALSE(player.IsShown("UIAutoGatherAdAward"));
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreItemNum(1008014), stored + 3);
+}
+
 TEST(GatherOfferTest, TheOfferNamesTheTotalPriceOfTheExtraItem) {
     StartRules([] { SetRows<CfgObject>("Id,Name,Price\n7,松茸,12"); });
     EXPECT_EQ(UIAutoGatherAdAward::OfferText({.itemId = 7, .itemNum = 3}),
