@@ -52,6 +52,8 @@ TEST_F(RosterJourney, HoldingAnItemLevelsAPeddlerAndItsSkillIsRaisedWithFragment
     GetData<DataWorker>()->ObtainWork(kTaozi);
     Me()->AddItem(kApprenticeNotes, 3);
     Me()->AddItem(kTaoziFragment, 5);
+    player.Wait(0.5);
+    EXPECT_TRUE(player.IsShown("UIHome/TfLevelUp"));
     OpenRoster();
     EXPECT_TRUE(player.IsShown("UIWorkerList/TfPeddlerLevelUp"));
     player.Tap("UIWorkerList/Cell 0 to 2/Click1");
@@ -83,6 +85,7 @@ TEST_F(RosterJourney, HoldingAnItemLevelsAPeddlerAndItsSkillIsRaisedWithFragment
     player.Tap("UIWorkerDetail/BtnClose");
     player.Wait(0.3);
     EXPECT_FALSE(player.IsShown("UIWorkerList/TfPeddlerLevelUp"));
+    EXPECT_FALSE(player.IsShown("UIHome/TfLevelUp"));
 }
 
 TEST_F(RosterJourney, TheArrowsStepThroughTheTab) {
