@@ -7,6 +7,7 @@
 
 #include "engine/core/guard.h"
 #include "framework/console/console_gui.h"
+#include "framework/util/game_log.h"
 
 namespace tide {
 
@@ -24,6 +25,11 @@ void WindowManager::OnGUI() {
 }
 
 Ref<UIWindow> WindowManager::OpenWindow(const WindowClass& windowClass, std::string_view location, std::any userData) {
+    // Without a root nothing can show, as in the fixture of the rules: the window is not made.
+    if (!m_root) {
+        GameLog::Warning(fmt::format("No UI root to open {} on", windowClass.name));
+        return nullptr;
+    }
     const Callback<UIWindow&> prepare = Bind(this, &WindowManager::OnWindowPrepare);
     if (const Ref<UIWindow> open = GetWindow(windowClass.name)) {
         Push(Pop(*open)).TryInvoke(prepare, std::move(userData));
