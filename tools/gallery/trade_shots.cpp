@@ -1,13 +1,17 @@
 #include <memory>
+#include <vector>
 
 #include "data/save/data_manager.h"
 #include "gallery/shot.h"
 #include "hall/data_exhibition_hall.h"
+#include "hall/page/ui_hall_page.h"
 #include "hall/thief/ui_thief_caught.h"
 #include "hall/thief/ui_thief_tips.h"
+#include "hall/ui_exhibition_hall.h"
 #include "market/customers/market_npc.h"
 #include "platform/preferences.h"
 #include "support/game.h"
+#include "support/guide.h"
 #include "ui/ui_tools.h"
 #include "workers/data_worker.h"
 #include "workers/worker_manager.h"
@@ -98,8 +102,40 @@ void ThiefBanners(Player& player) {
     player.Wait(1);
 }
 
+/// Orders open, with an order for conches and two of them in the warehouse.
+void PrepareOrders() {
+    PrepareStocked();
+    SaveAtLevel(2006)();
+    MarkAllGuidesDone();
+    Preferences::SetString("STORAGE_DATA_PLAYER", R"({"Coins":2400,"Exp":800})");
+    Preferences::SetString("STORAGE_DATA_Order",
+                           R"({"orderTasks":[{"orderGID":0,"TaskId":1006},{"orderGID":1,"TaskId":2003},null],)"
+                           R"("orderGID":2,"lastCreateOrderTimeStamp":0,"orderLimitNum":2})");
+}
+
+void Orders(Player& player) {
+    AtHome(player);
+    UITools::GetWindow<UIExhibitionHall>()->Page()->SetContentGuidePosAndScale(Vec2(343, 490), Vec3(1));
+    player.Wait(40);
+}
+
+void Order(Player& player) {
+    AtHome(player);
+    UITools::OpenWindow("UIOrder", 0);
+    player.Wait(1);
+}
+
+void OrderLock(Player& player) {
+    AtHome(player);
+    UITools::OpenWindow("UIOrderlock", std::vector<int>{2006, 3002});
+    player.Wait(1);
+}
+
 }  // namespace
 
+GALLERY_SHOT("hall_orders", Orders, {.prepareSave = PrepareOrders});
+GALLERY_SHOT("UIOrder", Order, {.prepareSave = PrepareOrders});
+GALLERY_SHOT("UIOrderlock", OrderLock, {.prepareSave = PrepareOrders});
 GALLERY_SHOT("UIThiefCaught", ThiefCaught, {.prepareSave = PrepareStocked});
 GALLERY_SHOT("UIThiefCaughtByCop_nothing", ThiefCaughtByCop, {.prepareSave = PrepareStocked});
 GALLERY_SHOT("UIThiefTips", ThiefBanners, {.prepareSave = PrepareStocked});
