@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "data/save/data_manager.h"
+#include "framework/events/event_manager.h"
 #include "gallery/shot.h"
 #include "hall/data_exhibition_hall.h"
 #include "hall/page/ui_hall_page.h"
@@ -9,6 +10,8 @@
 #include "hall/thief/ui_thief_tips.h"
 #include "hall/ui_exhibition_hall.h"
 #include "market/customers/market_npc.h"
+#include "market/shop/data_seatool_shop.h"
+#include "market/shop/ui_seatool_shop.h"
 #include "platform/preferences.h"
 #include "support/game.h"
 #include "support/guide.h"
@@ -131,8 +134,42 @@ void OrderLock(Player& player) {
     player.Wait(1);
 }
 
+/// The collection book at level 3.
+void PrepareShop() {
+    PrepareStocked();
+    Preferences::SetString("STORAGE_DATA_COLLECTION", R"({"collectionLevel":3})");
+}
+
+void Shop(Player& player) {
+    AtHome(player);
+    UITools::OpenWindow<UISeatoolShop>();
+    player.Wait(1);
+}
+
+/// The lamp bought a minute ago, and the compass, which the book does not yet allow, picked out.
+void ShopInForce(Player& player) {
+    AtHome(player);
+    UITools::OpenWindow<UISeatoolShop>();
+    player.Wait(0.5);
+    GetData<DataSeatoolShop>()->Buy(2);
+    player.Wait(60);
+    SendMessage(SeaToolShopEvent::OnClickItem{.objectID = 2});
+    player.Wait(1);
+}
+
+void ShopLocked(Player& player) {
+    AtHome(player);
+    UITools::OpenWindow<UISeatoolShop>();
+    player.Wait(0.5);
+    SendMessage(SeaToolShopEvent::OnClickItem{.objectID = 4});
+    player.Wait(1);
+}
+
 }  // namespace
 
+GALLERY_SHOT("UISeatoolShop", Shop, {.prepareSave = PrepareStocked});
+GALLERY_SHOT("UISeatoolShop_in_force", ShopInForce, {.prepareSave = PrepareShop});
+GALLERY_SHOT("UISeatoolShop_locked", ShopLocked, {.prepareSave = PrepareStocked});
 GALLERY_SHOT("hall_orders", Orders, {.prepareSave = PrepareOrders});
 GALLERY_SHOT("UIOrder", Order, {.prepareSave = PrepareOrders});
 GALLERY_SHOT("UIOrderlock", OrderLock, {.prepareSave = PrepareOrders});

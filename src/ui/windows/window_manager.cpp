@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/guard.h"
+#include "framework/assets/resource_manager.h"
 #include "framework/console/console_gui.h"
+#include "framework/module/orvex_engine.h"
 #include "framework/util/game_log.h"
 
 namespace tide {
@@ -25,9 +27,9 @@ void WindowManager::OnGUI() {
 }
 
 Ref<UIWindow> WindowManager::OpenWindow(const WindowClass& windowClass, std::string_view location, std::any userData) {
-    // Without a root nothing can show, as in the fixture of the rules: the window is not made.
-    if (!m_root) {
-        GameLog::Warning(fmt::format("No UI root to open {} on", windowClass.name));
+    // Without assets no layout can ever load, as in the fixture of the rules: the window is not made.
+    if (!OrvexEngine::Contains(typeid(ResourceManager))) {
+        GameLog::Warning(fmt::format("No assets to open {} with", windowClass.name));
         return nullptr;
     }
     const Callback<UIWindow&> prepare = Bind(this, &WindowManager::OnWindowPrepare);
