@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/config/constant_table.h"
 #include "data/config/level_tables.h"
 #include "data/config/market_tables.h"
 #include "data/levels/data_level.h"
@@ -20,6 +21,8 @@
 #include "support/guide.h"
 #include "support/player.h"
 #include "support/videos.h"
+#include "ui/guide/newbie_guide_manager.h"
+#include "ui/guide/newbie_guide_type.h"
 #include "ui/ui_tools.h"
 #include "ui/widgets/ui_sprite.h"
 
@@ -109,6 +112,21 @@ TEST(OrderJourney, AnOrderIsSoughtSwappedKeptThroughARestartAndDelivered) {
     const std::shared_ptr<OrderNPC> customer = walker->Model();
     player.WaitUntil([&] { return std::ranges::count(OrderManager::Instance()->GetOrderNPCs(), customer) == 0; },
                      "the customer gone", 60);
+}
+
+TEST(OrderJourney, TheFirstOrderIsTheGuidesAndItsGuideOpensIt) {
+    Player player({.prepareSave = [] {
+        Save()();
+        Preferences::Remove(NameOf(NewbieGuideType::Order));
+    }});
+    AwaitHome(player);
+    FollowGuide(player, NewbieGuideType::Order);
+    player.WaitFor("UIOrder");
+    EXPECT_EQ(Slot0().TaskId, Constants().FirstOrderId);
+    EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::Order));
+    player.Tap("UIOrder/BtnClose");
+    player.Wait(2);
+    EXPECT_EQ(GetData<DataOrder>()->GetOrderTaskNum(), 1) << "the cool-down holds the next order back";
 }
 
 }  // namespace
