@@ -165,8 +165,24 @@ void ShopLocked(Player& player) {
     player.Wait(1);
 }
 
+void VideoSelect(Player& player) {
+    AtHome(player);
+    UITools::OpenWindow("UIVideoSelect");
+    player.Wait(1);
+}
+
+void VideoPlaying(Player& player) {
+    AtHome(player);
+    UITools::OpenWindow("UIVideoSelect");
+    player.Wait(0.5);
+    player.Tap("UIVideoSelect/VideoOne");
+    player.Wait(4);
+}
+
 }  // namespace
 
+GALLERY_SHOT("UIVideoSelect", VideoSelect, {.prepareSave = PrepareStocked});
+GALLERY_SHOT("UIVideoPlayer", VideoPlaying, {.prepareSave = PrepareStocked});
 GALLERY_SHOT("UISeatoolShop", Shop, {.prepareSave = PrepareStocked});
 GALLERY_SHOT("UISeatoolShop_in_force", ShopInForce, {.prepareSave = PrepareShop});
 GALLERY_SHOT("UISeatoolShop_locked", ShopLocked, {.prepareSave = PrepareStocked});
