@@ -148,6 +148,37 @@ TEST(BargainJourney, ACheapSaleRaisesTheEloquenceAndADearOneIsPaidByAVideo) {
     EXPECT_EQ(Peddler()->Eloquence, 0) << "a video settles without eloquence";
 }
 
+TEST(BargainJourney, BuyingFromASellerAtHalfPriceCostsEloquenceAndStoresTheGoods) {
+    Player player({.prepareSave = Save(1000)});
+    ArriveWithAPeddler(player);
+    const auto seller = Bargainer(player, Kind::Sell, 4, 3);
+    Talk(player, *seller);
+    EXPECT_EQ(player.TextOf("UIDebate/cheaptext"), "半价收");
+    const int price = UITools::GetWindow<UIDebate>()->Price();
+    EXPECT_EQ(price, 3 * CfgObject::Get(kConch).Price);
+    const float eloquence = Peddler()->Eloquence;
+    player.Tap("UIDebate/cheap");
+    EXPECT_EQ(seller->DebateStatus, EDebateStatus::Success);
+    EXPECT_EQ(Coins(), 1000 - price / 2);
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(CfgObject::Get(kConch).Group), 3);
+    EXPECT_LT(Peddler()->Eloquence, eloquence);
+    EXPECT_EQ(StallGoods(), 12) << "a seller leaves the stall's own goods alone";
+}
+
+TEST(BargainJourney, ABargainThatFailsWhileItsWindowIsOpenClosesIt) {
+    Player player({.prepareSave = Save(100)});
+    ArriveWithAPeddler(player);
+    const auto buyer = Bargainer(player, Kind::Picky, 1, 2);
+    Talk(player, *buyer);
+    // What the market says of its own customers when their stall loses its worker.
+    WorkerManager::Instance()->RemoveWorkerFromBlock(1001, true);
+    buyer->DebateStatus = EDebateStatus::Failed;
+    SendMessage(DataExhibitionHall::MarketNPCDebateStateChangeEvent{.marketNPCs = {buyer}});
+    player.Wait(0.2);
+    EXPECT_FALSE(player.IsShown("UIDebate"));
+    EXPECT_EQ(StallGoods(), 12);
+}
+
 TEST(BargainJourney, ALostBargainSendsTheCustomerAwayAndTakesNothing) {
     Player player({.prepareSave = Save(0)});
     ArriveWithAPeddler(player);
