@@ -12,7 +12,6 @@
 #include "engine/scene/scene.h"
 #include "level/bag/bag_manager.h"
 #include "level/performance/script_object_manager.h"
-#include "platform/audio_out.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "platform/system.h"
@@ -29,11 +28,6 @@ using StandIn::Service;
 
 float Progress() {
     return Scene::FindNode("Launcher")->Get<GameLauncher>()->TargetNum;
-}
-
-bool Hears(std::string_view name) {
-    return std::ranges::any_of(AudioOut::Playing(),
-                               [&](const auto& sound) { return sound.name.ends_with(name) && sound.volume > 0; });
 }
 
 TEST(Boot, ANewPlayerPassesTheLaunchScreenIntoTheFirstLevel) {

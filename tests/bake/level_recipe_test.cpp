@@ -1,3 +1,5 @@
+#include "bake/levels/level_recipe.h"
+
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -46,6 +48,7 @@ Files World(const std::string& recipe) {
         {"x/Entity/Grass/PaintPrefab/PlantRoot/Blades.xml", "<Node/>"},
         {"x/Entity/Grass/PaintPrefab/PlantRoot/Flowers.xml", "<Node/>"},
         {"x/Entity/Grass/PaintPrefab/PlantRoot/Bush.xml", "<Node/>"},
+        {"x/Fishing/Water.xml", "<Part areaID='1' gx='0' gy='0' x='0' z='0'><Node name='Water${areaID}'/></Part>"},
         {"x/Levels/1001.level", recipe},
     };
 }
@@ -108,6 +111,21 @@ TEST_F(LevelRecipeBake, LaysARecipeOutIntoTheRowsAndTheSceneOfItsLevel) {
     }
 }
 
+TEST_F(LevelRecipeBake, PutsWatersInTheSceneKeepsFindsBeforeThemAndSaysHowOftenABoxHoldsSomething) {
+    Write(
+        World("level 1001\ntheme Beach\nrooms 2 1\nseed 5\nwater 1\nwater 2 in 1 0\n"
+              "scatter 4 of conch\npin 11 in 1 0 at 0 2 pool 10150\npin 12 in 1 0 at 0.2 2 on 10150 chance 30\n"));
+    ASSERT_THAT(Bake().mistakes, IsEmpty());
+    LoadTables();
+    EXPECT_NE(TryLoadAsset<AssetBase>("Scene/Level1001"), nullptr);
+    for (const CfgEventpoolTable& pool : CfgEventpool::Rows()) {
+        SCOPED_TRACE(pool.Id);
+        EXPECT_GE(pool.Pos.z, -kSpotBeforeWater - 0.001f) << "a water fills the back of its room";
+        EXPECT_EQ(pool.PRNum, pool.Objectid == 12 ? 30 : 100);
+    }
+    EXPECT_EQ(CfgEventpool::First(&CfgEventpoolTable::Objectid, 12)->Belong, 10150);
+}
+
 TEST_F(LevelRecipeBake, NamesTheLineOfAMistakeInARecipe) {
     const std::string head = "level 1001\ntheme Beach\nrooms 2 1\n";
     const struct {
@@ -126,6 +144,12 @@ TEST_F(LevelRecipeBake, NamesTheLineOfAMistakeInARecipe) {
         {"rooms 4 1\npin conch at 0 2", "1001.level:4: the themes lay out ground for at most 3 x 3 rooms"},
         {"pin conch at 0 2\nhide conch", "1001.level:5: \"hide\" is not a line of a level recipe"},
         {"pin conch at 0 two", "1001.level:4: the spot's metres ahead must be a number, not \"two\""},
+        {"pin conch chance 120", "1001.level:4: a chance lies from 0 to 100"},
+        {"pin conch at 0 2 on 77", "1001.level:4: no pin of this level has the pool 77 that it lies on"},
+        {"pin conch at 0 2 pool 77 later\npin conch at 0 3 on 77", "1001.level:5: the pin of pool 77 must always"},
+        {"water 1 in 2 0", "1001.level:4: room 2 0 lies outside the 2 x 1 rooms"},
+        {"water 1\nwater 1", "1001.level:5: a water's id is given twice"},
+        {"water 1\npin conch at 0 3.5", "1001.level:5: room 0 0 has a water beyond 2.9 m ahead"},
         {"pin conch\npin conch\nmusic Storm", "1001.level:1: there is no asset \"Audio/Music/Storm\""},
         // Tasks that cannot be met.
         {"pin conch at 0 2", "1001.level:1: the first visit can promise only 1 of the 2 finds that task 1"},

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "data/config/event_tables.h"
@@ -11,6 +13,8 @@
 #include "data/procedures/fsm_manager.h"
 #include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas_space.h"
 #include "engine/scene/rect.h"
 #include "framework/events/event_manager.h"
 #include "framework/time/time_util.h"
@@ -129,7 +133,8 @@ TEST_F(Home, ARunningEnergyToolShowsItsBubbleForAMoment) {
     player->Tap("UIHome/BuffButton");
     player->Wait(0.3);
     EXPECT_TRUE(player->Sees("体力恢复更快"));
-    EXPECT_TRUE(player->Sees("持续时间: 00:09:5"));
+    // The time left is written once a second.
+    player->WaitUntil([&] { return player->Sees("持续时间: 00:09:5"); }, "the time left", 1.2);
     player->Wait(2);
     EXPECT_FALSE(player->IsShown("UIHome/BuffBubble"));
 
@@ -289,6 +294,28 @@ TEST_F(Home, TheBottomRowRisesOverABanner) {
     EXPECT_EQ(row->AnchoredPosition().y, y + std::trunc(Display::Size().x * 0.8888888888888888 / 6.4));
     SendMessage(RefreshUIEvent::RefreshBottomBtns{.isShowBanner = false});
     EXPECT_EQ(row->AnchoredPosition().y, y);
+}
+
+TEST_F(Home, NoButtonOfTheHomeOrTheHallsBoardIsCutByTheScreensEdge) {
+    Start(3006);
+    const Box2 screen{Vec2(0), Vec2(Display::Size())};
+    std::vector<Ref<Node>> buttons;
+    const std::function<void(const Ref<Node>&)> collect = [&](const Ref<Node>& node) {
+        if (!node->IsActiveInTree()) return;
+        if (node->GetOrNull<Button>()) buttons.push_back(node);
+        for (const Ref<Node>& child : node->Children()) collect(child);
+    };
+    collect(player->Find("UIHome"));
+    buttons.push_back(player->Find("UIExhibitionHall/NoticeButton"));
+    for (const Ref<Node>& button : buttons) {
+        SCOPED_TRACE(button->Path());
+        const Box2 box = ScreenBox(button->GetRect());
+        if (box.Intersection(screen).IsEmpty()) continue;
+        EXPECT_GE(box.min.x, -0.5f);
+        EXPECT_GE(box.min.y, -0.5f);
+        EXPECT_LE(box.max.x, screen.max.x + 0.5f);
+        EXPECT_LE(box.max.y, screen.max.y + 0.5f);
+    }
 }
 
 TEST_F(Home, WithoutEnergyALevelOpensTheEnergyWindow) {

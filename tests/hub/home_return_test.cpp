@@ -10,7 +10,6 @@
 #include "data/warehouse/data_fish_market.h"
 #include "hub/home/ui_home.h"
 #include "level/bag/bag_manager.h"
-#include "platform/audio_out.h"
 #include "support/game.h"
 #include "support/videos.h"
 #include "ui/ui_tools.h"
@@ -42,8 +41,7 @@ TEST(HomeReturn, AfterThePackTheHomeOpensAndEachFindFliesToTheWarehouseOnce) {
     AwaitHome(player);
     player.Wait(2);
     EXPECT_FALSE(player.Sees("小海螺X2"));
-    EXPECT_TRUE(std::ranges::any_of(
-        AudioOut::Playing(), [](const auto& sound) { return sound.name.ends_with("bgm_town") && sound.volume > 0; }));
+    EXPECT_TRUE(Hears("bgm_town"));
     UITools::OpenWindow<UIHome>();
     player.Wait(0.5);
     EXPECT_FALSE(player.Sees("小海螺X2")) << "a refresh plays no find again";

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "data/config/level_tables.h"
+#include "data/config/object_tables.h"
 #include "data/procedures/fsm_manager.h"
 #include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
@@ -54,6 +57,8 @@ TEST_F(InALevel, TheExitsCancelStaysAndItsOkGoesHomeThroughTheLoadingCover) {
     AwaitProcedure(player, Procedure::kMain);
     EXPECT_FALSE(player.IsShown("UIMain"));
     EXPECT_EQ(ends.Count(), 0) << "Nothing was found, so the run is not ended through the world";
+    player.Wait(2);
+    EXPECT_TRUE(Hears("bgm_town")) << "the home's music follows the level's";
 }
 
 TEST_F(InALevel, WithoutPowerATapAsksForAVideoThatRefillsTheCellsAndThenTheTapWorks) {
@@ -91,6 +96,80 @@ TEST_F(InALevel, TheMagnifiersVideoPointsTheHandAtATaskObjectAndItsPickUpClearsI
     player.Wait(0.3);
     EXPECT_FALSE(player.IsShown("HandTemplate"));
     EXPECT_FALSE(World()->targetObject);
+}
+
+TEST_F(InALevel, InLevel2004ClosingThePowerDialogPointsAtTheWayOutOnceOnly) {
+    Enter(2004);
+    SendMessage(BattleEvent::UI2BattleRestorePower{.Value = -100000});
+    player.Wait(0.6);
+    for (const bool firstTime : {true, false}) {
+        SCOPED_TRACE(firstTime);
+        player.TapWhenReady("BtnAdd");
+        player.TapWhenReady("BtnPowerClose");
+        player.Wait(0.3);
+        EXPECT_EQ(player.IsShown("BubbleExit2"), firstTime);
+        player.Tap("TaskBan");
+        EXPECT_FALSE(player.IsShown("BubbleExit2"));
+    }
+}
+
+/// Whether the object is wanted by one of the level's tasks.
+bool ForATask(const GameWorld& world, const EntityPickupObject& object) {
+    const int id = object.Avatar()->TabAvatar()->Id;
+    return std::ranges::any_of(world.taskInfos, [&](const TaskInfo& task) {
+        return std::ranges::find(task.ObjectIds, id) != task.ObjectIds.end();
+    });
+}
+
+TEST_F(InALevel, TheMagnifiersBubbleLeadsToATaskObjectInAnotherRoomAndItsHandAwaitsThere) {
+    Enter(1004);
+    const Ref<GameWorld> world = World();
+    const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
+    // Take every task object of the start room, so that the nearest one left lies elsewhere.
+    for (bool found = true; found;) {
+        found = false;
+        for (const Ref<EntityPickupObject>& object : world->sceneObjects) {
+            if (object->Room() != world->currentGridPos || !object->Root()->IsActiveInTree()) continue;
+            if (!ForATask(*world, *object)) continue;
+            const int before = pickUps.Count();
+            player.TapWhenReady(object->Avatar()->GameObj());
+            player.WaitUntil([&] { return pickUps.Count() > before; }, "a pick-up");
+            player.Wait(1);
+            found = true;
+            break;
+        }
+    }
+
+    player.Tap("BtnSearch");
+    player.TapWhenReady("BtnAdDlgOK");
+    WatchVideo(player);
+    player.Wait(0.3);
+    const Ref<EntityPickupObject> marked = world->targetObject;
+    ASSERT_TRUE(marked);
+    const RoomPos start = world->currentGridPos;
+    ASSERT_NE(marked->Room(), start);
+    EXPECT_FALSE(player.IsShown("HandTemplate"));
+    const char* bubble = marked->Room().x > start.x   ? "BubbleRight"
+                         : marked->Room().x < start.x ? "BubbleLeft"
+                         : marked->Room().y > start.y ? "BubbleUp"
+                                                      : "BubbleDown";
+    EXPECT_TRUE(player.IsShown(bubble)) << bubble;
+
+    while (world->currentGridPos != marked->Room()) {
+        const RoomPos from = world->currentGridPos, to = marked->Room();
+        const char* arrow = to.x > from.x   ? "BtnRight"
+                            : to.x < from.x ? "BtnLeft"
+                            : to.y > from.y ? "BtnUp"
+                                            : "BtnDown";
+        player.TapWhenReady(arrow);
+        player.WaitUntil([&] { return world->currentGridPos != from && !world->IsMoving; }, "the walk");
+    }
+    player.Wait(0.3);
+    EXPECT_TRUE(player.IsShown("HandTemplate"));
+    player.TapWhenReady(marked->Avatar()->GameObj());
+    player.Wait(0.3);
+    EXPECT_FALSE(player.IsShown("HandTemplate"));
+    EXPECT_FALSE(world->targetObject);
 }
 
 }  // namespace

@@ -268,26 +268,15 @@ TEST(ChapterJourney, TheGuideToTheSecondLevelPointsAtItsCardAndEntersItByCoins) 
         SaveWith(1002, 300)();
         Preferences::SetInt(NameOf(NewbieGuideType::GoToLevel), 0);
     }});
-    Start(player);
-    DismissAnnouncements(player);
-    SetRows<CfgTutorials>(
-        "Id,StageId,GroupId,Display,Description,GuidanceType,TriggerType,IsShowHand,IsShowMask\n"
-        "10201,1002,2,1,去挑一关吧。,1,0,1,1\n"
-        "10202,1002,2,1,就是这一关！,1,0,1,1");
-    const Ref<NewbieGuideManager> guides = NewbieGuideManager::Instance();
-    guides->InitNewbieGuideTable();
-    const Ref<Node> chapterButton = UITools::GetWindow<UIHome>()->GetUIElement("GoChapterGuideArea");
-    ASSERT_TRUE(chapterButton);
-    guides->Start2DNewbieGuide(NewbieGuideType::GoToLevel, {.target = chapterButton, .clickAction = [] {
-                                                                UITools::OpenWindow<UISelectChapter>();
-                                                            }});
-    EXPECT_EQ(FollowGuideStep(player), 10201);
-    EXPECT_EQ(AwaitGuideStep(player), 10202);
+    // The home starts the guide on its own at this level.
+    AwaitProcedure(player, Procedure::kMain);
+    EXPECT_EQ(FollowGuideStep(player), 201);
+    EXPECT_EQ(AwaitGuideStep(player), 202);
     const Vec2 hole = GuideHole(player);
     const Vec2 go = Target("CellLevel 1/BtnGo").ShownPoint();
     EXPECT_NEAR(hole.x, go.x, 2);
     EXPECT_NEAR(hole.y, go.y, 2);
-    EXPECT_EQ(FollowGuideStep(player), 10202);
+    EXPECT_EQ(FollowGuideStep(player), 202);
     AwaitProcedure(player, Procedure::kTown);
     EXPECT_TRUE(EnteredLevel(1002));
     EXPECT_EQ(GetData<DataPlayer>()->Coins, 300 - CfgLevel::Get(1002).UnlockItemNum);

@@ -100,8 +100,8 @@ TEST(PerformanceCondition, RecordsTheOutcomePlaysItsBranchAndLeavesTheObjectWhen
         SendMessage(BattleEvent::ActionBossEvent{.IsSuccess = true});
         stage.Frames(3);
         EXPECT_EQ(pickups.Count(), test.pickedUp ? 1 : 0);
-        // The dig game is still to come, so its window has no layout yet.
-        EXPECT_EQ(TakeErrors("UIPanel/UIDigGame"), hasGame ? 1 : 0);
+        // This stage has no window root, so the dig game's window cannot come up.
+        EXPECT_EQ(TakeErrors("UIDigGame"), hasGame ? 1 : 0);
     }
 }
 

@@ -1,9 +1,12 @@
 #include "support/game.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/boot_steps.h"
 #include "data/procedures/fsm_manager.h"
+#include "platform/audio_out.h"
 #include "platform/preferences.h"
 #include "support/guide.h"
 #include "ui/loading/ui_loading.h"
@@ -48,6 +51,11 @@ void AwaitHome(Player& player) {
         player.Wait(0.25);
         quiet += 0.25;
     }
+}
+
+bool Hears(std::string_view name) {
+    return std::ranges::any_of(AudioOut::Playing(),
+                               [&](const auto& sound) { return sound.name.ends_with(name) && sound.volume > 0; });
 }
 
 }  // namespace tide

@@ -15,8 +15,11 @@ TEST(DigGuideDialog, ATapBeforeTheGuidePointsAtYesDoesNotAnswerIt) {
     constexpr NewbieGuideType kDig = NewbieGuideType::DigGame;
     Player player({.prepareSave = SaveAtLevel(1002)});
     StartGame(player);
-    SetRows<CfgTutorials>(Format("Id,GroupId,GuidanceType,TriggerType\n1,{0},1,4\n2,{0},1,0", static_cast<int>(kDig)));
+    // At this level the home leads into the chapter list; the rows below must not be replaced under a running guide.
     const auto guides = NewbieGuideManager::Instance();
+    player.WaitUntil([&] { return guides->IsDoingGuide(); }, "the home's guide");
+    guides->StopNowNewbieGuide();
+    SetRows<CfgTutorials>(Format("Id,GroupId,GuidanceType,TriggerType\n1,{0},1,4\n2,{0},1,0", static_cast<int>(kDig)));
     guides->InitNewbieGuideTable();
 
     for (const char* button : {"ContentNo", "ContentYes", "CloseContentDialog"}) {

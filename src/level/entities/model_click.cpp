@@ -1,6 +1,7 @@
 #include "level/entities/model_click.h"
 
 #include "data/config/constant_table.h"
+#include "data/config/level_tables.h"
 #include "data/config/object_tables.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/node.h"
@@ -60,7 +61,11 @@ void ModelClick::OnPointerClick(const PointerEvent& /*event*/) {
         return;
     }
     const RewardState reward = owner.Avatar() ? owner.Avatar()->StateReward() : RewardState::None;
-    if (reward == RewardState::PickFromTree && !PickFromTreeManager::Instance()->m_canPickItem) return;
+    if (reward == RewardState::PickFromTree && !PickFromTreeManager::Instance()->m_canPickItem) {
+        // Outside the close-up, a fruit is part of its tree.
+        if (owner.EventPoolData) PickFromTreeManager::Instance()->TapTree(owner.EventPoolData->Belong);
+        return;
+    }
     if (!world || !world->InRoom(owner, -1, -1)) return;
 
     if (owner.EventGroup() > 0) {

@@ -10,6 +10,8 @@
 #include "level/entities/model_click.h"
 #include "level/game_world.h"
 #include "level/hud/ui_main.h"
+#include "minigames/fishing/catch_fish_area.h"
+#include "minigames/fishing/pool_manager.h"
 #include "platform/log.h"
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/guide/newbie_guide_sequence.h"
@@ -174,8 +176,26 @@ void UIMain::CheckStartQTEGuide() {
 
 void UIMain::CheckStartCatchFishGuide() {
     if (!IsSceneGuideDue(NewbieGuideType::CatchFish, m_currentSceneID)) return;
-    // Fishing waters come with the fishing game; a level without one has nothing to point at.
-    Log::Warning("[Game] 关卡未配置抓鱼水域");
+    const Ref<PoolManager> pools = PoolManager::Instance();
+    const Ref<Camera> camera = Camera::Main();
+    if (!pools || pools->CatchFishAreaInScene().empty() || !camera) {
+        Log::Error("[Game] 关卡未配置抓鱼水域");
+        return;
+    }
+    const Ref<CatchFishArea> water = pools->CatchFishAreaInScene().front();
+    const Ref<Node> spot = water ? water->GetNode().FindDescendant("ClickArea1") : nullptr;
+    if (!spot) {
+        Log::Error("[Game] 关卡未配置抓鱼水域");
+        return;
+    }
+    Guides().Start3DNewbieGuide(NewbieGuideType::CatchFish,
+                                {.target = Find("ClickItemGuideArea"),
+                                 .clickAction = Bind(this,
+                                                     [water] {
+                                                         if (!water) return Log::Error("[Game] 关卡未配置抓鱼水域");
+                                                         water->OnPointerClick(PointerEvent{});
+                                                     })},
+                                {*camera, spot->Position()});
 }
 
 // The task list, once a task is done: open the details, read them, close them.

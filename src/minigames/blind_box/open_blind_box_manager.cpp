@@ -36,12 +36,25 @@ void OpenBlindBoxManager::AddBlindBoxContent() {
     }
 }
 
+bool OpenBlindBoxManager::ShowPearl(int boxPoolId) {
+    const auto box = m_boxes.find(boxPoolId);
+    if (box == m_boxes.end()) return false;
+    for (const Ref<EntityPickupObject>& pearl : box->second.contents) {
+        if (pearl && pearl->Root()) pearl->Root()->SetActive(true);
+    }
+    return !box->second.contents.empty();
+}
+
+void OpenBlindBoxManager::RemoveBlindBox(int boxPoolId) {
+    m_boxes.erase(boxPoolId);
+}
+
 void OpenBlindBoxManager::RemoveBlindBoxContent(int boxPoolId, Ref<EntityPickupObject> object) {
     const auto box = m_boxes.find(boxPoolId);
     if (box == m_boxes.end()) return;
     std::erase(box->second.contents, object);
     if (!box->second.contents.empty()) return;
-    m_boxes.erase(box);
+    RemoveBlindBox(boxPoolId);
     UITools::CloseWindow("UIOpenBlindBox");
     Tweens::After(this, 0.1f, [] { SendMessage(BattleEvent::ActionBossEvent{.IsSuccess = false}); });
 }

@@ -21,8 +21,13 @@ public:
     void AddBlindBoxRoot(int poolId, Ref<Node> root);
     /// Puts every remembered object in its box, hidden.
     void AddBlindBoxContent();
+    /// Shows what lies in the box; false when it holds nothing.
+    bool ShowPearl(int boxPoolId);
     /// An emptied box is forgotten and its game ends.
     void RemoveBlindBoxContent(int boxPoolId, Ref<EntityPickupObject> object);
+    /// Forgets the box: what it still holds stays hidden for the rest of the level.
+    void RemoveBlindBox(int boxPoolId);
+    bool HasBlindBox(int boxPoolId) const { return m_boxes.contains(boxPoolId); }
 
     std::vector<Ref<EntityPickupObject>> GetContents(int boxPoolId) const;
 

@@ -2,43 +2,95 @@
 
 #include <algorithm>
 
-#include "level/camera/third_person_camera.h"
+#include "engine/physics/mesh_collider.h"
 #include "level/game_world.h"
+#include "level/hud/ui_main.h"
+#include "minigames/pick_tree/pick_from_tree.h"
+#include "minigames/pick_tree/ui_pick_from_tree.h"
 #include "ui/ui_tools.h"
 
 namespace tide {
 
 void PickFromTreeManager::Init(Ref<GameWorld> world) {
-    m_world = std::move(world);
-    m_treeItems.clear();
-    m_doneTrees.clear();
+    m_treeDic.clear();
+    m_trees.clear();
+    m_gameWorld = std::move(world);
+    m_treeCollider.clear();
     m_canPickItem = false;
+    m_isDonePick = false;
+    m_haveStartPick = false;
 }
 
-void PickFromTreeManager::AddPickItem(int treeId, int itemId) {
-    m_treeItems[treeId].push_back(itemId);
+void PickFromTreeManager::AddPickItem(int treeID, int itemID) {
+    m_treeDic[treeID].push_back(itemID);
 }
 
-void PickFromTreeManager::CheckHavePickItem(int treeId, int itemId) {
-    const auto tree = m_treeItems.find(treeId);
-    if (tree == m_treeItems.end()) return;
+void PickFromTreeManager::RemovePickItem(int treeID, int itemID) {
+    const auto tree = m_treeDic.find(treeID);
+    if (tree == m_treeDic.end()) return;
     std::vector<int>& items = tree->second;
-    if (const auto item = std::ranges::find(items, itemId); item != items.end()) items.erase(item);
-    if (!items.empty()) return;
-    m_doneTrees.push_back(treeId);
-    m_canPickItem = false;
-    UITools::CloseWindow("UIPickFromTree");
-    if (!m_world) return;
-    // Once the camera is back, the level may be clear.
-    if (m_world->followCamera && m_world->followCamera->IsLookAtTree()) {
-        m_world->EndLookAtTree(Bind(m_world.Get(), [world = m_world] { world->ToJudgeGameOver(); }));
-    } else {
-        m_world->ToJudgeGameOver();
+    if (const auto item = std::ranges::find(items, itemID); item != items.end()) items.erase(item);
+}
+
+bool PickFromTreeManager::HavePickItem(int treeID) const {
+    const auto tree = m_treeDic.find(treeID);
+    return tree != m_treeDic.end() && !tree->second.empty();
+}
+
+void PickFromTreeManager::CheckHavePickItem(int treeID, int itemID) {
+    RemovePickItem(treeID, itemID);
+    if (HavePickItem(treeID)) return;
+    m_isDonePick = true;
+    UITools::CloseWindow<UIPickFromTree>();
+    if (m_haveStartPick) {
+        EndLookAtTree();
+    } else if (m_gameWorld) {
+        // The player went back before this pick-up ended: no view will end to run the test.
+        m_gameWorld->ToJudgeGameOver();
     }
 }
 
-bool PickFromTreeManager::IsTreeDone(int treeId) const {
-    return std::ranges::find(m_doneTrees, treeId) != m_doneTrees.end();
+void PickFromTreeManager::TapTree(int treeID) {
+    const auto tree = m_trees.find(treeID);
+    if (tree != m_trees.end() && tree->second) tree->second->OnPointerClick(PointerEvent{});
+}
+
+void PickFromTreeManager::TransLookAtTree(int objectID, Vec3 point) {
+    m_haveStartPick = true;
+    ShowHud(false);
+    SetCollidersEnabled(false);
+    if (!m_gameWorld) return;
+    m_gameWorld->TransLookAtTree(objectID, 0, point, [] { PickFromTreeManager::Instance()->OnLooKDone(); });
+}
+
+void PickFromTreeManager::EndLookAtTree() {
+    m_canPickItem = false;
+    if (!m_gameWorld) return OnEndLookDone();
+    m_gameWorld->EndLookAtTree([] { PickFromTreeManager::Instance()->OnEndLookDone(); });
+}
+
+void PickFromTreeManager::OnLooKDone() {
+    if (!m_haveStartPick) return;
+    m_canPickItem = true;
+    UITools::OpenWindow<UIPickFromTree>(m_gameWorld);
+}
+
+void PickFromTreeManager::OnEndLookDone() {
+    m_haveStartPick = false;
+    m_canPickItem = false;
+    SetCollidersEnabled(true);
+    ShowHud(true);
+    if (m_isDonePick && m_gameWorld) m_gameWorld->ToJudgeGameOver();
+}
+
+void PickFromTreeManager::SetCollidersEnabled(bool enabled) const {
+    for (const Ref<MeshCollider>& collider : m_treeCollider) {
+        if (collider) collider->SetEnabled(enabled);
+    }
+}
+
+void PickFromTreeManager::ShowHud(bool shown) {
+    if (const Ref<UIMain> hud = UITools::GetWindow<UIMain>(); hud && hud->Go()) hud->Go()->SetActive(shown);
 }
 
 }  // namespace tide

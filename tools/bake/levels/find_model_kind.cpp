@@ -12,10 +12,13 @@ namespace tide {
 namespace {
 
 constexpr std::string_view kWorldFolder = "/Find/";
+/// What is dug out lies half buried, in a model that the dig game can read.
+constexpr int kDigType = 4;
 
 /// Makes the two models of every find from its icon, so that the thing on the sand is the thing in the bag: the
 /// templates "Entity/Find/<icon>" (a cushion leaning back towards the level camera, with a collider to tap) and
-/// "Entity/BagEntity/<icon>" (an upright cushion with a body that falls and stacks). An object whose `Res` lies
+/// "Entity/BagEntity/<icon>" (an upright cushion with a body that falls and stacks); what is dug out lies half
+/// buried ("FindBuried"). An object whose `Res` lies
 /// elsewhere has a model of its own.
 class FindModelKind final : public SourceKind {
 public:
@@ -24,16 +27,21 @@ public:
     void Bake(Oven& oven, std::span<const Source* const>) override {
         const AuthoredTable objects(oven, CfgObject::Schema());
         std::map<std::string, Place> world, bag;
+        std::set<std::string> buried;
         for (const SourceRow& row : objects.Rows()) {
             const std::string_view res = objects.Text(row, "Res");
-            if (res.starts_with(kWorldFolder))
-                world.try_emplace(std::string(res.substr(kWorldFolder.size())), row[0].place);
+            if (res.starts_with(kWorldFolder)) {
+                const std::string icon(res.substr(kWorldFolder.size()));
+                world.try_emplace(icon, row[0].place);
+                if (objects.Int(row, "Type") == kDigType) buried.insert(icon);
+            }
             if (const std::string_view bagRes = objects.Text(row, "Bag_res");
                 !bagRes.empty() && res.starts_with(kWorldFolder))
                 bag.try_emplace(std::string(bagRes), row[0].place);
         }
         for (const auto& [icon, place] : world) {
-            Add(oven, place, "Entity/Find/" + icon, fmt::format("<FindInLevel mesh=\"find_{}\"/>", icon));
+            Add(oven, place, "Entity/Find/" + icon,
+                fmt::format("<{} mesh=\"find_{}\"/>", buried.contains(icon) ? "FindBuried" : "FindInLevel", icon));
             AddModel(oven, place, "find_" + icon,
                      fmt::format("<Inflate icon=\"{}{}\" name=\"find_{}\"/>", kObjectIcons, icon, icon));
         }

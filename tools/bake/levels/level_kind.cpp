@@ -103,7 +103,7 @@ public:
         m_oven.AddSource(scenes.Make(m_source, "Config/Scene"));
 
         GeneratedCsv spawns("Id,Scene,FirstPool,EventPool");
-        GeneratedCsv pools("Id,Poolid,Objectid,Weight,Pos,Rotate,Num,SpecialEventId");
+        GeneratedCsv pools("Id,Poolid,Objectid,Weight,Pos,Rotate,Num,SpecialEventId,Belong,PRNum");
         std::set<int> poolsWritten;
         for (const LaidPoint& point : m_points) {
             const RecipePoints& from = *point.from;
@@ -114,9 +114,10 @@ public:
             const auto [x, z] = WorldSpot(point);
             const std::vector<int>& objects = m_objects.at(&from);
             for (std::size_t i = 0; i < objects.size(); ++i) {
-                pools.Add(from.place, fmt::format("{},{},{},{},{}_0_{},0_{}_0,{},{}", point.poolId * 100 + i + 1,
+                pools.Add(from.place, fmt::format("{},{},{},{},{}_{}_{},0_{}_0,{},{},{},{}", point.poolId * 100 + i + 1,
                                                   point.poolId, objects[i], from.candidates[i].weight, Number(x),
-                                                  Number(z), Number(point.turn), from.num, from.specialEvent));
+                                                  Number(from.up), Number(z), Number(point.turn), from.num,
+                                                  from.specialEvent, from.belong, from.chance));
             }
         }
         m_oven.AddSource(spawns.Make(m_source, "Config/Spawn"));
@@ -127,13 +128,26 @@ public:
                           .location = "Scene/" + scene,
                           .extension = ".xml",
                           .bytes = fmt::format("<Scene>{}<Include location=\"Themes/{}\" columns=\"{}\" rows=\"{}\"/>"
-                                               "</Scene>\n",
+                                               "{}</Scene>\n",
                                                std::string(std::max(0, m_recipe.themePlace.line - 1), '\n'),
-                                               m_recipe.theme, m_recipe.columns, m_recipe.rows)});
+                                               m_recipe.theme, m_recipe.columns, m_recipe.rows, Waters())});
         if (hasGrass) m_oven.AddSource(GrassLayout(scene));
     }
 
 private:
+    /// The fishing waters, in recipe order, under the scene's one `PoolManager`.
+    std::string Waters() const {
+        if (m_recipe.waters.empty()) return {};
+        std::string waters = "<Node name=\"Waters\"><With.PoolManager/>";
+        for (const RecipeWater& water : m_recipe.waters) {
+            waters +=
+                fmt::format("<Include location=\"Fishing/Water\" areaID=\"{}\" gx=\"{}\" gy=\"{}\" x=\"{}\" z=\"{}\"/>",
+                            water.areaId, water.roomX, water.roomY, Number(-m_width * static_cast<float>(water.roomX)),
+                            Number(-m_high * static_cast<float>(water.roomY)));
+        }
+        return waters + "</Node>";
+    }
+
     std::function<void(const Place&, const std::string&)> Reporter() {
         return [this](const Place& place, const std::string& cause) { m_oven.Report(place, cause); };
     }

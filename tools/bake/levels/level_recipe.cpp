@@ -26,7 +26,8 @@ constexpr int kGuidePools[] = {10101, 10102, 10201, 10205, 10206, 10305, 20121, 
 /// The largest grid that the themes' ground covers.
 constexpr int kMostRooms = 3;
 
-constexpr std::string_view kOptionWords[] = {"in", "at", "pool", "num", "event", "turn", "grass", "first", "later"};
+constexpr std::string_view kOptionWords[] = {"in",    "at",    "pool",  "num", "event", "turn",
+                                             "grass", "first", "later", "on",  "up",    "chance"};
 
 bool IsOptionWord(std::string_view word) {
     return std::ranges::find(kOptionWords, word) != std::end(kOptionWords);
@@ -88,6 +89,13 @@ void ReadOptions(Words& words, RecipePoints& points) {
             points.specialEvent = words.TakeNumber<int>("a special event");
         } else if (option == "turn") {
             points.turn = words.TakeNumber<float>("a turn");
+        } else if (option == "on") {
+            points.belong = words.TakeNumber<int>("the pool that it hangs on");
+        } else if (option == "chance") {
+            points.chance = words.TakeNumber<int>("a chance in percent");
+            if (points.chance < 0 || points.chance > 100) throw LineFault("a chance lies from 0 to 100");
+        } else if (option == "up") {
+            points.up = words.TakeNumber<float>("metres above the ground");
         } else if (option == "grass") {
             points.grass = true;
         } else if (option == "first") {
@@ -161,6 +169,18 @@ void ReadLine(const SourceLine& line, LevelRecipe& recipe) {
         recipe.points.push_back(ReadPin(words, line.place));
     } else if (directive == "scatter") {
         recipe.points.push_back(ReadScatter(words, line.place));
+    } else if (directive == "water") {
+        RecipeWater water{.place = line.place, .areaId = words.TakeNumber<int>("a water's id")};
+        if (water.areaId < 1) throw LineFault("a water's id is 1 or more");
+        for (const RecipeWater& other : recipe.waters) {
+            if (other.areaId == water.areaId) throw LineFault("a water's id is given twice");
+        }
+        if (!words.Empty()) {
+            if (words.Take() != "in") throw LineFault("expected: water ID in X Y");
+            water.roomX = words.TakeNumber<int>("a room's column");
+            water.roomY = words.TakeNumber<int>("a room's row");
+        }
+        recipe.waters.push_back(water);
     } else {
         throw LineFault(fmt::format("\"{}\" is not a line of a level recipe", directive));
     }
@@ -195,6 +215,12 @@ LevelRecipe ReadLevelRecipe(const Source& source, const Report& report) {
                                          recipe.startY, recipe.columns, recipe.rows));
     }
     if (recipe.music.empty()) recipe.music.push_back(recipe.theme);
+    for (const RecipeWater& water : recipe.waters) {
+        if (!InGrid(recipe, water.roomX, water.roomY)) {
+            report(water.place, fmt::format("room {} {} lies outside the {} x {} rooms", water.roomX, water.roomY,
+                                            recipe.columns, recipe.rows));
+        }
+    }
     for (RecipePoints& points : recipe.points) {
         if (!points.room) points.room = {{recipe.startX, recipe.startY}};
         if (!InGrid(recipe, points.room->first, points.room->second)) {
@@ -231,6 +257,32 @@ std::vector<LaidPoint> LayOutLevel(const LevelRecipe& recipe, const Report& repo
         return gap;
     };
 
+    // What lies in a box or hangs on a tree needs that box or tree there whenever it is.
+    for (const RecipePoints& points : recipe.points) {
+        if (points.belong == 0) continue;
+        const auto holder = std::ranges::find(recipe.points, points.belong, &RecipePoints::pool);
+        if (holder == recipe.points.end()) {
+            report(points.place, fmt::format("no pin of this level has the pool {} that it lies on", points.belong));
+        } else if (holder->candidates.size() != 1 || (points.firstVisit && !holder->firstVisit) ||
+                   (points.laterVisits && !holder->laterVisits)) {
+            report(points.place, fmt::format("the pin of pool {} must always spawn, on every visit that this one does",
+                                             points.belong));
+        }
+    }
+
+    // A fishing water fills the back of its room, so finds keep to the front there.
+    const auto farthest = [&](std::pair<int, int> room) {
+        const bool water = std::ranges::any_of(
+            recipe.waters, [&](const RecipeWater& w) { return w.roomX == room.first && w.roomY == room.second; });
+        return water ? kSpotBeforeWater : kSpotFarthest - 0.1f;
+    };
+    for (const RecipePoints& points : recipe.points) {
+        if (points.spot && points.spot->ahead > farthest(*points.room) + 0.1f) {
+            report(points.place, fmt::format("room {} {} has a water beyond {} m ahead", points.room->first,
+                                             points.room->second, kSpotBeforeWater));
+        }
+    }
+
     int nextPool = poolBase + 1;
     for (const RecipePoints& points : recipe.points) {
         for (int i = 0; i < points.count; ++i) {
@@ -249,7 +301,7 @@ std::vector<LaidPoint> LayOutLevel(const LevelRecipe& recipe, const Report& repo
                 // The best of several draws, the one farthest from the others, spreads the finds evenly.
                 float bestGap = 0;
                 for (int attempt = 0; attempt < 24; ++attempt) {
-                    const float ahead = random.Range(kScatterNearest, kSpotFarthest - 0.1f);
+                    const float ahead = random.Range(kScatterNearest, farthest(*points.room));
                     const float halfWidth = ScatterHalfWidth(ahead);
                     const RoomSpot spot{random.Range(-halfWidth, halfWidth), ahead};
                     const float gap = gapTo(*points.room, spot);

@@ -33,10 +33,22 @@ struct RecipePoints {
     int pool = 0;                             ///< Numbered from the level's id unless given.
     int num = 1;
     int specialEvent = 0;
+    int belong = 0;             ///< The pool of the tree or box that the point hangs on or lies in.
+    float up = 0;               ///< Metres above the ground, for what hangs in a tree.
+    int chance = 100;           ///< Percent of levels in which what lies in a box is there.
     std::optional<float> turn;  ///< Degrees about y; drawn from the seed unless given.
     bool grass = false;
     bool firstVisit = true;  ///< Spawns on the first visit of the level.
     bool laterVisits = true;
+};
+
+/// A line `water`: a fishing water at the back of a room, whose fish come from the `Fishing` rows of the level's
+/// scene with that `PoolId`.
+struct RecipeWater {
+    Place place;
+    int areaId = 0;
+    int roomX = 0;
+    int roomY = 0;
 };
 
 /// A level as its author writes it (docs/content.md, "Levels"). The baker lays it out into scene, spawn and pool rows.
@@ -53,6 +65,7 @@ struct LevelRecipe {
     std::uint64_t seed = 0;
     std::vector<std::string> music;
     std::vector<RecipePoints> points;
+    std::vector<RecipeWater> waters;
 };
 
 /// Reads a recipe. Each fault is reported with its line, and reading goes on with the next line.
@@ -62,6 +75,8 @@ LevelRecipe ReadLevelRecipe(const Source& source, const std::function<void(const
 inline constexpr float kSpotHalfWidth = 0.5f;
 inline constexpr float kSpotNearest = 1.7f;
 inline constexpr float kSpotFarthest = 4.2f;
+/// How far ahead finds may lie in a room whose back holds a fishing water.
+inline constexpr float kSpotBeforeWater = 2.9f;
 /// The least distance between two finds of a room, so that each can be tapped on its own.
 inline constexpr float kSpotSpacing = 0.34f;
 
