@@ -53,14 +53,15 @@ bool IsPermanent(const CfgShopitemTable& tool) {
 
 }  // namespace
 
-UISeatoolShopGridItem::UISeatoolShopGridItem(Ref<Node> cell, int index) : itemIndex(index), m_cell(cell) {
+UISeatoolShopGridItem::UISeatoolShopGridItem(Ref<Node> cell, int index, const Callback<>& onClick)
+    : itemIndex(index), m_cell(cell) {
     const auto find = [&](std::string_view name) { return m_cell->FindDescendant(name); };
     m_interact = find("objectInteract")->Get<Button>();
     const Ref<Node> object = find("Object");
     m_objectButton = object->Get<Button>();
     m_icon = object->Get<Image>();
-    m_interact->clicked.Add([this] { OnBtnClickItem(); });
-    m_objectButton->clicked.Add([this] { OnBtnClickItem(); });
+    m_interact->clicked.Add(onClick);
+    m_objectButton->clicked.Add(onClick);
     m_frame = find("Frame")->Get<UISprite>();
     m_effect = find("BoxEffectText");
     m_coinCost = find("BoxCoinCostText");
@@ -143,11 +144,13 @@ void UISeatoolShopGridItem::Clear() {
     if (m_objectButton) m_objectButton->clicked.Clear();
 }
 
-UISeatoolShopPageItem::UISeatoolShopPageItem(Ref<Node> page, Ref<Node> cellTemplate, int pageIndex)
+UISeatoolShopPageItem::UISeatoolShopPageItem(Ref<Node> page, Ref<Node> cellTemplate, int pageIndex,
+                                             Callback<int> onClick)
     : currentPageIndex(pageIndex),
       m_page(page),
       m_grid(page->FindDescendant("GridLayout")),
-      m_cellTemplate(cellTemplate) {}
+      m_cellTemplate(cellTemplate),
+      m_onClick(std::move(onClick)) {}
 
 void UISeatoolShopPageItem::Refresh() {
     const int shown = static_cast<int>(Shop()->list_seaToolItemSortID.size());
@@ -157,7 +160,9 @@ void UISeatoolShopPageItem::Refresh() {
     for (int i = 0; i < maxGridNum; ++i) {
         if (i >= std::ssize(m_cells)) {
             const Ref<Node> cell = m_cellTemplate->Clone(m_grid);
-            m_cells.push_back(std::make_unique<UISeatoolShopGridItem>(cell, startItemIndex + i));
+            const Callback<int> onClick = m_onClick;
+            m_cells.push_back(
+                std::make_unique<UISeatoolShopGridItem>(cell, startItemIndex + i, [onClick, i] { onClick(i); }));
         }
         m_cells[i]->itemIndex = startItemIndex + i;
         m_cells[i]->Refresh();
@@ -272,6 +277,10 @@ void UISeatoolShop::OnSelected(const SeaToolShopEvent::RefreshSelectedItem& mess
         for (const auto& cell : page->Cells()) cell->OnSelected(message.objectID);
 }
 
+void UISeatoolShop::ClickCell(int page, int position) {
+    m_pages.at(page)->Cells().at(position)->OnBtnClickItem();
+}
+
 Ref<Node> UISeatoolShop::FindCell(int objectID) const {
     for (const auto& page : m_pages)
         for (const auto& cell : page->Cells())
@@ -325,7 +334,8 @@ void UISeatoolShop::RefreshAllPage() {
             const Ref<Node> node = m_pageTemplate->Clone(m_content);
             node->SetLocalPosition(Vec3(0));
             node->SetLocalScale(Vec3(1));
-            m_pages.push_back(std::make_unique<UISeatoolShopPageItem>(node, m_boxTemplate, page));
+            m_pages.push_back(std::make_unique<UISeatoolShopPageItem>(
+                node, m_boxTemplate, page, Bind(this, [this, page](int position) { ClickCell(page, position); })));
         }
         m_pages[page]->Refresh();
     }

@@ -22,7 +22,8 @@ class UISprite;
 /// owned, used up for today, locked).
 class UISeatoolShopGridItem {
 public:
-    UISeatoolShopGridItem(Ref<Node> cell, int index);
+    /// `onClick` is bound to the window, which owns the cell.
+    UISeatoolShopGridItem(Ref<Node> cell, int index, const Callback<>& onClick);
 
     void Refresh();
     void OnDisplayItemDesc();
@@ -48,7 +49,8 @@ private:
 /// One page of up to nine cells.
 class UISeatoolShopPageItem {
 public:
-    UISeatoolShopPageItem(Ref<Node> page, Ref<Node> cellTemplate, int pageIndex);
+    /// `onClick` is given a cell's position on the page.
+    UISeatoolShopPageItem(Ref<Node> page, Ref<Node> cellTemplate, int pageIndex, Callback<int> onClick);
 
     void Refresh();
     void Clear();
@@ -62,6 +64,7 @@ private:
     Ref<Node> m_page;
     Ref<Node> m_grid;
     Ref<Node> m_cellTemplate;
+    Callback<int> m_onClick;
     std::vector<std::unique_ptr<UISeatoolShopGridItem>> m_cells;
 };
 
@@ -98,6 +101,7 @@ private:
     void OnBuy(const SeaToolShopEvent::MSG_BuySeaTools& message);
     void OnSelected(const SeaToolShopEvent::RefreshSelectedItem& message);
     void playCoinCostAnim(const std::string& label);
+    void ClickCell(int page, int position);
 
     Ref<DataSeatoolShop> m_data;
     int currentObjectID = 0;
