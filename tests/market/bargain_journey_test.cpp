@@ -165,6 +165,33 @@ TEST(BargainJourney, BuyingFromASellerAtHalfPriceCostsEloquenceAndStoresTheGoods
     EXPECT_EQ(StallGoods(), 12) << "a seller leaves the stall's own goods alone";
 }
 
+TEST(BargainJourney, AGemBuyerPaysDiamondsAndTooShortAStallSendsTheTalkAway) {
+    Player player({.prepareSave = Save(100)});
+    ArriveWithAPeddler(player);
+    const auto gem = Bargainer(player, Kind::Gem, 5, 2);
+    Talk(player, *gem);
+    EXPECT_TRUE(player.IsShown("UIDebate/gemimage"));
+    EXPECT_FALSE(player.IsShown("UIDebate/coinimage"));
+    const int price = UITools::GetWindow<UIDebate>()->Price();
+    EXPECT_GE(price, 2 * CfgObject::Get(kConch).Diamond);
+    player.Tap("UIDebate/cheap");
+    EXPECT_EQ(gem->DebateStatus, EDebateStatus::Success);
+    EXPECT_EQ(GetData<DataPlayer>()->Diamond, price / 2);
+    EXPECT_EQ(StallGoods(), 10);
+    player.Wait(2.5);
+
+    // A picky customer who wants more than the stall holds is not talked to, and goes on waiting.
+    auto greedy = std::make_shared<MarketNPC>(950, kStall, false);
+    greedy->NpcType = Kind::Picky;
+    greedy->ChatGroupID = 1;
+    greedy->ItemNumber = 11;
+    greedy->DebateStatus = EDebateStatus::InDebate;
+    UITools::OpenWindow("UIDebateTrigger", greedy);
+    player.Wait(0.5);
+    EXPECT_FALSE(player.IsShown("UIDebateTrigger"));
+    EXPECT_EQ(greedy->DebateStatus, EDebateStatus::InDebate);
+}
+
 TEST(BargainJourney, ABargainThatFailsWhileItsWindowIsOpenClosesIt) {
     Player player({.prepareSave = Save(100)});
     ArriveWithAPeddler(player);
