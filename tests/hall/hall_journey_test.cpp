@@ -10,8 +10,10 @@
 #include "data/procedures/fsm_manager.h"
 #include "data/save/data_manager.h"
 #include "data/warehouse/data_fish_market.h"
+#include "engine/canvas/canvas_space.h"
 #include "engine/motion/figure.h"
 #include "engine/paths/spline.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/rect.h"
 #include "engine/text/text.h"
@@ -442,9 +444,15 @@ TEST(HallJourney, TheUpgradeGuideRaisesTheGuideStallForFreeAndAsksForMoreGoods) 
     EXPECT_EQ(Hall()->GetStallItems(2)->ItemNum, 6) << "no goods are lost";
     EXPECT_FALSE(UITools::GetWindow<UILevelUp>());
     EXPECT_EQ(AwaitGuideStep(player), 11201);
+    EXPECT_TRUE(player.IsShown("Booth_2/AddItemBtn")) << "the guide points at stocking, not at taking off";
+    EXPECT_FALSE(player.IsShown("Booth_2/RemoveItemBtn"));
     FollowGuide(player, NewbieGuideType::ExhibitGoodsAgain);
     EXPECT_EQ(Hall()->GetStallItems(2)->ItemNum, 10) << "the stall is filled to its new room";
     EXPECT_EQ(GetData<DataFishMarket>()->GetStoreItemNum(kGuideGoods), 1) << "and nothing more leaves the warehouse";
+    player.Wait(1);
+    player.Tap("Booth_2/BoothClick");
+    EXPECT_TRUE(player.IsShown("Booth_2/RemoveItemBtn")) << "after the guide a stocked stall offers taking off again";
+    EXPECT_FALSE(player.IsShown("Booth_2/AddItemBtn"));
 }
 
 TEST(HallJourney, FocusingAPostOpensItsPanelAndZoomsOnIt) {
@@ -522,6 +530,49 @@ TEST(HallJourney, TheFloorPlanHasAPathForEveryStallStandAndPost) {
         }
     }
     EXPECT_TRUE(guidePathSeen);
+}
+
+/// Where a part of the hall's page is on the screen, after the scroll view has kept its content within bounds; on the
+/// screen or not. "a/b" names b among the descendants of a.
+Box2 OnScreen(Player& player, std::string_view path) {
+    player.Step(2);
+    Ref<Node> node = Page()->GetNode().FindDescendant(path.substr(0, path.find('/')));
+    if (path.find('/') != std::string_view::npos) node = node->FindDescendant(path.substr(path.find('/') + 1));
+    return ScreenBox(node->GetRect());
+}
+
+bool WhollyOnScreen(const Box2& box) {
+    return box.min.x >= 0 && box.min.y >= 0 && box.max.x <= Display::Size().x && box.max.y <= Display::Size().y;
+}
+
+TEST(HallJourney, TheGuidesFixedViewsShowWhatTheyPointAtAndNothingHalfUnderTheCurrencyBar) {
+    Player player({.prepareSave = Save(1003, 300, "", {NewbieGuideType::UnlockBooth, NewbieGuideType::ExhibitGoods})});
+    ArriveHome(player);
+    EXPECT_EQ(AwaitGuideStep(player), 10401);
+    EXPECT_TRUE(WhollyOnScreen(OnScreen(player, "Block_1001/UnlockButton"))) << "the unlock guide's badge";
+    EXPECT_GE(OnScreen(player, "Block_1002").min.y, Display::Size().y) << "the row above stays above the screen";
+
+    const auto view = [](Vec2 position, float scale = 1) {
+        Page()->SetContentGuidePosAndScale(position, Vec3(scale, scale, 1));
+    };
+    view({-25, 1242});  // The pan of the first customer's guide starts at stall 2 ...
+    EXPECT_TRUE(WhollyOnScreen(OnScreen(player, "Booth_2/BoothClick")));
+    EXPECT_GE(OnScreen(player, "Block_1002").min.y, Display::Size().y);
+    view({700, 1242});  // ... and slides to where that customer starts on its path.
+    player.Step(2);
+    const Ref<Node> path = Page()->GetNode().FindDescendant("npcPath1");
+    ASSERT_TRUE(path->FindChild("booth_2"));
+    const Vec2 start(path->Get<Spline>()->PointAt(0.15f));
+    EXPECT_TRUE(WhollyOnScreen(ScreenBox(Box2{start, start}, Mat4(1), CameraOf(*path).Get())));
+    view({780, 1050});  // The advert's customers come in by the gate.
+    EXPECT_TRUE(WhollyOnScreen(OnScreen(player, "Sign")));
+    view({343, 490});  // The order guide's customer.
+    EXPECT_TRUE(WhollyOnScreen(OnScreen(player, "orderPath1/spot")));
+    view({628.2f, -0.38f}, 0.526f);  // The museum's unlock show.
+    EXPECT_TRUE(WhollyOnScreen(OnScreen(player, "Stand_1")));
+    const Vec2 stand = Page()->GetNode().FindDescendant("Stand_1")->GetRect().AnchoredPosition();
+    view(-(stand + Vec2(243, -603)));  // The stand guide.
+    EXPECT_TRUE(WhollyOnScreen(OnScreen(player, "Stand_1")));
 }
 
 TEST(HallJourney, TheFirstStallIsBuiltStockedSoldFromAndCollectedThroughTheGuides) {

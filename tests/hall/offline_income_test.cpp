@@ -107,5 +107,26 @@ TEST(OfflineIncomeTest, NothingIsOfferedWhileLockedOrForTooShortAnAbsence) {
     }
 }
 
+TEST(PiggyBankTest, ShowsNothingEarnedAndSaysSoWhenTapped) {
+    PlayerOptions options = AtLevel(kUnlockedAt);
+    options.prepareSave = [prepare = options.prepareSave] {
+        prepare();
+        // Every feature announced, so that no announcement covers the bank.
+        std::string announced;
+        for (int type = 100; type < 130; ++type)
+            announced += Format(R"({0}"{1}":1)", announced.empty() ? "" : ",", type);
+        Preferences::SetString("STORAGE_DATA_PLAYER", R"({"Exp":190,"FunctionUnlockRecord":{)" + announced + "}}");
+    };
+    Player player(options);
+    SettleAtHome(player);
+    player.WaitFor("PiggyBank");
+    EXPECT_EQ(player.TextOf("PiggyText"), "0");
+    player.Tap("PiggyBank");
+    EXPECT_TRUE(player.Sees("当前收益不足"));
+    const std::int64_t coins = Coins();
+    player.Wait(3);
+    EXPECT_EQ(Coins(), coins) << "the bank never pays";
+}
+
 }  // namespace
 }  // namespace tide

@@ -8,6 +8,7 @@
 #include "hall/ui_exhibition_hall.h"
 #include "platform/preferences.h"
 #include "support/game.h"
+#include "support/guide.h"
 #include "ui/guide/newbie_guide_type.h"
 #include "ui/ui_tools.h"
 
@@ -66,6 +67,79 @@ void PrepareUnlockGuide() {
     Preferences::Remove(NameOf(NewbieGuideType::ExhibitGoods));
 }
 
+/// The stocking guide at its second step: the stall picked out with its buttons, the guide's words below.
+void StockGuide(Player& player) {
+    StartGame(player);
+    AwaitHome(player);
+    player.WaitFor("UIExhibitionHall");
+    AwaitGuideStep(player);
+    FollowGuideStep(player);
+    AwaitGuideStep(player);
+    player.Wait(0.5);
+}
+
+void PrepareStockGuide() {
+    SaveAtLevel(1003)();
+    Preferences::Remove(NameOf(NewbieGuideType::ExhibitGoods));
+    Preferences::SetString("STORAGE_DATA_ExhibitionHall",
+                           R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1}})");
+    Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":2,"100802":1}})");
+}
+
+/// After the free upgrade the guide asks for more goods on the stocked stall.
+void RestockGuide(Player& player) {
+    StartGame(player);
+    AwaitHome(player);
+    player.WaitFor("UIExhibitionHall");
+    for (int step = 0; step < 4; ++step) FollowGuideStep(player);
+    AwaitGuideStep(player);
+    player.Wait(0.5);
+}
+
+void PrepareRestockGuide() {
+    SaveAtLevel(2003)();
+    Preferences::Remove(NameOf(NewbieGuideType::UpgradeBooth));
+    Preferences::Remove(NameOf(NewbieGuideType::ExhibitGoodsAgain));
+    Preferences::SetString("STORAGE_DATA_ExhibitionHall",
+                           R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
+                           R"("allStallItems":{"2":{"ItemId":1008014,"ItemNum":6}}})");
+    Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":5}})");
+    std::string announced;  // Every feature announced already, so that no announcement covers the guide.
+    for (int type = 100; type < 130; ++type)
+        announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
+    Preferences::SetString("STORAGE_DATA_PLAYER",
+                           fmt::format(R"({{"Coins":50,"FunctionUnlockRecord":{{{}}}}})", announced));
+}
+
+/// The first customer walks up to the stocked stall while the view pans to meet it.
+void CustomerGuide(Player& player) {
+    StartGame(player);
+    AwaitHome(player);
+    player.WaitFor("UIExhibitionHall");
+    AwaitGuideStep(player);
+    player.Wait(1.5);
+}
+
+/// The first sale's coins wait to be collected.
+void CashGuide(Player& player) {
+    StartGame(player);
+    AwaitHome(player);
+    player.WaitFor("UIExhibitionHall");
+    AwaitGuideStep(player);
+    FollowGuideStep(player);
+    AwaitGuideStep(player);
+    player.Wait(0.5);
+}
+
+void PrepareCustomerGuide() {
+    SaveAtLevel(1003)();
+    Preferences::Remove(NameOf(NewbieGuideType::Consume));
+    Preferences::Remove(NameOf(NewbieGuideType::GetCash));
+    Preferences::SetString("STORAGE_DATA_ExhibitionHall",
+                           R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
+                           R"("allStallItems":{"2":{"ItemId":1008014,"ItemNum":2}}})");
+}
+
 /// The whole floor plan, zoomed out as far as it goes.
 void Overview(Player& player) {
     StartGame(player);
@@ -97,6 +171,10 @@ void LevelUp(Player& player) {
 GALLERY_SHOT("hall", Market, {.prepareSave = PrepareMarket});
 GALLERY_SHOT("hall_selected", Selected, {.prepareSave = PrepareMarket});
 GALLERY_SHOT("hall_guide_unlock", UnlockGuide, {.prepareSave = PrepareUnlockGuide});
+GALLERY_SHOT("hall_guide_stock", StockGuide, {.prepareSave = PrepareStockGuide});
+GALLERY_SHOT("hall_guide_restock", RestockGuide, {.prepareSave = PrepareRestockGuide});
+GALLERY_SHOT("hall_guide_customer", CustomerGuide, {.prepareSave = PrepareCustomerGuide});
+GALLERY_SHOT("hall_guide_cash", CashGuide, {.prepareSave = PrepareCustomerGuide});
 GALLERY_SHOT("hall_first", FirstVisit, {.prepareSave = SaveAtLevel(1003)});
 GALLERY_SHOT("hall_overview", Overview, {.prepareSave = PrepareMarket});
 GALLERY_SHOT("hall_overview_new", Overview, {.prepareSave = SaveAtLevel(1003)});

@@ -36,7 +36,7 @@ namespace {
 
 constexpr int kFirstBlock = 1001;
 constexpr int kFirstBlockLevel = 1003;
-/// Where a guide puts the content so that the block's rect comes to the middle of the screen.
+/// Where a guide puts the content so that the block's rect comes to the screen (the floor plan decides where).
 constexpr Vec2 kGuideOffset{352, -650};
 
 int PlayerLevel() {

@@ -109,8 +109,12 @@ void UIExhibitionBooth::UpdateBoothContent() {
         if (numText) numText->SetText(fmt::format("{}/{}", goods->ItemNum, row.GoodsNum));
         if (numFillImg && row.GoodsNum > 0) numFillImg->SetFill(share);
         if (nameText) nameText->SetText(object.Name);
-        if (removeItemBtn) removeItemBtn->SetActive(true);
-        if (addItemBtn) addItemBtn->SetActive(false);
+        // While the guide that asks for more goods waits for this stall, it points at stocking: that button shows
+        // in place of taking the goods off.
+        const bool restockGuide =
+            boothID == kGuideStall && Done(NewbieGuideType::UpgradeBooth) && !Done(NewbieGuideType::ExhibitGoodsAgain);
+        if (removeItemBtn) removeItemBtn->SetActive(!restockGuide);
+        if (addItemBtn) addItemBtn->SetActive(restockGuide);
         if (emptyBubble) emptyBubble->SetActive(false);
     } else {
         if (itemImg) itemImg->GetNode().SetActive(false);
@@ -286,6 +290,7 @@ void UIExhibitionBooth::CheckAddUpgradeBoothGuide() {
 
 void UIExhibitionBooth::CheckStartExhibitGoodsAgainGuide() {
     if (!Done(NewbieGuideType::UpgradeBooth) || Done(NewbieGuideType::ExhibitGoodsAgain)) return;
+    UpdateBoothContent();
     MovePageToMe();
     Guides()->Start2DNewbieGuide(
         NewbieGuideType::ExhibitGoodsAgain,

@@ -1,5 +1,7 @@
 #include "hall/museum/ui_get_exhibits_tips.h"
 
+#include <fmt/format.h>
+
 #include "data/config/object_icons.h"
 #include "data/config/object_tables.h"
 #include "engine/canvas/image.h"
@@ -16,7 +18,7 @@ TIDE_WINDOW(UIGetExhibitsTips, .WindowLayer = EWindowLayer::Tips);
 void UIGetExhibitsTips::OnRefresh() {
     const CfgObjectTable& exhibit = *UserData<const CfgObjectTable*>();
     ShowLateSprite(*Find<Image>("Icon"), kObjectIcons, exhibit.Icon);
-    Find<Text>("Name")->SetText(exhibit.Name);
+    Find<Text>("Tips")->SetText(fmt::format("{} 已经快马加鞭运往展览馆", exhibit.Name));
     m_timer = Timer::CreateOnceTimer(kShowSeconds);
 }
 

@@ -4,10 +4,20 @@
 
 namespace tide {
 
-/// Shows an exhibit just found. Opened with its object row, or none.
+struct CfgObjectTable;
+
+/// Tells at home that the exhibit found last is on show, and can take the hall to its stand. Opened with the exhibit's
+/// object row.
 class UIShowNewExhibits final : public CanvasWindow {
 public:
     void OnCreate() override;
+    void OnRefresh() override;
+
+    void OnClickGo();
+    void OnClickClose();
+
+private:
+    const CfgObjectTable* m_object = nullptr;
 };
 
 }  // namespace tide

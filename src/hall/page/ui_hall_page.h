@@ -66,6 +66,7 @@ public:
 
     // What the walkers are, for those that look on.
     const std::vector<Ref<UIExhibitionNPC>>& Customers() const { return npcList; }
+    const std::vector<Ref<UIOrderNPC>>& OrderCustomers() const { return orderNPCList; }
     const std::vector<Ref<UIWorkerNPC>>& Workers() const { return workerNPCList; }
     const std::vector<Ref<UITouristNPC>>& Tourists() const { return touristNPCList; }
     bool HasCustomerPath(int stallId) const { return boothBezierSplines.contains(stallId); }

@@ -1,5 +1,9 @@
 #include "hall/walkers/ui_tourist_npc.h"
 
+#include "data/save/data_manager.h"
+#include "engine/paths/spline.h"
+#include "engine/scene/node.h"
+#include "hall/data_exhibition_hall.h"
 #include "hall/museum/exhibition_manager.h"
 
 namespace tide {
@@ -11,6 +15,40 @@ void UITouristNPC::SetUpNPC(Ref<Spline> spline, std::shared_ptr<const PointMap> 
     UINPCBase::SetUpNPC(spline, initialPosition);
     point2Boot = std::move(points);
     m_touristNpc = std::move(tourist);
+    npcHavePay = false;
+    m_dataExhibitionHall = GetData<DataExhibitionHall>();
+}
+
+bool UITouristNPC::IsAtTargetStand(const Node& point) const {
+    if (npcHavePay || !m_touristNpc || !point2Boot || !HasArrived(point)) return false;
+    const int stand = m_touristNpc->targetStand;
+    const auto found = point2Boot->find(&point);
+    return found != point2Boot->end() && found->second == stand && m_dataExhibitionHall->AreaIsEffect(stand);
+}
+
+Routine UITouristNPC::task_NpcAction() {
+    if (!NpcCurve) co_return;
+    while (true) {
+        StepAlongSpline();
+        if (m_normalizedT >= 1 || m_normalizedT <= 0) {
+            speed = -speed;
+            m_normalizedT = Clamp01(m_normalizedT);
+            // The hall page takes the figure away.
+            if (m_normalizedT >= 1) isReachToEnd = true;
+        }
+        const Vec3 tangent = TravelTangent();
+        if (const Ref<Node> point = NextPoint(); point && IsAtTargetStand(*point)) {
+            PlayIdle(tangent);
+            co_await Seconds(kViewSeconds);
+            // A stand that lapsed during the wait is paid all the same.
+            m_dataExhibitionHall->TouristPayMoney(m_touristNpc->targetStand);
+            npcHavePay = true;
+            co_await NextFrame();
+            continue;
+        }
+        PlayMove(tangent);
+        co_await NextFrame();
+    }
 }
 
 }  // namespace tide

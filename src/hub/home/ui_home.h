@@ -44,6 +44,8 @@ public:
     void CheckGetNoGetRewards();
     void RefreshIDFAReward();
     void RefreshDebateButton();
+    /// Centres the hall on the next customer who waits to bargain.
+    void FocusMarketNpc();
     void RefreshBottomBtns(bool isShowBanner);
 
 private:
@@ -68,7 +70,6 @@ private:
     void OnClickCatchCrab();
     void OnClickNationalActivity();
     void OnClickUniversalActivity();
-    void FocusMarketNpc();
     void RatingEffect(int star);
 
     void RefreshTaskEntry();

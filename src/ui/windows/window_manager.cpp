@@ -6,7 +6,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/guard.h"
+#include "framework/assets/resource_manager.h"
 #include "framework/console/console_gui.h"
+#include "framework/module/orvex_engine.h"
+#include "framework/util/game_log.h"
 
 namespace tide {
 
@@ -24,6 +27,11 @@ void WindowManager::OnGUI() {
 }
 
 Ref<UIWindow> WindowManager::OpenWindow(const WindowClass& windowClass, std::string_view location, std::any userData) {
+    // Without assets no layout can ever load, as in the fixture of the rules: the window is not made.
+    if (!OrvexEngine::Contains(typeid(ResourceManager))) {
+        GameLog::Warning(fmt::format("No assets to open {} with", windowClass.name));
+        return nullptr;
+    }
     const Callback<UIWindow&> prepare = Bind(this, &WindowManager::OnWindowPrepare);
     if (const Ref<UIWindow> open = GetWindow(windowClass.name)) {
         Push(Pop(*open)).TryInvoke(prepare, std::move(userData));

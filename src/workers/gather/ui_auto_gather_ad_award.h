@@ -4,7 +4,9 @@
 
 namespace tide {
 
-/// Offers a gathering run's extra item for a video.
+class Text;
+
+/// Offers a gathering run's extra item for a video. Opened with the offer.
 class UIAutoGatherAdAward final : public CanvasWindow {
 public:
     struct Offer {
@@ -15,7 +17,18 @@ public:
         int workId = 0;
     };
 
-    static void Open(const Offer& /*offer*/) {}
+    static void Open(const Offer& offer);
+    /// "赶山人幸运的找到了…" with the total price, the name and the count.
+    static std::string OfferText(const Offer& offer);
+
+    void OnCreate() override;
+    void OnRefresh() override;
+
+private:
+    void OnBtnAdClick();
+
+    Ref<Text> m_eventDesc;
+    Offer m_offer;
 };
 
 }  // namespace tide
