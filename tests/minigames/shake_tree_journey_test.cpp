@@ -12,7 +12,6 @@
 #include "minigames/shake_tree/fall_item.h"
 #include "minigames/shake_tree/shake_tree.h"
 #include "platform/preferences.h"
-#include "platform/random.h"
 #include "support/game.h"
 #include "support/guide.h"
 #include "support/heard.h"
@@ -26,7 +25,6 @@ constexpr int kPalmLevel = 2001;
 constexpr int kPalmPool = 20151;
 constexpr int kCaterpillarCost = 15;
 constexpr int kShakeCost = 40;
-constexpr std::uint64_t kDrawSeed = 9;
 
 Vec2 OnScreen(Vec3 at) {
     return Vec2(Camera::Main()->WorldToScreen(at));
@@ -79,8 +77,8 @@ TEST(ShakeTreeJourney, ShakeCatchFruitAndACaterpillarThenTheTreeIsBare) {
     player.WaitFor("UIShakeTree/StartShakeButton");
     EXPECT_FALSE(player.IsShown("UIMain/BtnExit")) << "the HUD makes way";
     const int power = world->Power;
-    // A draw in which a caterpillar comes down among the fruit.
-    Random::Seed(kDrawSeed);
+    // No seed chooses the falls: the hall's market reseeds the game's generator by the whole second whenever it
+    // makes a customer, so on the test clock every run sees the same falls, a caterpillar among the fruit.
     player.Tap("UIShakeTree/StartShakeButton");
     player.Step(2);
     EXPECT_EQ(world->Power, power - kShakeCost);

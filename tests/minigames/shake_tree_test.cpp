@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/config/guide_tables.h"
 #include "data/config/level_tables.h"
 #include "data/config/object_tables.h"
 #include "engine/render/camera.h"
@@ -15,6 +16,7 @@
 #include "support/player.h"
 #include "support/shell.h"
 #include "support/tables.h"
+#include "ui/guide/newbie_guide_manager.h"
 #include "ui/ui_tools.h"
 
 namespace tide {
@@ -52,7 +54,9 @@ protected:
                 "3,30,,,1,4,0,0,/Fall/Wasp\n4,40,,,1,1,5,0,/Fixture/Nothing\n13,3,,,5,5,0,7,/ShakeTree/CoconutPalm");
             SetRows<CfgFall>(
                 "Id,FallPr,FallSpeed,FallTime,Item1,Weight1,ItemNum,Distance\n13,2,3,10,1;2;3,4;1;0,2;1;1,3\n"
-                "14,2,3,10,4,2,1,3");
+                "14,2,3,10,4,2,1,3\n15,2,3,10,4;1,1;2,1;1,3");
+            SetRows<CfgTutorials>(
+                Format("Id,GroupId,GuidanceType,TriggerType\n1,{0},1,4", static_cast<int>(NewbieGuideType::ShakeTree)));
         });
         Template::Parse(R"(<Camera tag="MainCamera" pos="0 2.8 3.6" rot="148 0 -180" fieldOfView="40"/>)")
             ->Instantiate();
@@ -129,6 +133,21 @@ TEST_F(ShakeTreeTest, ATreeWhoseItemsCannotFallSpendsItsTimeWithoutDrops) {
     EXPECT_TRUE(Falling().empty());
     EXPECT_GE(TakeErrors("随机到缺少配置的掉落物"), 4) << "once for every interval, and the game goes on";
     EXPECT_FLOAT_EQ(m_tree->TimeLeft(), 8) << "one second before the first, then four intervals";
+}
+
+TEST_F(ShakeTreeTest, AGuideDropThatCannotFallLeavesTheDrawToTheWeights) {
+    // Entry 0, the guide's first drop, has no model; the weights give it or the fruit, and a miss draws again.
+    m_tree->SetUpFall(&CfgFall::Get(15));
+    TakeErrors("缺少模型");
+    NewbieGuideManager::Instance()->Start2DNewbieGuide(NewbieGuideType::ShakeTree, {});
+    ASSERT_TRUE(NewbieGuideManager::Instance()->IsDoingMyGuide(NewbieGuideType::ShakeTree));
+    m_tree->StartShakeTree();
+    player.Wait(2.2);
+    const std::vector<Ref<FallItem>> falling = Falling();
+    ASSERT_FALSE(falling.empty());
+    for (const Ref<FallItem>& item : falling) EXPECT_EQ(item->Kind(), FallItem::kCollect);
+    EXPECT_FALSE(ShakeTree::IsShakePause()) << "no guide drop to point at";
+    TakeErrors("随机到缺少配置的掉落物");
 }
 
 TEST_F(ShakeTreeTest, AStartClearsWhatAnEarlierTreeLeftSet) {

@@ -184,31 +184,26 @@ int ShakeTree::NextEntry() {
             EndCreatGuideFall = true;
         }
     }
-    if (entry >= 0 && entry < std::ssize(m_fallItemList)) {
+    const auto canFall = [this](int at) {
+        return at >= 0 && at < std::ssize(m_fallItemList) && m_fallObjList.contains(m_fallItemList[at]);
+    };
+    if (canFall(entry)) {
         isCreatGuideFall = true;
         return entry;
     }
-    // Not a guide drop, or one whose entry is missing: the weighted draw decides.
+    // Not a guide drop, or one whose entry cannot fall: the weighted draw decides.
     entry = DrawEntry(m_fallItemWeightList, r);
-    if (entry >= 0 && entry < std::ssize(m_fallItemList) && m_fallObjList.contains(m_fallItemList[entry])) return entry;
-    // Draw again among those that can fall; with none of them nothing falls this time.
-    std::vector<int> weights = m_fallItemWeightList;
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        if (i >= m_fallItemList.size() || !m_fallObjList.contains(m_fallItemList[i])) weights[i] = 0;
+    if (canFall(entry)) return entry;
+    OrvexLog::Error("随机到缺少配置的掉落物 " +
+                    std::to_string(entry >= 0 && entry < std::ssize(m_fallItemList) ? m_fallItemList[entry] : 0));
+    // Drawing again until an entry that can fall comes up is the same as drawing among the numbers that give one;
+    // with none of them nothing falls this time.
+    std::vector<int> fallingDraws;
+    for (int again = 0; again < m_totalWeight; ++again) {
+        if (canFall(DrawEntry(m_fallItemWeightList, again))) fallingDraws.push_back(again);
     }
-    const int total = std::accumulate(weights.begin(), weights.end(), 0);
-    if (total <= 0) {
-        OrvexLog::Error("随机到缺少配置的掉落物 " +
-                        std::to_string(entry >= 0 && entry < std::ssize(m_fallItemList) ? m_fallItemList[entry] : 0));
-        return -1;
-    }
-    int redraw = Random::Range(0, total);
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        if (weights[i] == 0) continue;
-        if (redraw < weights[i]) return static_cast<int>(i);
-        redraw -= weights[i];
-    }
-    return -1;
+    if (fallingDraws.empty()) return -1;
+    return DrawEntry(m_fallItemWeightList, fallingDraws[Random::Range(0, static_cast<int>(fallingDraws.size()))]);
 }
 
 void ShakeTree::Drop(int entry) {
