@@ -1,3 +1,4 @@
+#include "data/player/data_player.h"
 #include "data/save/data_manager.h"
 #include "gallery/shot.h"
 #include "hub/sign_in/data_sign_reward.h"
@@ -24,8 +25,37 @@ void SignInNextDay(Player& player) {
     player.Wait(1.6);
 }
 
+void OnlineGift(Player& player) {
+    AwaitHome(player);
+    player.TapWhenReady("UIHome/BtnOnlineReward");
+    player.Wait(0.8);
+}
+
+void OnlineGiftReady(Player& player) {
+    AwaitHome(player);
+    GetData<DataPlayer>()->_addUpTime = 500;
+    OnlineGift(player);
+}
+
+void OnlineGiftFinal(Player& player) {
+    AwaitHome(player);
+    GetData<DataPlayer>()->_curClaimNum = 7;
+    GetData<DataPlayer>()->_addUpTime = 5000;
+    OnlineGift(player);
+}
+
+void OnlineGiftInfo(Player& player) {
+    OnlineGift(player);
+    player.Tap("UIOnLineReward/FinalReward");
+    player.Wait(0.6);
+}
+
 }  // namespace
 
+GALLERY_SHOT("UIOnLineReward", OnlineGift, {.prepareSave = SaveAtLevel(2004)});
+GALLERY_SHOT("UIOnLineReward_ready", OnlineGiftReady, {.prepareSave = SaveAtLevel(2004)});
+GALLERY_SHOT("UIOnLineReward_final", OnlineGiftFinal, {.prepareSave = SaveAtLevel(2004)});
+GALLERY_SHOT("UIOnLineReward_info", OnlineGiftInfo, {.prepareSave = SaveAtLevel(2004)});
 GALLERY_SHOT("UISignReward", SignIn, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UISignReward_claimed", SignInClaimed, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UISignReward_tomorrow", SignInNextDay, {.prepareSave = SaveAtLevel(1004)});
