@@ -1,8 +1,10 @@
+#include "data/config/level_tables.h"
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
 #include "gallery/shot.h"
 #include "hub/sign_in/data_sign_reward.h"
 #include "support/game.h"
+#include "ui/ui_tools.h"
 
 namespace tide {
 namespace {
@@ -50,8 +52,22 @@ void OnlineGiftInfo(Player& player) {
     player.Wait(0.6);
 }
 
+void Treasure(Player& player) {
+    AwaitHome(player);
+    UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
+    player.Wait(CfgChapter::Get(2).IntervalTime + 8);
+}
+
+void TreasureTip(Player& player) {
+    Treasure(player);
+    player.Tap("UIHome/RandomTreasure");
+    player.Wait(0.6);
+}
+
 }  // namespace
 
+GALLERY_SHOT("UIHome_treasure", Treasure, {.prepareSave = SaveAtLevel(2004)});
+GALLERY_SHOT("UIRandomTreasureTips", TreasureTip, {.prepareSave = SaveAtLevel(2004)});
 GALLERY_SHOT("UIOnLineReward", OnlineGift, {.prepareSave = SaveAtLevel(2004)});
 GALLERY_SHOT("UIOnLineReward_ready", OnlineGiftReady, {.prepareSave = SaveAtLevel(2004)});
 GALLERY_SHOT("UIOnLineReward_final", OnlineGiftFinal, {.prepareSave = SaveAtLevel(2004)});
