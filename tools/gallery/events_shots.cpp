@@ -3,6 +3,7 @@
 #include "data/save/data_manager.h"
 #include "gallery/shot.h"
 #include "hub/sign_in/data_sign_reward.h"
+#include "hub/skins/data_skin.h"
 #include "support/game.h"
 #include "ui/ui_tools.h"
 
@@ -64,8 +65,34 @@ void TreasureTip(Player& player) {
     player.Wait(0.6);
 }
 
+void Skins(Player& player) {
+    AwaitHome(player);
+    UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
+    player.TapWhenReady("UIHome/BtnSkin");
+    player.Wait(0.8);
+}
+
+void SkinsCity(Player& player) {
+    AwaitHome(player);
+    GetData<DataSkin>()->RewardSkin(102);
+    Skins(player);
+    player.Tap("UISelectSkin/ToggleCity");
+    player.Wait(0.5);
+    player.Tap("UISelectSkin/Cell 1/ImgBg");
+    player.Wait(0.6);
+}
+
+void HomeDusk(Player& player) {
+    SkinsCity(player);
+    player.Tap("UISelectSkin/BtnClose");
+    player.Wait(0.8);
+}
+
 }  // namespace
 
+GALLERY_SHOT("UISelectSkin", Skins, {.prepareSave = SaveAtLevel(3006)});
+GALLERY_SHOT("UISelectSkin_city", SkinsCity, {.prepareSave = SaveAtLevel(3006)});
+GALLERY_SHOT("UIHome_dusk", HomeDusk, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UIHome_treasure", Treasure, {.prepareSave = SaveAtLevel(2004)});
 GALLERY_SHOT("UIRandomTreasureTips", TreasureTip, {.prepareSave = SaveAtLevel(2004)});
 GALLERY_SHOT("UIOnLineReward", OnlineGift, {.prepareSave = SaveAtLevel(2004)});
