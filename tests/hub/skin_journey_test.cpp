@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/save/data_manager.h"
+#include "hub/home/ui_home.h"
 #include "hub/skins/data_skin.h"
 #include "support/game.h"
 #include "support/player.h"
@@ -62,6 +63,32 @@ TEST_F(SkinJourney, AGrantedHomeSkinIsWornAndTheHomeShowsIt) {
     player.Restart();
     AwaitHome(player);
     EXPECT_TRUE(player.IsShown("UIHome/Skin2"));
+}
+
+}  // namespace
+}  // namespace tide
+
+namespace tide {
+namespace {
+
+TEST_F(SkinJourney, TheGullPopsUpAndTheTruckDrivesThrough) {
+    // The home opened a while ago: the gull comes every 30 s and stays 5 s.
+    const Ref<Node> gull = UITools::GetWindow<UIHome>()->GetUIElement("CityGull");
+    player.WaitUntil([&] { return gull->IsActive(); }, "the gull", 35);
+    EXPECT_TRUE(player.IsShown("UIHome/CityGull"));
+    player.Wait(5.2);
+    EXPECT_FALSE(player.IsShown("UIHome/CityGull"));
+
+    // Between runs it waits off screen, at least 12 s and less than 25.
+    const Ref<Node> truck = UITools::GetWindow<UIHome>()->GetUIElement("TruckRig");
+    const float parked = truck->Position().x;
+    player.WaitUntil([&] { return player.IsShown("UIHome/TruckRig"); }, "the truck", 30);
+    player.Wait(1);
+    EXPECT_TRUE(player.IsShown("UIHome/TruckGoods"));
+    player.Wait(3.4);
+    EXPECT_FALSE(player.IsShown("UIHome/TruckGoods")) << "Unloaded";
+    player.Wait(6);
+    EXPECT_EQ(truck->Position().x, parked) << "Back at its start, waiting";
 }
 
 }  // namespace
