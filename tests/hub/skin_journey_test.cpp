@@ -3,6 +3,7 @@
 #include "data/save/data_manager.h"
 #include "hub/home/ui_home.h"
 #include "hub/skins/data_skin.h"
+#include "hub/skins/ui_skin_preview.h"
 #include "support/game.h"
 #include "support/player.h"
 #include "ui/ui_tools.h"
@@ -89,6 +90,23 @@ TEST_F(SkinJourney, TheGullPopsUpAndTheTruckDrivesThrough) {
     EXPECT_FALSE(player.IsShown("UIHome/TruckGoods")) << "Unloaded";
     player.Wait(6);
     EXPECT_EQ(truck->Position().x, parked) << "Back at its start, waiting";
+}
+
+}  // namespace
+}  // namespace tide
+
+namespace tide {
+namespace {
+
+TEST_F(SkinJourney, ThePreviewShowsTheSkinAndClosesByItsButton) {
+    // Only the weekend event's prizes open it.
+    UITools::OpenWindow<UISkinPreview>(202);
+    player.WaitFor("UISkinPreview/skinTitle");
+    EXPECT_EQ(player.TextOf("UISkinPreview/skinTitle"), "鎏金夹");
+    player.Wait(0.6);
+    player.Tap("UISkinPreview/btnClose");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.IsShown("UISkinPreview"));
 }
 
 }  // namespace

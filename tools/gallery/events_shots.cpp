@@ -4,6 +4,7 @@
 #include "gallery/shot.h"
 #include "hub/sign_in/data_sign_reward.h"
 #include "hub/skins/data_skin.h"
+#include "hub/skins/ui_skin_preview.h"
 #include "support/game.h"
 #include "ui/ui_tools.h"
 
@@ -88,8 +89,17 @@ void HomeDusk(Player& player) {
     player.Wait(0.8);
 }
 
+/// The weekend event opens it from a locked prize; until then the gallery opens it itself.
+void SkinPreview(Player& player) {
+    AwaitHome(player);
+    UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
+    UITools::OpenWindow<UISkinPreview>(202);
+    player.Wait(0.8);
+}
+
 }  // namespace
 
+GALLERY_SHOT("UISkinPreview", SkinPreview, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UISelectSkin", Skins, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UISelectSkin_city", SkinsCity, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UIHome_dusk", HomeDusk, {.prepareSave = SaveAtLevel(3006)});
