@@ -18,6 +18,7 @@
 #include "hub/home/ui_home.h"
 #include "hub/treasure/ui_home_random_treasure.h"
 #include "platform/clock.h"
+#include "platform/slot.h"
 #include "ui/tips/tips_panels.h"
 #include "ui/tips/ui_tips.h"
 #include "ui/ui_tools.h"
@@ -33,9 +34,10 @@ namespace {
 constexpr std::string_view kTemplate = "Instances/UIHomeRandowmTreasureInstance";
 constexpr std::string_view kVideo = "激励视频|神秘礼物|物品购买|0|主界面上神秘礼物图标";
 
+Slot<Ref<UIHomeRandowmTreasureInstance>> g_instance;
+
 Ref<UIHomeRandowmTreasureInstance>& TheInstance() {
-    static Ref<UIHomeRandowmTreasureInstance> instance;
-    return instance;
+    return *g_instance;
 }
 
 Ref<UIHomeRandomTreasure> HomeTreasure() {
@@ -79,7 +81,8 @@ void UIHomeRandowmTreasureInstance::OnAwake() {
 }
 
 void UIHomeRandowmTreasureInstance::OnDestroy() {
-    if (TheInstance().Get() == this) TheInstance() = nullptr;
+    Ref<UIHomeRandowmTreasureInstance>* instance = g_instance.Peek();
+    if (instance && instance->Get() == this) *instance = nullptr;
 }
 
 void UIHomeRandowmTreasureInstance::OnUpdate() {
