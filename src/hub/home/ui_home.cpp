@@ -48,6 +48,7 @@
 #include "hub/tasks/task_event.h"
 #include "hub/tasks/task_manager.h"
 #include "hub/tasks/ui_task.h"
+#include "hub/treasure/ui_home_randowm_treasure_instance.h"
 #include "hub/weekend/data_universal_activity.h"
 #include "hub/weekend/ui_universal_activity.h"
 #include "hub/words/data_national_activity.h"
@@ -139,6 +140,7 @@ void UIHome::OnUnlockEntry(std::string_view name, void (UIHome::*handler)()) {
 }
 
 void UIHome::OnCreate() {
+    UIHomeRandowmTreasureInstance::EnsureCreated();
     OnClick("EntryHouse", &UIHome::OnClickHouse);
     OnUnlockEntry("EntryGrocery", &UIHome::OnClickGrocery);
     OnUnlockEntry("EntryTask", &UIHome::OnClickTask);

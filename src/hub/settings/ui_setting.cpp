@@ -1,14 +1,22 @@
 #include "hub/settings/ui_setting.h"
 
 #include "data/config/object_icons.h"
+#include "engine/assets/asset.h"
 #include "engine/canvas/image.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/find.h"
 #include "engine/text/text.h"
 #include "engine/text/text_field.h"
+#include "framework/audio/audio_player_setting.h"
+#include "hub/settings/game_host.h"
 #include "platform/log.h"
 #include "platform/parse.h"
+#include "platform/settings.h"
+#include "platform/system.h"
 #include "publisher/privacy/ui_pipl.h"
 #include "publisher/redeem/ex_change_manager.h"
+#include "publisher/sdk/sdk_manager.h"
+#include "publisher/sdk/sdk_util.h"
 #include "ui/ui_tools.h"
 #include "ui/widgets/late_sprite.h"
 
@@ -30,11 +38,53 @@ void UISetting::OnCreate() {
     m_exInputField = Find<TextField>("exInputField");
     m_exGaincontent = Find("exGaincontent");
     m_itemPrefab = Find("itemPrefab");
+    OnClick("BtnMusic", Bind(this, [this] {
+                AudioPlayerSetting::SetMusicMute(!AudioPlayerSetting::MusicMute());
+                Refresh();
+            }));
+    OnClick("BtnSound", Bind(this, [this] {
+                AudioPlayerSetting::SetSoundMute(!AudioPlayerSetting::SoundMute());
+                Refresh();
+            }));
+    OnClick("BtnAgreement", &UISetting::OpenAgreement);
+    OnClick("BtnFeedback", [] {
+        Log::Info("问题反馈");
+        SDKManager::Instance()->OpenUserFeedback();
+    });
+    OnClick("BtnQQ", [] {
+        if (!GameHostActivity::joinQQGroup()) UITools::ShowTipsText("未安装QQ");
+    });
+    OnClick("BtnAgeTip", Bind(this, [this] {
+                ShowPanel("AgeWindow");
+                Find<Text>("AgeTitleText")->SetText(UITools::GetLanguage("UIAgeLimit_Title"));
+            }));
+    OnClick("AgeBtnClose", Bind(this, [this] { ShowPanel("SettingWindow"); }));
+}
+
+void UISetting::OnRefresh() {
+    Refresh();
+}
+
+void UISetting::Refresh() {
+    const bool music = !AudioPlayerSetting::MusicMute();
+    const bool sound = !AudioPlayerSetting::SoundMute();
+    Find("GoMusicOn")->SetActive(music);
+    Find<Image>("ImgMusicOff")->SetEnabled(!music);
+    Find("GoSoundOn")->SetActive(sound);
+    Find<Image>("ImgSoundOff")->SetEnabled(!sound);
     ShowPanel("SettingWindow");
+    Find<Image>("BtnAgeTip")
+        ->SetSprite(LoadAsset<Sprite>(SDKUtil::IsHuaweiChannel() ? "Common_icon_12jia" : "Common_icon_8jia"));
+}
+
+/// The agreement is a page on the web; a build without one shows the game's own texts in the privacy centre.
+void UISetting::OpenAgreement() {
+    const std::string link = Settings::Get("links.agreement");
+    if (link.empty() || !System::OpenLink(link)) UITools::OpenWindow<UIPIPL>(std::vector{PIPLItemType::PrivacyPolicy});
 }
 
 void UISetting::ShowPanel(std::string_view shown) {
-    for (const std::string_view panel : {"SettingWindow", "ExWindow", "ExGainWindow"}) {
+    for (const std::string_view panel : {"SettingWindow", "AgeWindow", "ExWindow", "ExGainWindow"}) {
         Find(panel)->SetActive(panel == shown);
     }
 }

@@ -9,12 +9,16 @@ namespace tide {
 
 class TextField;
 
-/// The settings: the privacy centre, the deletion of the account and gift codes.
+/// The settings: music and sound, the age notice, the privacy centre with the deletion of the account, the
+/// agreement, feedback, the players' chat group and gift codes.
 class UISetting final : public CanvasWindow {
 public:
     void OnCreate() override;
+    void OnRefresh() override;
 
 private:
+    void Refresh();
+    void OpenAgreement();
     void ShowPanel(std::string_view shown);
     void OnRedeem();
     void ShowGained(const std::vector<Reward>& rewards);
