@@ -1,0 +1,109 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "data/config/object_tables.h"
+#include "data/levels/data_level.h"
+#include "data/procedures/fsm_manager.h"
+#include "data/save/data_manager.h"
+#include "engine/canvas/canvas_space.h"
+#include "level/battle_event.h"
+#include "level/entities/entity_avatar.h"
+#include "level/entities/entity_pickup_object.h"
+#include "level/game_world.h"
+#include "support/game.h"
+#include "support/heard.h"
+#include "support/videos.h"
+#include "ui/ui_tools.h"
+
+// A home entry that is shown before it opens, met as a player meets it: locked, then earned by passing a level.
+namespace tide {
+namespace {
+
+/// Whether the object is wanted by one of the level's tasks.
+bool ForATask(const GameWorld& world, const EntityPickupObject& object) {
+    const int id = object.Avatar()->TabAvatar()->Id;
+    return std::ranges::any_of(world.taskInfos, [&](const TaskInfo& task) {
+        return std::ranges::find(task.ObjectIds, id) != task.ObjectIds.end();
+    });
+}
+
+/// Walks room by room with the HUD's arrows.
+void WalkTo(Player& player, const GameWorld& world, RoomPos room) {
+    while (world.currentGridPos != room) {
+        const RoomPos from = world.currentGridPos;
+        const char* arrow = room.x > from.x   ? "BtnRight"
+                            : room.x < from.x ? "BtnLeft"
+                            : room.y > from.y ? "BtnUp"
+                                              : "BtnDown";
+        player.TapWhenReady(arrow);
+        player.WaitUntil([&] { return world.currentGridPos != from && !world.IsMoving; }, "the walk");
+    }
+}
+
+/// Picks every find that a task of the level wants, room by room, then takes them all home from the bag stage.
+void PassTheLevel(Player& player) {
+    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
+    player.WaitUntil([&] { return world && world->Initialized; }, "the level");
+    player.WaitFor("UIMain/BtnExit");
+    player.Wait(1);
+    const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
+    std::vector<Ref<EntityPickupObject>> wanted;
+    for (const Ref<EntityPickupObject>& object : world->sceneObjects) {
+        if (ForATask(*world, *object)) wanted.push_back(object);
+    }
+    for (const Ref<EntityPickupObject>& object : wanted) {
+        WalkTo(player, *world, object->Room());
+        const int before = pickUps.Count();
+        player.TapWhenReady(object->Avatar()->GameObj());
+        player.WaitUntil([&] { return pickUps.Count() > before; }, "the pick-up");
+        player.Wait(1.5);
+    }
+    if (FsmManager::Instance()->CurrentNodeName() == Procedure::kTown) {
+        player.TapWhenReady("BtnExit");
+        player.TapWhenReady("BtnDlgOK");
+    }
+    AwaitProcedure(player, Procedure::kPack);
+    // The video takes everything along.
+    player.TapWhenReady("UIBag/BtnADPack");
+    WatchVideo(player);
+}
+
+TEST(UnlockJourney, ALockedEntryTellsWhenThenPassingItsLevelAnnouncesItOnceAndItOpens) {
+    Player player({.prepareSave = SaveAtLevel(2005)});
+    AwaitHome(player);
+    player.Tap("UIHome/EntryGrocery");
+    player.Wait(0.3);
+    EXPECT_TRUE(player.Sees("到达椰林湾第6关后开放"));
+    EXPECT_FALSE(UITools::GetWindow("UISeatoolShop"));
+
+    player.TapWhenReady("UIHome/BtnQuickBegin");
+    AwaitProcedure(player, Procedure::kTown);
+    PassTheLevel(player);
+    AwaitProcedure(player, Procedure::kMain);
+    EXPECT_EQ(GetData<DataLevel>()->LevelId, 2006);
+
+    player.WaitFor("UIFunctionUnlock/name");
+    EXPECT_EQ(player.TextOf("UIFunctionUnlock/name"), "工具铺");
+    player.TapWhenReady("UIFunctionUnlock/bg");
+    player.WaitFor("UIIconFly/icon");
+    Vec2 last{};
+    player.WaitUntil([&] {
+        if (!player.IsShown("UIIconFly/icon")) return true;
+        last = ScreenPosition(*player.Find("UIIconFly/icon"));
+        return false;
+    });
+    EXPECT_LT(glm::distance(last, ScreenPosition(*player.Find("UIHome/EntryGrocery"))), 20);
+    EXPECT_FALSE(player.IsShown("UIFunctionUnlock"));
+    player.TapWhenReady("UIHome/EntryGrocery");
+    player.WaitFor("UISeatoolShop");
+
+    player.Restart();
+    AwaitHome(player);
+    player.Wait(2);
+    EXPECT_FALSE(UITools::GetWindow("UIFunctionUnlock"));
+    EXPECT_FALSE(player.IsShown("UIHome/EntryGroceryLock"));
+}
+
+}  // namespace
+}  // namespace tide
