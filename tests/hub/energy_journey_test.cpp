@@ -4,6 +4,8 @@
 #include "data/config/level_tables.h"
 #include "data/energy/energy_manager.h"
 #include "data/procedures/fsm_manager.h"
+#include "data/runtime/data_runtime.h"
+#include "data/save/data_manager.h"
 #include "platform/date_time.h"
 #include "platform/format.h"
 #include "platform/preferences.h"
@@ -42,6 +44,7 @@ TEST(EnergyJourney, LevelsSpendItAVideoBuysItBackAndItReturnsWhileTheGameIsClose
     // The first level is paid; leaving it with nothing found goes straight home.
     player.TapWhenReady("UIHome/BtnQuickBegin");
     AwaitProcedure(player, Procedure::kTown);
+    EXPECT_EQ(GetData<DataRuntime>()->CurrLevelTable->Id, kLevel) << "quick begin enters the frontier level";
     EXPECT_EQ(Energy(), left);
     player.TapWhenReady("BtnExit");
     player.TapWhenReady("BtnDlgOK");

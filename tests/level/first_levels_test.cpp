@@ -86,7 +86,12 @@ TEST(FirstLevels, AFreshSaveIsGuidedFromItsTwoConchesIntoTheBagAndHome) {
     DragIntoTheBag(player, 0.5f);
     EXPECT_EQ(FollowGuideStep(player), 10106);
 
+    // Home, to its own music, where each conch flies to the warehouse once.
+    player.WaitUntil([&] { return player.Sees("小海螺X1"); }, "the conches' cards", 10);
     AwaitProcedure(player, Procedure::kMain);
+    EXPECT_TRUE(Hears("bgm_town"));
+    player.Wait(3);
+    EXPECT_FALSE(player.Sees("小海螺X1"));
     EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(kConchGroup), 2);
     EXPECT_EQ(GetData<DataLevel>()->LevelId, 1002);
     player.Restart();
