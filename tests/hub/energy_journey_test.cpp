@@ -48,8 +48,19 @@ TEST(EnergyJourney, LevelsSpendItAVideoBuysItBackAndItReturnsWhileTheGameIsClose
     EXPECT_EQ(Energy(), left);
     player.TapWhenReady("BtnExit");
     player.TapWhenReady("BtnDlgOK");
+    bool packed = false;
+    player.WaitUntil([&] {
+        packed |= FsmManager::Instance()->CurrentNodeName() == Procedure::kPack;
+        return FsmManager::Instance()->CurrentNodeName() == Procedure::kMain;
+    });
     AwaitHome(player);
+    EXPECT_FALSE(packed) << "no bag stage without finds";
     EXPECT_EQ(Energy(), left);
+    // The hall takes taps again.
+    player.TapWhenReady("Block_1001/UnlockButton");
+    player.WaitFor("UIBuild");
+    player.Tap("UIBuild/CloseBtn");
+    player.Wait(0.5);
 
     // The second is short of energy: the energy window opens instead, and its video pays.
     player.TapWhenReady("UIHome/BtnQuickBegin");
