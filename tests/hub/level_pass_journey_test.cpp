@@ -2,21 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include "data/config/event_tables.h"
+#include "data/config/level_tables.h"
 #include "data/config/object_tables.h"
 #include "data/levels/data_level.h"
+#include "data/player/data_player.h"
 #include "data/procedures/fsm_manager.h"
+#include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
 #include "engine/canvas/canvas_space.h"
+#include "engine/render/camera.h"
+#include "hub/tasks/task_manager.h"
+#include "level/bag/bag_manager.h"
 #include "level/battle_event.h"
 #include "level/entities/entity_avatar.h"
 #include "level/entities/entity_pickup_object.h"
 #include "level/game_world.h"
+#include "platform/format.h"
 #include "support/game.h"
 #include "support/heard.h"
 #include "support/videos.h"
 #include "ui/ui_tools.h"
 
-// A home entry that is shown before it opens, met as a player meets it: locked, then earned by passing a level.
+// What the home gives for passing a level, played through: an entry that opens, a task that is done.
 namespace tide {
 namespace {
 
@@ -41,7 +49,7 @@ void WalkTo(Player& player, const GameWorld& world, RoomPos room) {
     }
 }
 
-/// Picks every find that a task of the level wants, room by room, then takes them all home from the bag stage.
+/// Picks every find that a task of the level wants, room by room, then packs in the bag stage.
 void PassTheLevel(Player& player) {
     const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
     player.WaitUntil([&] { return world && world->Initialized; }, "the level");
@@ -56,6 +64,9 @@ void PassTheLevel(Player& player) {
         WalkTo(player, *world, object->Room());
         const int before = pickUps.Count();
         player.TapWhenReady(object->Avatar()->GameObj());
+        // A find may first be told about, until the player closes its description.
+        player.WaitUntil([&] { return pickUps.Count() > before || player.CanTap("OK"); }, "the pick-up");
+        if (pickUps.Count() == before) player.TapWhenReady("OK");
         player.WaitUntil([&] { return pickUps.Count() > before; }, "the pick-up");
         player.Wait(1.5);
     }
@@ -64,9 +75,24 @@ void PassTheLevel(Player& player) {
         player.TapWhenReady("BtnDlgOK");
     }
     AwaitProcedure(player, Procedure::kPack);
-    // The video takes everything along.
-    player.TapWhenReady("UIBag/BtnADPack");
-    WatchVideo(player);
+    player.WaitFor("UIBag/BtnPack");
+    player.Wait(0.5);
+    if (player.IsShown("UIBag/BtnADPack")) {
+        // The video takes everything along.
+        player.Tap("UIBag/BtnADPack");
+        WatchVideo(player);
+        return;
+    }
+    // Before the video pack opens, a find is carried into the bag by hand, and the bag is packed.
+    const std::string card = Format("SeafoodContent/Card {0}", BagManager::GetObjectList().finds.at(0).ObjectId);
+    const Vec2 from = Target(card).ShownPoint();
+    player.Press(card);
+    player.MoveTo(from + Vec2(0, -160), 0.2);
+    player.MoveTo(Vec2(Camera::Main()->WorldToScreen(Vec3(0, 0.6f, 0))), 0.3);
+    player.Wait(0.2);
+    player.Release();
+    player.Wait(1);
+    player.TapWhenReady("UIBag/BtnPack");
 }
 
 TEST(UnlockJourney, ALockedEntryTellsWhenThenPassingItsLevelAnnouncesItOnceAndItOpens) {
@@ -103,6 +129,33 @@ TEST(UnlockJourney, ALockedEntryTellsWhenThenPassingItsLevelAnnouncesItOnceAndIt
     player.Wait(2);
     EXPECT_FALSE(UITools::GetWindow("UIFunctionUnlock"));
     EXPECT_FALSE(player.IsShown("UIHome/EntryGroceryLock"));
+}
+
+TEST(TaskJourney, TheTaskJumpsToItsLevelWhosePassFinishesItAndTheClaimShowsTheNext) {
+    Player player({.prepareSave = SaveAtLevel(1004)});
+    AwaitHome(player);
+    const Ref<TaskManager> tasks = TaskManager::Instance();
+    const CfgTaskTable first = *tasks->GetConfig();
+    EXPECT_FALSE(player.IsShown("UIHome/GoTaskFinishEffect"));
+    player.Tap("UIHome/EntryTask");
+    player.TapWhenReady("UITask/BtnJump");
+    player.WaitFor("UISelectChapter");
+    player.TapWhenReady("CellLevel 3/BtnGo");
+    AwaitProcedure(player, Procedure::kTown);
+    EXPECT_EQ(GetData<DataRuntime>()->CurrLevelTable->Id, 1004);
+    PassTheLevel(player);
+    AwaitHome(player);
+    EXPECT_TRUE(player.IsShown("UIHome/GoTaskFinishEffect"));
+
+    const std::int64_t coins = GetData<DataPlayer>()->Coins;
+    player.Tap("UIHome/EntryTask");
+    player.TapWhenReady("UITask/BtnClaim");
+    EXPECT_EQ(GetData<DataPlayer>()->Coins, coins + first.Rewards.at(0).Num);
+    player.WaitFor("UICoinReward/Coin1");
+    player.Wait(2);
+    EXPECT_EQ(player.TextOf("UIHome/txtCoin"), std::to_string(coins + first.Rewards.at(0).Num));
+    EXPECT_NE(tasks->GetConfig()->Id, first.Id);
+    EXPECT_TRUE(player.Sees(tasks->GetContent()));
 }
 
 }  // namespace
