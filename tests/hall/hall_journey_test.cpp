@@ -584,7 +584,6 @@ TEST(HallJourney, ALevelRoundTripLeavesTheHallWholeWithNewPiles) {
         R"("3":{"ItemId":1008014,"ItemNum":6}},"stallCoins":{"1":10},"stallCoinCount":{"1":1}})";
     Player player({.prepareSave = Save(2003, 50, hall)});
     ArriveHome(player);
-    GetData<DataLevel>()->LevelId = 1001;
     player.Tap("UIHome/BtnQuickBegin");
     AwaitProcedure(player, Procedure::kTown);
     EXPECT_FALSE(player.IsShown("Booth_2"));
@@ -595,7 +594,9 @@ TEST(HallJourney, ALevelRoundTripLeavesTheHallWholeWithNewPiles) {
     player.WaitUntil([&] { return sales() > 1; }, "a sale behind the level", 90);
     for (const Ref<UIExhibitionNPC>& walker : Page()->Customers()) EXPECT_TRUE(walker->Body()->IsFrozen());
 
-    FsmManager::Instance()->Transition(Procedure::kMain);
+    // Left with nothing found: straight home.
+    player.TapWhenReady("BtnExit");
+    player.TapWhenReady("BtnDlgOK");
     AwaitHome(player);
     player.Wait(0.5);
     EXPECT_TRUE(player.CanTap("Booth_1/PickCoin"));
