@@ -19,6 +19,7 @@
 #include "level/entities/entity_pickup_object.h"
 #include "level/game_world.h"
 #include "platform/format.h"
+#include "platform/preferences.h"
 #include "support/game.h"
 #include "support/heard.h"
 #include "support/videos.h"
@@ -156,6 +157,26 @@ TEST(TaskJourney, TheTaskJumpsToItsLevelWhosePassFinishesItAndTheClaimShowsTheNe
     EXPECT_EQ(player.TextOf("UIHome/txtCoin"), std::to_string(coins + first.Rewards.at(0).Num));
     EXPECT_NE(tasks->GetConfig()->Id, first.Id);
     EXPECT_TRUE(player.Sees(tasks->GetContent()));
+}
+
+TEST(ChapterEndJourney, PassingAChaptersLastLevelWithoutTheCoinsOffersThemForVideos) {
+    Player player({.prepareSave = [] {
+        SaveAtLevel(1008)();
+        Preferences::SetString("STORAGE_DATA_PLAYER", R"({"Coins":0,"Exp":90})");
+    }});
+    AwaitHome(player);
+    player.TapWhenReady("UIHome/BtnQuickBegin");
+    AwaitProcedure(player, Procedure::kTown);
+    PassTheLevel(player);
+    AwaitHome(player);
+    EXPECT_TRUE(GetData<DataLevel>()->NeedUnlockNextChapter);
+    ASSERT_LT(GetData<DataPlayer>()->Coins, CfgChapter::Get(2).UnlockItemNum);
+
+    player.TapWhenReady("UIHome/BtnQuickBegin");
+    player.TapWhenReady("UIUnlockNextChapter/BtnBuy");
+    player.WaitFor("UIADUnlockChapter");
+    EXPECT_TRUE(player.IsShown("UnlockChapterGetCoin"));
+    EXPECT_TRUE(GetData<DataLevel>()->NeedUnlockNextChapter);
 }
 
 }  // namespace
