@@ -129,6 +129,30 @@ TEST(HallJourney, ACustomerWaitsOutTheCountdownBeforeBuying) {
     EXPECT_EQ(Hall()->GetStallItems(2)->ItemNum, left - 1);
 }
 
+TEST(HallJourney, ASaleThatRaisesThePlayersLevelShowsTheLevelUpBanner) {
+    Player player({.prepareSave = Save(1003, 50, kFirstBlockStocked, {NewbieGuideType::GetCash})});
+    ArriveHome(player);
+    const Ref<DataPlayer> record = GetData<DataPlayer>();
+    const int level = record->GetMainCityLevel();
+    const Vec3 progress = record->GetPlayerLevelData();
+    ASSERT_GT(CfgObject::Get(kGuideGoods).Exp, 0);
+    // One point short of the next level, which the first sale then passes.
+    record->AddExp(static_cast<std::int64_t>(progress.z - progress.y) - 1, "测试");
+    player.Wait(0.3);
+    EXPECT_EQ(record->GetMainCityLevel(), level);
+    EXPECT_FALSE(player.IsShown("UIHome/LevelUpPanel"));
+
+    player.WaitUntil([] { return Hall()->GetStallCoinCount(2) > 0; }, "the first sale", 30);
+    player.Wait(0.5);
+    EXPECT_EQ(record->GetMainCityLevel(), level + 1);
+    EXPECT_TRUE(player.IsShown("UIHome/LevelUpPanel"));
+    EXPECT_EQ(player.TextOf("UIHome/LevelUpText"), std::to_string(level + 1));
+    // The sale's pile is collected through its guide, which stands over the banner.
+    FollowGuide(player, NewbieGuideType::GetCash);
+    player.Tap("UIHome/LevelUpPanel");
+    EXPECT_FALSE(player.IsShown("UIHome/LevelUpPanel"));
+}
+
 /// Whether the content still covers the whole screen.
 bool CoversScreen() {
     const Rect& content = Page()->Zoom()->Content();
@@ -611,7 +635,6 @@ TEST(HallJourney, ALevelRoundTripLeavesTheHallWholeWithNewPiles) {
         R"("3":{"ItemId":1008014,"ItemNum":6}},"stallCoins":{"1":10},"stallCoinCount":{"1":1}})";
     Player player({.prepareSave = Save(2003, 50, hall)});
     ArriveHome(player);
-    GetData<DataLevel>()->LevelId = 1001;
     player.Tap("UIHome/BtnQuickBegin");
     AwaitProcedure(player, Procedure::kTown);
     EXPECT_FALSE(player.IsShown("Booth_2"));
@@ -622,7 +645,9 @@ TEST(HallJourney, ALevelRoundTripLeavesTheHallWholeWithNewPiles) {
     player.WaitUntil([&] { return sales() > 1; }, "a sale behind the level", 90);
     for (const Ref<UIExhibitionNPC>& walker : Page()->Customers()) EXPECT_TRUE(walker->Body()->IsFrozen());
 
-    FsmManager::Instance()->Transition(Procedure::kMain);
+    // Left with nothing found: straight home.
+    player.TapWhenReady("BtnExit");
+    player.TapWhenReady("BtnDlgOK");
     AwaitHome(player);
     player.Wait(0.5);
     EXPECT_TRUE(player.CanTap("Booth_1/PickCoin"));

@@ -392,6 +392,32 @@ TEST_F(Home, CoinsInFlightSurviveEnteringALevelAndARestart) {
     EXPECT_EQ(GetData<DataPlayer>()->Coins, coins);
 }
 
+TEST_F(Home, AClaimedTasksCoinsFlyInSevenAndOutliveALevelEnteredMeanwhileAndARestart) {
+    Start();
+    const Ref<TaskManager> tasks = TaskManager::Instance();
+    const CfgTaskTable first = *tasks->GetConfig();
+    tasks->IncreaseProgress(first.Target);
+    const std::int64_t coins = Player_()->Coins + first.Rewards.at(0).Num;
+    player->Tap("UIHome/EntryTask");
+    player->TapWhenReady("UITask/BtnClaim");
+    player->Wait(0.3);
+    const Ref<Node> burst = player->Find("UICoinReward")->Child(0);
+    for (int i = 1; i <= 7; ++i) EXPECT_TRUE(player->IsShown(FindIn(*burst, Format("Coin{0}", i)))) << i;
+    player->Wait(0.45);
+    EXPECT_LT(std::stoll(Coins()), coins) << "the counter counts up while the coins land";
+    EXPECT_GT(std::stoll(Coins()), coins - first.Rewards.at(0).Num);
+
+    player->Tap("UITask/BtnClose");
+    player->Tap("UIHome/BtnQuickBegin");
+    AwaitProcedure(*player, Procedure::kTown);
+    player->Wait(2);
+    EXPECT_EQ(Player_()->Coins, coins);
+    player->Restart();
+    AwaitHome(*player);
+    EXPECT_EQ(Player_()->Coins, coins);
+    EXPECT_EQ(Coins(), std::to_string(coins));
+}
+
 TEST_F(Home, ALockedEntryTellsWhenItOpensAndAnOpenOneOpensItsWindow) {
     Start(2004);
     player->Tap("UIHome/EntryGrocery");

@@ -1,21 +1,31 @@
 #include <gtest/gtest.h>
 
 #include "data/config/constant_table.h"
+#include "data/config/level_tables.h"
 #include "data/config/object_tables.h"
+#include "data/energy/energy_manager.h"
 #include "data/levels/data_level.h"
 #include "data/levels/level_helper.h"
+#include "data/player/data_player.h"
 #include "data/procedures/fsm_manager.h"
 #include "data/save/data_manager.h"
 #include "data/warehouse/data_fish_market.h"
+#include "engine/canvas/canvas_space.h"
 #include "engine/render/camera.h"
+#include "engine/scene/rect.h"
+#include "level/battle_event.h"
 #include "level/entities/entity_avatar.h"
 #include "level/entities/entity_pickup_object.h"
 #include "level/game_world.h"
 #include "level/performance/simple_director.h"
+#include "platform/display.h"
 #include "platform/preferences.h"
 #include "support/game.h"
 #include "support/guide.h"
+#include "support/heard.h"
 #include "ui/guide/newbie_guide_manager.h"
+#include "ui/guide/newbie_guide_sequence.h"
+#include "ui/ui_tools.h"
 
 // The first two levels as the content makes them: their recipes, their grass, the real models of their finds in the
 // level and in the bag, and the guides that point at them.
@@ -26,6 +36,14 @@ constexpr int kConchGroup = 100801;
 constexpr int kDriftBottle = 1008924;
 constexpr int kLuckyClover = 99994;
 constexpr int kSingingConch = 1008954;
+
+/// How bright the screen is drawn on the whole, from 0 to 255.
+double Brightness(Player& player) {
+    const Screenshot picture = player.Picture();
+    double sum = 0;
+    for (const std::uint8_t channel : picture.rgb) sum += channel;
+    return sum / static_cast<double>(picture.rgb.size());
+}
 
 /// Drags the card that the guide's hole shows down out of the list and over the bag, at x metres from its middle.
 void DragIntoTheBag(Player& player, float x) {
@@ -68,7 +86,12 @@ TEST(FirstLevels, AFreshSaveIsGuidedFromItsTwoConchesIntoTheBagAndHome) {
     DragIntoTheBag(player, 0.5f);
     EXPECT_EQ(FollowGuideStep(player), 10106);
 
+    // Home, to its own music, where each conch flies to the warehouse once.
+    player.WaitUntil([&] { return player.Sees("小海螺X1"); }, "the conches' cards", 10);
     AwaitProcedure(player, Procedure::kMain);
+    EXPECT_TRUE(Hears("bgm_town"));
+    player.Wait(3);
+    EXPECT_FALSE(player.Sees("小海螺X1"));
     EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(kConchGroup), 2);
     EXPECT_EQ(GetData<DataLevel>()->LevelId, 1002);
     player.Restart();
@@ -83,11 +106,44 @@ TEST(FirstLevels, TheSecondLevelsGuideCutsTapsClimbsAndTapsTwice) {
         Preferences::SetInt(NameOf(NewbieGuideType::SecondLevel), 0);
     }});
     AwaitProcedure(player, Procedure::kMain);
-    // The home's guide leads through the chapter list into the level.
+    // The home's guide leads through the chapter list into the level. Nine taps beside its hole only flash it, and
+    // the warehouse beneath them stays shut; the tap inside then opens the list once.
+    EXPECT_EQ(AwaitGuideStep(player), 201);
+    const Vec2 warehouse = ScreenPosition(*player.Find("UIHome/BtnWareHouse"));
+    for (int i = 0; i < 9; ++i) {
+        player.Tap(warehouse);
+        const double flashing = Brightness(player);
+        player.Wait(1);
+        EXPECT_GT(flashing, Brightness(player) + 10) << "the hole flashes after wrong tap " << i + 1;
+    }
+    EXPECT_FALSE(UITools::GetWindow("UIWareHouse"));
+    EXPECT_FALSE(UITools::GetWindow("UISelectChapter"));
+    EXPECT_EQ(NewbieGuideSequence::Instance()->StepId(), 201);
     EXPECT_EQ(FollowGuideStep(player), 201);
+    EXPECT_TRUE(UITools::GetWindow("UISelectChapter"));
+
+    // The level is paid in coins; energy is left alone.
+    const std::int64_t coins = GetData<DataPlayer>()->Coins;
+    const int energy = EnergyManager::Instance()->GetEnergy();
     EXPECT_EQ(FollowGuideStep(player), 202);
     AwaitProcedure(player, Procedure::kTown);
-    for (const int step : {10301, 10302, 10303, 10304, 10305}) EXPECT_EQ(FollowGuideStep(player), step);
+    EXPECT_EQ(GetData<DataPlayer>()->Coins, coins - CfgLevel::Get(1002).UnlockItemNum);
+    EXPECT_EQ(EnergyManager::Instance()->GetEnergy(), energy);
+
+    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
+    const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
+    for (const int step : {10301, 10302}) EXPECT_EQ(FollowGuideStep(player), step);
+    player.WaitUntil([&] { return pickUps.Count() == 1; }, "the find under the grass");
+    // The guided up arrow costs one step, however the tap reaches it.
+    const int power = world->Power;
+    const RoomPos start = world->currentGridPos;
+    EXPECT_EQ(FollowGuideStep(player), 10303);
+    player.WaitUntil([&] { return world->currentGridPos != start && !world->IsMoving; }, "the climb");
+    EXPECT_EQ(world->Power, power - Constants().CostStep);
+    for (const int step : {10304, 10305}) EXPECT_EQ(FollowGuideStep(player), step);
+    player.WaitUntil([&] { return pickUps.Count() == 3; }, "the finds above");
+
+    // Those were all its finds: the all-clear ends the level.
     AwaitProcedure(player, Procedure::kPack);
     EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::SecondLevel));
 }

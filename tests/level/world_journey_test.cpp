@@ -69,6 +69,17 @@ TEST(LevelJourney, AFindANewRoomAndTheWayOutToTheBag) {
     }
     player.WaitUntil([&] { return world->currentGridPos != start && !world->IsMoving; }, "the walk");
     EXPECT_EQ(world->Power, before - Constants().CostStep);
+    // The way back and there again, between rooms already seen, is free.
+    const RoomPos next = world->currentGridPos;
+    const glm::ivec2 step = next - start;
+    const char* back = step.y > 0 ? "BtnDown" : step.y < 0 ? "BtnUp" : step.x > 0 ? "BtnLeft" : "BtnRight";
+    const char* again = step.y > 0 ? "BtnUp" : step.y < 0 ? "BtnDown" : step.x > 0 ? "BtnRight" : "BtnLeft";
+    for (const auto& [arrow, room] : {std::pair{back, start}, {again, next}}) {
+        player.TapWhenReady(arrow);
+        player.WaitUntil([&] { return world->currentGridPos == room && !world->IsMoving; },
+                         "the walk between seen rooms");
+        EXPECT_EQ(world->Power, before - Constants().CostStep);
+    }
     for (const Ref<EntityPickupObject>& object : world->sceneObjects) {
         const bool here = object->Room() == world->currentGridPos;
         const bool bonus = object->Avatar()->TabAvatar()->Group == Constants().BonusObject;

@@ -2,6 +2,8 @@
 
 #include "data/save/data_manager.h"
 #include "data/warehouse/data_fish_market.h"
+#include "engine/canvas/canvas_space.h"
+#include "engine/particles/particles.h"
 #include "hub/home/ui_home.h"
 #include "market/warehouse/ui_ware_house.h"
 #include "support/game.h"
@@ -30,6 +32,16 @@ void Store(std::initializer_list<std::pair<int, int>> goods) {
 
 using Ids = std::array<int, 3>;
 
+/// Taps the element and checks that the touch effect plays where the finger came down.
+void TapSeeingTheTouch(Player& player, const std::string& name) {
+    const Vec2 point = Target(name).ShownPoint();
+    player.Tap(point);
+    player.Step(2);
+    const Ref<Node> cursor = player.Find("UICursor/Cursor");
+    EXPECT_LT(glm::distance(ScreenPosition(*cursor), point), 1) << name;
+    EXPECT_GT(cursor->GetInTree<Particles>()->Count(), 0) << name;
+}
+
 TEST(WarehouseRows, LargerGoodsComeFirstThenByIdAndTheLastRowHasOnlyItsSlots) {
     StartRules();
     const auto rows = UIWareHouse::LayOut(
@@ -56,7 +68,7 @@ TEST(WarehouseWindow, ItsTabsListWhatIsStoredAndItCoversTheHomeUntilClosed) {
     AwaitHome(player);
     Store({{kConch, 12}, {kScallop, 5}, {kBuckthorn, 6}, {kMushroom, 3}, {kMelon, 2}});
 
-    player.Tap("UIHome/BtnWareHouse");
+    TapSeeingTheTouch(player, "UIHome/BtnWareHouse");
     player.WaitFor("UIWareHouse/Cell 1");
     for (const char* name : {"小海螺", "彩霞扇贝", "沙棘果", "沙丘菇", "沙地西瓜", "x12"})
         EXPECT_TRUE(player.Sees(name)) << name;
@@ -66,7 +78,7 @@ TEST(WarehouseWindow, ItsTabsListWhatIsStoredAndItCoversTheHomeUntilClosed) {
     player.Wait(0.3);
     EXPECT_TRUE(player.Sees("仓库"));
 
-    player.Tap("UIWareHouse/BtnFruit");
+    TapSeeingTheTouch(player, "UIWareHouse/BtnFruit");
     player.Wait(0.2);
     EXPECT_TRUE(player.Sees("沙棘果"));
     EXPECT_TRUE(player.Sees("沙地西瓜"));
@@ -75,18 +87,18 @@ TEST(WarehouseWindow, ItsTabsListWhatIsStoredAndItCoversTheHomeUntilClosed) {
     EXPECT_THAT(UITools::GetWindow<UIWareHouse>()->Rows().at(0).ObjectIds,
                 testing::ElementsAre(kMelon, kBuckthorn, -1));
 
-    player.Tap("UIWareHouse/BtnMedicine");
+    TapSeeingTheTouch(player, "UIWareHouse/BtnMedicine");
     player.Wait(0.2);
     EXPECT_TRUE(player.IsShown("UIWareHouse/EmptyHouse"));
     EXPECT_FALSE(player.Sees("沙棘果"));
 
-    player.Tap("UIWareHouse/BtnSwitch");
+    TapSeeingTheTouch(player, "UIWareHouse/BtnSwitch");
     player.Wait(0.5);
     EXPECT_FALSE(UITools::GetWindow<UIWareHouse>());
     EXPECT_TRUE(player.CanTap("UIHome/BtnQuickBegin"));
 
     // It opens on everything again.
-    player.Tap("UIHome/BtnWareHouse");
+    TapSeeingTheTouch(player, "UIHome/BtnWareHouse");
     player.WaitFor("UIWareHouse/Cell 1");
     EXPECT_TRUE(player.IsShown("UIWareHouse/BtnAllOn"));
     EXPECT_FALSE(player.IsShown("UIWareHouse/BtnFruitOn"));

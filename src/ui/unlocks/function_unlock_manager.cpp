@@ -73,7 +73,8 @@ void FunctionUnlockManager::AnnounceNext() {
     if (m_coming.empty()) return;
     const Ref<UIUnlockEntry> entry = m_coming.front();
     m_coming.erase(m_coming.begin());
-    UITools::OpenWindow<UIFunctionUnlock>()->SetFunctionData(entry->UnlockType(), ScreenPosition(entry->GetNode()));
+    const Ref<Node> node = entry->GetNode();
+    UITools::OpenWindow<UIFunctionUnlock>()->SetFunctionData(entry->UnlockType(), ScreenPosition(*node), node);
 }
 
 }  // namespace tide

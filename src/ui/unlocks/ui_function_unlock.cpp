@@ -15,9 +15,10 @@ namespace tide {
 
 TIDE_WINDOW(UIFunctionUnlock);
 
-void UIFunctionUnlock::SetFunctionData(UnlockType type, Vec2 entryScreenPoint) {
+void UIFunctionUnlock::SetFunctionData(UnlockType type, Vec2 entryScreenPoint, Ref<Node> entry) {
     m_functionType = type;
     m_endPoint = entryScreenPoint;
+    m_entry = std::move(entry);
     if (IsCreate()) OnRefresh();
 }
 
@@ -38,7 +39,8 @@ void UIFunctionUnlock::OnRefresh() {
 void UIFunctionUnlock::ClickClose() {
     Close();
     if (UITools::IsUnlockedAnimatedHintNeeded(m_functionType)) {
-        UITools::OpenWindow<UIIconFly>()->SetIconFly(m_icon->GetSprite(), ScreenPosition(m_icon->GetNode()), m_endPoint,
+        const Vec2 end = m_entry ? ScreenPosition(*m_entry) : m_endPoint;
+        UITools::OpenWindow<UIIconFly>()->SetIconFly(m_icon->GetSprite(), ScreenPosition(m_icon->GetNode()), end,
                                                      m_functionType);
     }
     if (m_functionType == UnlockType::Collection) SendMessage(DataExhibitionHall::ExhibitionAreaUnlockEvent{});
