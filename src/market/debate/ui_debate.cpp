@@ -331,8 +331,9 @@ UIDebate::Outcome UIDebate::Dear(Worker& worker, int price) {
         }
         return outcome;
     }
-    change(-m_EloquenceDear);
+    if (gem) change(-m_EloquenceDear);
     outcome.paid = SellToBuyer(npc, price, "顾客购买");
+    if (!gem) change(-m_EloquenceDear);
     npc.DebateStatus = EDebateStatus::Success;
     UITools::ShowTips("SellDoubletips");
     m_PriceText->SetColor(kGreen);
