@@ -2,6 +2,7 @@
 
 #include "app/boot_steps.h"
 #include "data/config/game_tables.h"
+#include "devtools/show_fps.h"
 #include "engine/gui/gui_pass.h"
 #include "engine/scene/node.h"
 #include "framework/assets/local_bundle_services.h"
@@ -46,6 +47,7 @@ void GameLauncher::OnAwake() {
     if (IsGM) {
         DeveloperConsole::Initialize();
         GetNode().Add<ConsoleOverlay>();
+        ShowFPS::Create();
     }
     OrvexEngine::Initialize(this, OrvexLog::ToEngineLog);
 }

@@ -64,6 +64,19 @@ void SetFrameCap(int framesPerSecond);
 /// Sleeps until the next frame is due, and gives the seconds since the previous one.
 double WaitForNextFrame();
 
+/// The kinds of machine that the game is built for, numbered as content refers to them.
+enum class Platform { Linux = 1, Windows = 2, MacOS = 3 };
+
+constexpr Platform RunningPlatform() {
+#if defined(_WIN32)
+    return Platform::Windows;
+#elif defined(__APPLE__)
+    return Platform::MacOS;
+#else
+    return Platform::Linux;
+#endif
+}
+
 /// Whether the developer tools were asked for, with `--gm`.
 bool DeveloperMode();
 void SetDeveloperMode(bool on);

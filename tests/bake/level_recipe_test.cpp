@@ -43,7 +43,7 @@ Files World(const std::string& recipe) {
         {"x/Sprites/dot.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'/>"},
         {"x/Entity/Conch.xml", "<Node/>"},
         {"x/Entity/BagEntity/conch.xml", "<Node/>"},
-        {"x/Themes/Beach.xml", "<Part columns='1' rows='1'><Node name='Beach${columns}x${rows}'/></Part>"},
+        {"x/Themes/Beach.xml", "<Part columns='1' rows='1' ponds=''><Node name='Beach${columns}x${rows}'/></Part>"},
         {"x/Audio/Music/Beach.txt", "a tune"},
         {"x/Entity/Grass/PaintPrefab/PlantRoot/Blades.xml", "<Node/>"},
         {"x/Entity/Grass/PaintPrefab/PlantRoot/Flowers.xml", "<Node/>"},
@@ -111,16 +111,21 @@ TEST_F(LevelRecipeBake, LaysARecipeOutIntoTheRowsAndTheSceneOfItsLevel) {
     }
 }
 
-TEST_F(LevelRecipeBake, PutsWatersInTheSceneKeepsFindsBeforeThemAndSaysHowOftenABoxHoldsSomething) {
+TEST_F(LevelRecipeBake, PutsWatersInTheSceneKeepsFindsClearOfThemAndSaysHowOftenABoxHoldsSomething) {
     Write(
-        World("level 1001\ntheme Beach\nrooms 2 1\nseed 5\nwater 1\nwater 2 in 1 0\n"
-              "scatter 4 of conch\npin 11 in 1 0 at 0 2 pool 10150\npin 12 in 1 0 at 0.2 2 on 10150 chance 30\n"));
+        World("level 1001\ntheme Beach\nrooms 2 2\nseed 5\nwater 1\nwater 2 in 1 0\n"
+              "scatter 4 of conch\npin 11 in 1 0 at 0 2 pool 10150\npin 12 in 1 0 at 0.2 2 on 10150 chance 30\n"
+              "scatter 4 of conch in 0 1\n"));
     ASSERT_THAT(Bake().mistakes, IsEmpty());
     LoadTables();
     EXPECT_NE(TryLoadAsset<AssetBase>("Scene/Level1001"), nullptr);
     for (const CfgEventpoolTable& pool : CfgEventpool::Rows()) {
         SCOPED_TRACE(pool.Id);
-        EXPECT_GE(pool.Pos.z, -kSpotBeforeWater - 0.001f) << "a water fills the back of its room";
+        if (pool.Pos.z < -3) {
+            EXPECT_LE(pool.Pos.z, -3 - kSpotBeyondWater + 0.001f) << "a water reaches into the room beyond";
+        } else {
+            EXPECT_GE(pool.Pos.z, -kSpotBeforeWater - 0.001f) << "a water fills the back of its room";
+        }
         EXPECT_EQ(pool.PRNum, pool.Objectid == 12 ? 30 : 100);
     }
     EXPECT_EQ(CfgEventpool::First(&CfgEventpoolTable::Objectid, 12)->Belong, 10150);
@@ -150,6 +155,7 @@ TEST_F(LevelRecipeBake, NamesTheLineOfAMistakeInARecipe) {
         {"water 1 in 2 0", "1001.level:4: room 2 0 lies outside the 2 x 1 rooms"},
         {"water 1\nwater 1", "1001.level:5: a water's id is given twice"},
         {"water 1\npin conch at 0 3.5", "1001.level:5: room 0 0 has a water beyond 2.9 m ahead"},
+        {"rooms 1 2\nwater 1\npin conch in 0 1 at 0 2", "1001.level:6: room 0 1 has a water nearer than 2.7 m ahead"},
         {"pin conch\npin conch\nmusic Storm", "1001.level:1: there is no asset \"Audio/Music/Storm\""},
         // Tasks that cannot be met.
         {"pin conch at 0 2", "1001.level:1: the first visit can promise only 1 of the 2 finds that task 1"},

@@ -75,6 +75,9 @@ public:
     DateTime LastWatchingAdTime = DateTime::UnixEpoch();
     DateTime LastAbTestAdTime = DateTime::UnixEpoch();
 
+    /// Also for the daily counters that `TimeUtil` checks.
+    void SetLastRefreshTime(DateTime time);
+
     /// For developers: rewarded videos count as watched without playing.
     bool isSkipAd = false;
     Ref<ServerTime> serverTime;
@@ -82,7 +85,6 @@ public:
 private:
     void CreateWebComponents();
     void MapObjects();
-    void SetLastRefreshTime(DateTime time);
     void CheckNewDay();
     void CheckCalendarDay();
 

@@ -23,6 +23,7 @@ void Toggle::OnPointerClick(const PointerEvent&) {
     if (!CanRespond()) return;
     AnnounceTap();
     SetOn(!m_on || (m_group && !m_group->m_allowNone));
+    clicked();
 }
 
 void Toggle::Describe(Fields& fields) {

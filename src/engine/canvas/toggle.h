@@ -26,6 +26,8 @@ private:
 class Toggle : public Control, public ClickHandler {
 public:
     Signal<bool> changed;
+    /// A tap, after the state it gave has been told.
+    Signal<> clicked;
 
     bool IsOn() const { return m_on; }
     /// Raises `changed` if the state is new, after the group's previous toggle has raised its own.

@@ -131,6 +131,11 @@ bool KeyPressed(Key key) {
     });
 }
 
+bool KeyReleased(Key key) {
+    return std::ranges::any_of(
+        Events(), [key](const InputEvent& event) { return event.kind == Kind::KeyUp && event.key == key; });
+}
+
 bool KeyHeld(Key key) {
     return g_input->heldKeys.contains(key);
 }

@@ -43,6 +43,7 @@ Vec2 PointerPosition();
 float Wheel();
 
 bool KeyPressed(Key key);
+bool KeyReleased(Key key);
 bool KeyHeld(Key key);
 
 }  // namespace Input

@@ -20,6 +20,9 @@ public:
     void Close() { CloseAndHide(); }
     /// There is no such setting on this platform.
     void GotoSetting() {}
+    /// Grants the constant's reward when it is energy, and in every case records that it was given.
+    void GetIDFAReward();
+    void SetContent() {}
 };
 
 }  // namespace tide

@@ -29,6 +29,10 @@ int HomeAdCounter::Limit() const {
     return m_type == AdType::AddCustomer ? Constants().AdCustomerLimitDailyTimes : Constants().AdDiamondLimitDailyTimes;
 }
 
+int HomeAdCounter::CoolDown() const {
+    return m_type == AdType::AddCustomer ? Constants().AdCustomerInnerCd : Constants().AdDiamondInnerCd;
+}
+
 void HomeAdCounter::CountVideo() const {
     Preferences::SetInt(m_countKey, std::max(0, std::min(Today() + 1, Limit())));
     Preferences::SetInt(m_stampKey, TimeUtil::GetNowUnixTimeSeconds());

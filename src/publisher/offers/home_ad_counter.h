@@ -15,6 +15,8 @@ public:
     int Today() const;
     /// The coin offer has none of its own, and takes that of the diamonds.
     int Limit() const;
+    /// Seconds between two videos, which nothing waits for.
+    int CoolDown() const;
     bool HasLeft() const { return Today() < Limit(); }
 
     /// One more, up to the limit.

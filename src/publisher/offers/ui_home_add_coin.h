@@ -1,13 +1,20 @@
 #pragma once
 
-#include "ui/windows/canvas_window.h"
+#include "publisher/offers/ui_home_ad_base.h"
 
 namespace tide {
 
-/// The video offer of coins.
-class UIHomeAddCoin final : public CanvasWindow {
+/// Coins, when the player cannot pay for the next level.
+class UIHomeAddCoin final : public UIHomeAdBase {
 public:
-    void OnCreate() override;
+    UIHomeAddCoin() : UIHomeAdBase(AdType::AddCoin) {}
+
+    static constexpr std::string_view description = "激励视频|增加金币|观看广告增加金币";
+
+private:
+    void OnBtnClick() override;
+    void ShowTimesTips() override;
+    void ShowReward(Text& changeValue) override;
 };
 
 }  // namespace tide

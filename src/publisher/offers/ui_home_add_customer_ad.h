@@ -1,13 +1,20 @@
 #pragma once
 
-#include "ui/windows/canvas_window.h"
+#include "publisher/offers/ui_home_ad_base.h"
 
 namespace tide {
 
-/// The video offer of customers.
-class UIHomeAddCustomerAd final : public CanvasWindow {
+/// Customers who come to the market at once.
+class UIHomeAddCustomerAd final : public UIHomeAdBase {
 public:
-    void OnCreate() override;
+    UIHomeAddCustomerAd() : UIHomeAdBase(AdType::AddCustomer) {}
+
+    static constexpr std::string_view description = "激励视频|招揽顾客|观看广告招揽顾客";
+
+private:
+    void OnBtnClick() override;
+    void ShowTimesTips() override;
+    void ShowReward(Text& changeValue) override;
 };
 
 }  // namespace tide

@@ -50,7 +50,7 @@ std::string Number(float value) {
 /// Rows of one generated table file, each marked with the recipe line it comes from.
 class GeneratedCsv {
 public:
-    explicit GeneratedCsv(std::string header) : m_text(std::move(header) + '\n') {}
+    explicit GeneratedCsv(std::string header) : m_text(std::move(header)) { m_text += '\n'; }
 
     void Add(const Place& place, const std::string& row) { m_text += fmt::format("#line {}\n{}\n", place.line, row); }
     Source Make(const Source& recipe, const std::string& location) const {
@@ -127,14 +127,23 @@ public:
         m_oven.AddSource({.path = m_source.path,
                           .location = "Scene/" + scene,
                           .extension = ".xml",
-                          .bytes = fmt::format("<Scene>{}<Include location=\"Themes/{}\" columns=\"{}\" rows=\"{}\"/>"
+                          .bytes = fmt::format("<Scene>{}<Include location=\"Themes/{}\" columns=\"{}\" rows=\"{}\"{}/>"
                                                "{}</Scene>\n",
                                                std::string(std::max(0, m_recipe.themePlace.line - 1), '\n'),
-                                               m_recipe.theme, m_recipe.columns, m_recipe.rows, Waters())});
+                                               m_recipe.theme, m_recipe.columns, m_recipe.rows, Ponds(), Waters())});
         if (hasGrass) m_oven.AddSource(GrassLayout(scene));
     }
 
 private:
+    /// The rooms that hold a fishing water, as "x_y" joined by "|", so that the theme keeps its props out of it.
+    std::string Ponds() const {
+        std::string ponds;
+        for (const RecipeWater& water : m_recipe.waters) {
+            ponds += fmt::format("{}{}_{}", ponds.empty() ? "" : "|", water.roomX, water.roomY);
+        }
+        return ponds.empty() ? ponds : fmt::format(" ponds=\"{}\"", ponds);
+    }
+
     /// The fishing waters, in recipe order, under the scene's one `PoolManager`.
     std::string Waters() const {
         if (m_recipe.waters.empty()) return {};

@@ -270,16 +270,26 @@ std::vector<LaidPoint> LayOutLevel(const LevelRecipe& recipe, const Report& repo
         }
     }
 
-    // A fishing water fills the back of its room, so finds keep to the front there.
+    // A fishing water fills the back of its room and reaches into the front of the room beyond, so finds keep clear
+    // of it in both.
+    const auto hasWater = [&](int x, int y) {
+        return std::ranges::any_of(recipe.waters, [&](const RecipeWater& w) { return w.roomX == x && w.roomY == y; });
+    };
     const auto farthest = [&](std::pair<int, int> room) {
-        const bool water = std::ranges::any_of(
-            recipe.waters, [&](const RecipeWater& w) { return w.roomX == room.first && w.roomY == room.second; });
-        return water ? kSpotBeforeWater : kSpotFarthest - 0.1f;
+        return hasWater(room.first, room.second) ? kSpotBeforeWater : kSpotFarthest - 0.1f;
+    };
+    const auto nearest = [&](std::pair<int, int> room) {
+        return hasWater(room.first, room.second - 1) ? kSpotBeyondWater : kScatterNearest;
     };
     for (const RecipePoints& points : recipe.points) {
         if (points.spot && points.spot->ahead > farthest(*points.room) + 0.1f) {
             report(points.place, fmt::format("room {} {} has a water beyond {} m ahead", points.room->first,
                                              points.room->second, kSpotBeforeWater));
+        }
+        if (points.spot && hasWater(points.room->first, points.room->second - 1) &&
+            points.spot->ahead < kSpotBeyondWater) {
+            report(points.place, fmt::format("room {} {} has a water nearer than {} m ahead", points.room->first,
+                                             points.room->second, kSpotBeyondWater));
         }
     }
 
@@ -301,7 +311,7 @@ std::vector<LaidPoint> LayOutLevel(const LevelRecipe& recipe, const Report& repo
                 // The best of several draws, the one farthest from the others, spreads the finds evenly.
                 float bestGap = 0;
                 for (int attempt = 0; attempt < 24; ++attempt) {
-                    const float ahead = random.Range(kScatterNearest, farthest(*points.room));
+                    const float ahead = random.Range(nearest(*points.room), farthest(*points.room));
                     const float halfWidth = ScatterHalfWidth(ahead);
                     const RoomSpot spot{random.Range(-halfWidth, halfWidth), ahead};
                     const float gap = gapTo(*points.room, spot);

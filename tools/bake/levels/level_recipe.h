@@ -77,6 +77,8 @@ inline constexpr float kSpotNearest = 1.7f;
 inline constexpr float kSpotFarthest = 4.2f;
 /// How far ahead finds may lie in a room whose back holds a fishing water.
 inline constexpr float kSpotBeforeWater = 2.9f;
+/// How near finds may lie in the room beyond a fishing water, whose front the water reaches into.
+inline constexpr float kSpotBeyondWater = 2.7f;
 /// The least distance between two finds of a room, so that each can be tapped on its own.
 inline constexpr float kSpotSpacing = 0.34f;
 

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "data/player/data_player.h"
+#include "data/save/data_manager.h"
+#include "devtools/show_fps.h"
+#include "platform/clock.h"
+#include "support/game.h"
+
+// A game started with the developer tools, and one without.
+namespace tide {
+namespace {
+
+TEST(DeveloperJourney, TheGMPanelAddsCoinsAndShowsTheFrameRate) {
+    Player player({.developerMode = true, .prepareSave = SaveAtLevel(1004)});
+    AwaitHome(player);
+    const std::int64_t coins = GetData<DataPlayer>()->Coins;
+    player.Tap("UIHome/BtnGM");
+    player.WaitFor("UIGM/InputField");
+    player.Wait(0.5);
+    player.Type("UIGM/InputField", "50");
+    player.Tap("UIGM/BtnAddCoin");
+    player.Wait(0.3);
+    EXPECT_EQ(GetData<DataPlayer>()->Coins, coins + 50);
+
+    EXPECT_FALSE(player.Sees("FPS:"));
+    player.Tap("UIGM/BtnShowFPS");
+    player.Wait(1.2);
+    EXPECT_TRUE(player.Sees("FPS:"));
+    EXPECT_GT(ShowFPS::instance()->Fps(), 0);
+    player.Tap("UIGM/BtnShowFPS");
+    player.Wait(0.2);
+    EXPECT_FALSE(player.Sees("FPS:"));
+}
+
+TEST(DeveloperJourney, TheConsoleOpensSwitchesPagesAndChangesTheTimeScale) {
+    Player player({.developerMode = true, .prepareSave = SaveAtLevel(1004)});
+    AwaitHome(player);
+    player.Tap(Target::Caption("X"));
+    player.Wait(0.2);
+    EXPECT_TRUE(player.Sees("游戏日志"));
+    player.Tap(Target::Caption("游戏日志"));
+    player.Wait(0.2);
+    EXPECT_TRUE(player.Sees("Warning"));
+    player.Tap(Target::Caption("应用详情"));
+    player.Wait(0.2);
+    EXPECT_TRUE(player.Sees("Time Scale : 1"));
+    player.Tap(Target::Caption("+"));
+    player.Wait(0.2);
+    EXPECT_FLOAT_EQ(Clock::TimeScale(), 2);
+    EXPECT_TRUE(player.Sees("Time Scale : 2"));
+    player.Tap(Target::Caption("Reset"));
+    player.Wait(0.2);
+    EXPECT_FLOAT_EQ(Clock::TimeScale(), 1);
+
+    player.Tap(Target::Caption("资源系统"));
+    player.Wait(0.2);
+    EXPECT_TRUE(player.Sees("加载器总数"));
+    EXPECT_TRUE(player.Sees("资源名称"));
+    player.Tap(Target::Caption("游戏对象池"));
+    player.Wait(0.2);
+    EXPECT_TRUE(player.Sees("池总数"));
+    // Closed and opened again, the console keeps its page.
+    player.Tap(Target::Caption("X"));
+    player.Wait(0.2);
+    EXPECT_FALSE(player.Sees("池总数"));
+    player.Tap(Target::Caption("X"));
+    player.Wait(0.2);
+    EXPECT_TRUE(player.Sees("池总数"));
+}
+
+TEST(DeveloperJourney, NothingOfTheToolsShowsWithoutTheFlag) {
+    Player player({.prepareSave = SaveAtLevel(1004)});
+    AwaitHome(player);
+    EXPECT_FALSE(player.IsShown("UIHome/BtnGM"));
+    EXPECT_FALSE(player.IsShown(Target::Caption("X")));
+    EXPECT_FALSE(ShowFPS::instance());
+}
+
+}  // namespace
+}  // namespace tide
