@@ -22,6 +22,7 @@
 #include "support/game.h"
 #include "support/guide.h"
 #include "support/log_watch.h"
+#include "support/sight.h"
 #include "support/videos.h"
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/ui_tools.h"
@@ -206,7 +207,9 @@ TEST(MuseumJourney, AStandWithoutAnExhibitAnswersWithItsLock) {
     Stand(player, 10)->RefreshExhibitionStand();
     player.Wait(0.2);
     EXPECT_TRUE(player.IsShown("Stand_10/Unable"));
-    player.Tap("Stand_10/Unable");
+    // The lock covers the whole plinth, up to its rim.
+    const Box2 plinth = VisibleBox(*Target("Stand_10/Plinth").ShownNode()).value();
+    player.Tap(Vec2(plinth.max.x - 1, plinth.Center().y));
     player.Wait(0.3);
     EXPECT_TRUE(player.Sees("这个展台还在布置中"));
     EXPECT_FALSE(UITools::GetWindow<UIExhibitionStandDetail>());

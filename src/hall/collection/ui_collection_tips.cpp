@@ -362,14 +362,17 @@ void UICollectionCollectPointTip::StartCollect() {
     StartRoutine(task_CollectEp());
 }
 
-Routine UICollectionCollectPointTip::CountBar(float fromValue, float toValue, int max, float seconds) {
+Routine UICollectionCollectPointTip::CountBar(float fromValue, float toValue, int max, float seconds, float glowFrom,
+                                              float textSeconds) {
     Tweens::Value(
-        this, fromValue, toValue, seconds, Bind(this, [this, max](float value) {
+        this, 0, 1, seconds, Bind(this, [this, fromValue, toValue, max, glowFrom](float t) {
+            const float value = fromValue + (toValue - fromValue) * t;
             progress->SetValue(value);
             progressStr->SetText(fmt::format("{}/{}", static_cast<int>(value * static_cast<float>(max)), max));
-            if (progressEffect) progressEffect->GetRect().SetAnchoredPosition({kBarStart + kBarSpan * value, 0});
+            const float glow = glowFrom + (toValue - glowFrom) * t;
+            if (progressEffect) progressEffect->GetRect().SetAnchoredPosition({kBarStart + kBarSpan * glow, 0});
         }));
-    co_await Seconds(seconds);
+    co_await Seconds(textSeconds);
 }
 
 Routine UICollectionCollectPointTip::task_CollectEp() {
@@ -430,7 +433,7 @@ Routine UICollectionCollectPointTip::task_CollectEp() {
     const float share = newMax > 0 ? static_cast<float>(newPoints) / static_cast<float>(newMax) : 0;
     const Ref<Node> text = progressStr ? Ref<Node>(&progressStr->GetNode()) : Ref<Node>();
     if (newLevel == oldLevel) {
-        co_await CountBar(progress->Value(), share, newMax, 0.8f);
+        co_await CountBar(progress->Value(), share, newMax, 0.8f, progress->Value(), 0.8f);
         SetShown(progressEffect, false);
         ShowProgress(share, newPoints, newMax);
         Tweens::Scale(text, 1.5f, 0.3f);
@@ -440,10 +443,10 @@ Routine UICollectionCollectPointTip::task_CollectEp() {
     } else {
         for (int level = oldLevel; level < newLevel; ++level) {
             const int levelMax = dataCollection->GetLevelMaxEp(level);
-            co_await CountBar(progress->Value(), 1, levelMax, 0.9f);
+            co_await CountBar(progress->Value(), 1, levelMax, 0.8f, 0, 0.9f);
             progress->SetValue(0);
         }
-        if (newPoints != 0 && newPoints != newMax) co_await CountBar(0, share, newMax, 0.8f);
+        if (newPoints != 0 && newPoints != newMax) co_await CountBar(0, share, newMax, 0.8f, 0, 0.8f);
         SetShown(progressEffect, false);
         progressStr->SetText(fmt::format("{}/{}", newPoints, newMax));
         Tweens::Scale(text, 1.5f, 0.3f);

@@ -129,7 +129,9 @@ public:
 
 private:
     void ShowProgress(float value, int shown, int max);
-    Routine CountBar(float fromValue, float toValue, int max, float seconds);
+    /// The bar runs from one share to another in `seconds`, the glow along it from `glowFrom` (a share of the bar)
+    /// to the bar's end, and the text follows the bar for `textSeconds`.
+    Routine CountBar(float fromValue, float toValue, int max, float seconds, float glowFrom, float textSeconds);
 
     Ref<Text> collectedPointStr;
     Ref<Node> collectionItemContent;
