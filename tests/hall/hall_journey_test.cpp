@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
@@ -744,6 +745,29 @@ TEST(HallJourney, TheCoinCounterEndsOnTheExactTotalPastThirtyTwoBits) {
     player.Wait(3);
     EXPECT_EQ(counter->GetText(), std::to_string(Coins()));
     EXPECT_EQ(Coins(), 5'000'000'180);
+}
+
+TEST(HallJourney, OnceTheGuidesAreDoneCustomersSpreadOverTheStallsAndOnlyThoseOfTheStockedOneBuy) {
+    Player player({.prepareSave = Save(1003, 50, kFirstBlockStocked)});
+    ArriveHome(player);
+    const int floorLimit = CfgPlayerlevel::Get(GetData<DataPlayer>()->GetMainCityLevel()).MarketCustomerLimitNum +
+                           Hall()->GetStallNpcNum();
+    std::map<const MarketNPC*, int> targets;
+    std::set<int> stalls;
+    for (double waited = 0; Hall()->GetStallItems(2)->ItemNum == 2; waited += 0.5) {
+        ASSERT_LT(waited, 600) << "no customer bought at the stocked stall";
+        const auto& present = MarketManager::Instance()->GetMarketNpcList();
+        ASSERT_LE(static_cast<int>(present.size()), floorLimit);
+        for (const auto& npc : present)
+            if (targets.emplace(npc.get(), npc->targetStall()).second) stalls.insert(npc->targetStall());
+        player.Wait(0.5);
+    }
+    // Built block 1001 (stalls 1 to 3) and the next one to build (4 to 6); the guide no longer sends them to stall 2.
+    EXPECT_THAT(stalls, testing::IsSubsetOf({1, 2, 3, 4, 5, 6}));
+    EXPECT_GT(stalls.size(), 2u);
+    EXPECT_TRUE(stalls.contains(2));
+    EXPECT_GT(Hall()->GetStallCoinCount(2), 0);
+    for (const int stall : {1, 3}) EXPECT_EQ(Hall()->GetStallCoinCount(stall), 0);
 }
 
 }  // namespace
