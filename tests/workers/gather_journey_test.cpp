@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "data/config/object_tables.h"
+#include "data/procedures/fsm_manager.h"
 #include "data/save/data_manager.h"
 #include "data/warehouse/data_fish_market.h"
 #include "platform/format.h"
 #include "platform/preferences.h"
 #include "support/game.h"
+#include "support/guide.h"
 #include "support/rules.h"
 #include "support/tables.h"
+#include "ui/guide/newbie_guide_manager.h"
 #include "workers/data_worker.h"
 #include "workers/gather/data_auto_gather.h"
 #include "workers/gather/ui_auto_gather_ad_award.h"
@@ -149,6 +152,21 @@ TEST_F(GatherJourney, TheExtraItemIsTakenByVideoOrDeclined) {
     player.Wait(0.3);
     EXPECT_FALSE(player.IsShown("UIAutoGatherAdAward"));
     EXPECT_EQ(GetData<DataFishMarket>()->GetStoreItemNum(1008014), stored + 3);
+}
+
+// Once gathering is open, the home points at its strip, and the guide's tap opens the gathering window.
+TEST(GatherGuide, TheHomeLeadsToTheStripOnceGatheringIsOpen) {
+    Player player(PlayerOptions{.prepareSave = [] {
+        AtThirdChapter()();
+        Preferences::SetInt(NameOf(NewbieGuideType::AutoGather), 0);
+    }});
+    // While the features that the save has reached are announced, the guide waits for the next visit.
+    AwaitHome(player);
+    player.Restart();
+    AwaitHome(player);
+    EXPECT_EQ(FollowGuideStep(player), 12201);
+    player.WaitFor("UIAutoGather/Select1");
+    EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::AutoGather));
 }
 
 TEST(GatherOfferTest, TheOfferNamesTheTotalPriceOfTheExtraItem) {

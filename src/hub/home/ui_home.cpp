@@ -279,6 +279,7 @@ void UIHome::Subscribe() {
     events.AddListener<PlayerEvent::UnlockIconFlyEvent>(
         Bind(this, [this](const PlayerEvent::UnlockIconFlyEvent& message) {
             if (message.UnlockType == UnlockType::TalentMarket) CheckHireGuide();
+            if (message.UnlockType == UnlockType::AutoGather) CheckAutoGatherGuide();
         }));
     events.AddListener<PlayerEvent::CheckStartManagerWorkerGuide>(this, &UIHome::CheckManagerWorkerGuide);
     events.AddListener<PlayerEvent::CheckSuccessPlaceWorkerGuide>(this, &UIHome::CheckSuccessPlaceWorkerGuide);
@@ -635,7 +636,14 @@ Routine UIHome::CheckGuidesSoon() {
     co_await Seconds(kGuideCheckDelay);
     if (UITools::GetWindow<UIFunctionUnlock>()) co_return;
     if (Find("BtnRecuritment")->IsActiveInTree()) CheckHireGuide();
+    const Ref<UIAutoGatherBottom> gather = UITools::GetWindow<UIAutoGatherBottom>();
+    if (gather && gather->GetAutoGatherUnlocked()) CheckAutoGatherGuide();
     CheckManagerWorkerGuide();
+}
+
+void UIHome::CheckAutoGatherGuide() {
+    if (NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::AutoGather)) return;
+    if (const Ref<UIAutoGatherBottom> gather = UITools::GetWindow<UIAutoGatherBottom>()) gather->StartAutoGatherGuide();
 }
 
 void UIHome::CheckHireGuide() {

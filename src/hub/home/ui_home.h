@@ -95,6 +95,7 @@ private:
 
     Routine CheckGuidesSoon();
     void CheckHireGuide();
+    void CheckAutoGatherGuide();
     void CheckManagerWorkerGuide();
     void CheckSuccessPlaceWorkerGuide();
     void StartHomeGuide(NewbieGuideType type, std::string_view target, Callback<> onDone, float delay = 0);
