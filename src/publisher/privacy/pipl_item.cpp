@@ -32,7 +32,7 @@ constexpr Color kLabelOff{0.62f, 0.62f, 0.62f, 1};
 
 Slot<Ref<PIPLNavigator>> g_navigator;
 
-/// The order of the facts is that of the filter, whatever the order of the map.
+/// The facts that may be shown, in the order of the map.
 std::vector<std::pair<std::string, std::string>> NeededFacts(const SdkFacts& facts) {
     std::vector<std::pair<std::string, std::string>> needed;
     for (const auto& [key, value] : facts) {
