@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "data/config/text_tables.h"
 #include "data/energy/energy_manager.h"
 #include "data/player/data_player.h"
+#include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
 #include "engine/assets/asset.h"
 #include "engine/scene/template.h"
@@ -60,6 +62,40 @@ TEST(ComplianceJourney, TheTrackingRewardIsEnergyOrNothingButIsRecordedEitherWay
     player.Find("UIIDFATips")->Get<UIIDFARewardTip>()->GetIDFAReward();
     EXPECT_EQ(GetData<DataPlayer>()->Coins, coins);
     EXPECT_TRUE(GetData<DataPlayer>()->GetIDFAReward());
+}
+
+// The shipped channel's row links three pages; a channel without a third page shows no links on the last step.
+TEST(ComplianceJourney, AgreementLinksOpenTheGamesOwnPagesAndHideWithoutAThirdPage) {
+    for (const bool hasThirdPage : {true, false}) {
+        SCOPED_TRACE(hasThirdPage);
+        Player player({.prepareSave = SaveAtLevel(1004)});
+        AwaitHome(player);
+        if (!hasThirdPage) {
+            SetRows<CfgAgreementContent>("Id,Channel,Switch,Lang1,Lang2,Lang3\n1,wesk,1,PrivacyPolicy,PrivacyPolicy,");
+            auto& byChannel = GetData<DataRuntime>()->AgreementDIc;
+            byChannel.clear();
+            for (const CfgAgreementContentTable& row : CfgAgreementContent::Rows())
+                byChannel.emplace(row.Channel, &row);
+        }
+        LoadAsset<Template>("UIPanel/UIAgreementMain")->Instantiate(player.Find("UIHome"));
+        player.Wait(0.6);
+        player.Tap("btnLink11");
+        player.Wait(0.6);
+        EXPECT_TRUE(player.IsShown("UIPIPL/PagePolicy"));
+        player.Tap("UIPIPL/BackPolicy");
+        player.Wait(0.6);
+        EXPECT_FALSE(player.IsShown("UIPIPL"));
+
+        player.Tap("btnRefuse1");
+        player.Tap("btnRefuse2");
+        EXPECT_TRUE(player.IsShown("btnRefuse3"));
+        EXPECT_EQ(player.IsShown("btnLink31"), hasThirdPage);
+        EXPECT_EQ(player.IsShown("btnLink32"), hasThirdPage);
+        if (!hasThirdPage) continue;
+        player.Tap("btnLink31");
+        player.Wait(0.6);
+        EXPECT_TRUE(player.IsShown("UIPIPL/PageQuery"));
+    }
 }
 
 }  // namespace

@@ -124,6 +124,13 @@ void Agreement(Player& player) {
     player.Wait(0.6);
 }
 
+void AgreementLastStep(Player& player) {
+    Agreement(player);
+    player.Tap("btnRefuse1");
+    player.Tap("btnRefuse2");
+    player.Wait(0.3);
+}
+
 void RatePanel(Player& player) {
     AwaitHome(player);
     LoadAsset<Template>("UIPanel/UIRatePanel")->Instantiate();
@@ -150,6 +157,7 @@ void TestBeachScene(Player& player) {
 
 GALLERY_SHOT("test_beach", TestBeachScene, {.scene = "Scene/TestBeach", .developerMode = true});
 GALLERY_SHOT("agreement", Agreement, {.prepareSave = SaveAtLevel(1004)});
+GALLERY_SHOT("agreement_last", AgreementLastStep, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("rate_panel", RatePanel, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("tracking_reward", TrackingReward, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UIGM", GM, {.developerMode = true, .prepareSave = SaveAtLevel(1004)});

@@ -75,7 +75,11 @@ void PIPLItem::OnAwake() {
 }
 
 void PIPLItem::OnBack() {
-    if (const Ref<PIPLNavigator> navigator = PIPLNavigator::Instance()) navigator->Pop();
+    const Ref<PIPLNavigator> navigator = PIPLNavigator::Instance();
+    if (!navigator) return;
+    navigator->Pop();
+    // A page opened on its own has nothing behind it, so going back leaves the centre.
+    if (navigator->Stack().empty()) UITools::CloseWindow("UIPIPL");
 }
 
 void PIPLItem::Open(const std::any&) {
