@@ -31,5 +31,15 @@ foreach(folder IN LISTS test_folders)
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES LABELS ${label} TIMEOUT 600)
 endforeach()
 
-add_test(NAME Gallery.DrawsEveryShot COMMAND gallery ${CMAKE_BINARY_DIR}/gallery --size 360x640)
+# Under the sanitizers each shot takes seconds, and all of them many minutes; one shot of each kind of screen still
+# walks every drawing path there.
+set(TIDE_GALLERY_SHOTS)
+if(CMAKE_CXX_FLAGS_DEBUG MATCHES "sanitize")
+    set(TIDE_GALLERY_SHOTS
+        launch kit tips_toasts level_1001 level_hud_in_level level_special_event object_description pickup_pincer_show
+        bag chapters next_chapter UIHome hall UIWareHouse UIOnshelf UILevelUp dig_digging shake_tree_falling fishing_aim
+        insect_game blind_box_open pick_tree_view grass museum UICollection UIHire UIWorkerDetail UIAutoGather UIDebate
+        UISeatoolShop UISignReward UISetting UIPIPL UIAnnouncement console)
+endif()
+add_test(NAME Gallery.DrawsEveryShot COMMAND gallery ${CMAKE_BINARY_DIR}/gallery --size 360x640 ${TIDE_GALLERY_SHOTS})
 set_tests_properties(Gallery.DrawsEveryShot PROPERTIES LABELS tools TIMEOUT 1800)
