@@ -48,6 +48,18 @@ std::vector<Ref<Worker>> DataWorker::GetObtainedWokers() const {
     return owned;
 }
 
+std::vector<int> DataWorker::GetSortedWorkerIds(const std::function<bool(const Worker&)>& keep,
+                                                bool (*before)(const Worker&, const Worker&)) const {
+    std::vector<Ref<Worker>> kept;
+    for (const Ref<Worker>& worker : GetObtainedWokers()) {
+        if (keep(*worker)) kept.push_back(worker);
+    }
+    std::ranges::stable_sort(kept, [before](const Ref<Worker>& a, const Ref<Worker>& b) { return before(*a, *b); });
+    std::vector<int> ids;
+    for (const Ref<Worker>& worker : kept) ids.push_back(worker->WorkerID);
+    return ids;
+}
+
 Ref<Worker> DataWorker::GetWorker(int workerID) const {
     const auto* found = workers.TryGet(workerID);
     return found ? found->get() : nullptr;

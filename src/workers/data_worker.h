@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,9 @@ public:
 
     /// In the order obtained.
     std::vector<Ref<Worker>> GetObtainedWokers() const;
+    /// The ids of the owned workers that `keep` takes, in a stable sort by `before`.
+    std::vector<int> GetSortedWorkerIds(const std::function<bool(const Worker&)>& keep,
+                                        bool (*before)(const Worker&, const Worker&)) const;
     /// Null when not owned.
     Ref<Worker> GetWorker(int workerID) const;
 

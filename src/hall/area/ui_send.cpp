@@ -12,6 +12,7 @@
 #include "ui/widgets/late_sprite.h"
 #include "ui/widgets/ui_sprite.h"
 #include "workers/detail/ui_worker_detail.h"
+#include "workers/send/peddler_values.h"
 #include "workers/send/ui_send_worker_list.h"
 #include "workers/worker.h"
 #include "workers/worker_manager.h"
@@ -66,12 +67,7 @@ void UISend::UpdateSendDetail() {
         spriteQuality->SetSpriteName(UITools::GetQualitySprite(row.Rarity));
         const bool peddler = worker->GetWorkerType() == WorkerType::Peddler;
         goAttribute->SetActive(peddler);
-        if (peddler) {
-            txtSell->SetText(ToText(worker->GetSellLimitAtCurrentLevel()));
-            txtEQ->SetText(ToText(worker->GetEQLimitAtCurrentLevel()));
-            txtSellEffect->SetText(Format("{0}%", 100 * worker->GetAttributeCoinRatio()));
-            txtEQEffect->SetText(Format("{0}%", 100 * worker->GetAttributeExpRatio()));
-        }
+        if (peddler) ShowPeddlerValues(*worker, *txtSell, *txtEQ, *txtSellEffect, *txtEQEffect);
         const CfgSkilleffectTable* effect = worker->GetSkillEffect();
         txtSkill->SetText(effect ? effect->SkillDes : "");
         txtLevel->SetText(Format("{0}级", worker->Level));

@@ -46,14 +46,8 @@ TIDE_WINDOW(UIAutoGatherSelect);
 // The worker picker.
 
 std::vector<int> UIAutoGatherWorkerList::Peddlers() {
-    std::vector<Ref<Worker>> workers;
-    for (const Ref<Worker>& worker : GetData<DataWorker>()->GetObtainedWokers()) {
-        if (worker->GetWorkerType() == WorkerType::Peddler) workers.push_back(worker);
-    }
-    std::ranges::stable_sort(workers, [](const Ref<Worker>& a, const Ref<Worker>& b) { return Before(*a, *b); });
-    std::vector<int> ids;
-    for (const Ref<Worker>& worker : workers) ids.push_back(worker->WorkerID);
-    return ids;
+    return GetData<DataWorker>()->GetSortedWorkerIds(
+        [](const Worker& worker) { return worker.GetWorkerType() == WorkerType::Peddler; }, &Before);
 }
 
 void UIAutoGatherWorkerList::OnCreate() {

@@ -17,6 +17,7 @@
 #include "ui/widgets/ui_sprite.h"
 #include "workers/data_worker.h"
 #include "workers/detail/ui_worker_detail.h"
+#include "workers/send/peddler_values.h"
 #include "workers/worker.h"
 #include "workers/worker_manager.h"
 
@@ -55,14 +56,8 @@ TIDE_WINDOW(UISendWorkerList);
 
 std::vector<int> UISendWorkerList::WorkersFor(int blockID) {
     const std::optional<WorkerType> kind = KindFor(blockID);
-    std::vector<Ref<Worker>> workers;
-    for (const Ref<Worker>& worker : GetData<DataWorker>()->GetObtainedWokers()) {
-        if (!kind || worker->GetWorkerType() == *kind) workers.push_back(worker);
-    }
-    std::ranges::stable_sort(workers, [](const Ref<Worker>& a, const Ref<Worker>& b) { return Before(*a, *b); });
-    std::vector<int> ids;
-    for (const Ref<Worker>& worker : workers) ids.push_back(worker->WorkerID);
-    return ids;
+    return GetData<DataWorker>()->GetSortedWorkerIds(
+        [kind](const Worker& worker) { return !kind || worker.GetWorkerType() == *kind; }, &Before);
 }
 
 void UISendWorkerList::OnCreate() {
@@ -134,12 +129,7 @@ void UISendWorkerCell::SetData(int id, Callback<int> onSendWorker) {
     const bool peddler = worker->GetWorkerType() == WorkerType::Peddler;
     tfSell->SetActive(peddler);
     tfEQ->SetActive(peddler);
-    if (peddler) {
-        txtSell->SetText(ToText(worker->GetSellLimitAtCurrentLevel()));
-        txtEQ->SetText(ToText(worker->GetEQLimitAtCurrentLevel()));
-        txtSellEffect->SetText(Format("{0}%", 100 * worker->GetAttributeCoinRatio()));
-        txtEQEffect->SetText(Format("{0}%", 100 * worker->GetAttributeExpRatio()));
-    }
+    if (peddler) ShowPeddlerValues(*worker, *txtSell, *txtEQ, *txtSellEffect, *txtEQEffect);
     const CfgSkilleffectTable* effect = worker->GetSkillEffect();
     txtSkillEffect->SetText(effect ? effect->SkillDes : "");
     txtLevel->SetText(Format("{0}级", worker->Level));
