@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "platform/format.h"
 #include "platform/preferences.h"
+#include "support/game.h"
 #include "support/guide.h"
 #include "support/player.h"
 #include "support/videos.h"
@@ -37,6 +38,7 @@ PlayerOptions AtLevel(int levelId) {
 void SettleAtHome(Player& player) {
     player.WaitUntil([] { return Scene::Main().Name() == "Main"; }, "the home");
     player.Wait(2);
+    DismissFoxTasks(player);
 }
 
 void StayAway(Player& player, TimeSpan away) {

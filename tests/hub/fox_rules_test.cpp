@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "data/config/event_tables.h"
+#include "data/config/object_tables.h"
+#include "data/config/worker_tables.h"
 #include "data/levels/data_level.h"
 #include "data/player/data_player.h"
 #include "data/player_event.h"
@@ -11,6 +13,7 @@
 #include "support/framework.h"
 #include "support/rules.h"
 #include "support/tables.h"
+#include "workers/data_worker.h"
 
 namespace tide {
 namespace {
@@ -113,6 +116,27 @@ TEST(FoxRulesTest, OpensAtItsStartEvenWhenTheServiceIsDown) {
     EXPECT_EQ(Fox()->GetActivityTaskInfo(), (Progress{{1, 2}, {2, 3}})) << "The player's level, up to the target";
     player->AddExp(100);
     EXPECT_EQ(Fox()->GetActivityTaskInfo(), (Progress{{1, 2}, {2, 4}}));
+}
+
+TEST(FoxRulesTest, ThePuzzlesWorkerIsGivenOnceAndOnlyWhenEveryTaskIsClaimed) {
+    StartRules(SetTasks);
+    EXPECT_FALSE(Fox()->GetSpecialWorker()) << "closed, with no tasks at all";
+    OpenEvent();
+    SendMessage(TaskEvent::FinishLevelTask{});
+    SendMessage(TaskEvent::FinishLevelTask{});
+    GetData<DataPlayer>()->AddCoins(50, "test");
+    for (const int task : {1, 2}) ASSERT_TRUE(Fox()->GetActivityAward(task, false));
+    EXPECT_FALSE(Fox()->GetSpecialWorker()) << "one task is left";
+    ASSERT_TRUE(Fox()->GetActivityAward(3, false));
+    const int card = CfgLottery::Get(1076).ItemType;
+    const int worker = CfgItem::Get(card).SubType;
+    EXPECT_TRUE(Fox()->GetSpecialWorker());
+    EXPECT_TRUE(GetData<DataWorker>()->GetWorker(worker));
+    EXPECT_FALSE(Fox()->GetSpecialWorker());
+    RestartRules({}, SetTasks);
+    EXPECT_TRUE(GetData<DataPlayer>()->IsHaveGotSpecialWorker());
+    EXPECT_FALSE(Fox()->GetSpecialWorker());
+    EXPECT_EQ(GetData<DataWorker>()->GetObtainedWokers().size(), 1u);
 }
 
 TEST(FoxRulesTest, TheAuthoredTasksCanAllBeDoneAgainOnAnyDay) {

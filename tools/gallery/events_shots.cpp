@@ -56,7 +56,6 @@ void OnlineGiftInfo(Player& player) {
 
 void Treasure(Player& player) {
     AwaitHome(player);
-    UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
     player.Wait(CfgChapter::Get(2).IntervalTime + 8);
 }
 
@@ -68,7 +67,6 @@ void TreasureTip(Player& player) {
 
 void Skins(Player& player) {
     AwaitHome(player);
-    UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
     player.TapWhenReady("UIHome/BtnSkin");
     player.Wait(0.8);
 }
@@ -92,7 +90,6 @@ void HomeDusk(Player& player) {
 /// The weekend event opens it from a locked prize; until then the gallery opens it itself.
 void SkinPreview(Player& player) {
     AwaitHome(player);
-    UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
     UITools::OpenWindow<UISkinPreview>(202);
     player.Wait(0.8);
 }
