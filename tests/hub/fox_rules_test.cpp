@@ -14,6 +14,7 @@
 #include "support/rules.h"
 #include "support/tables.h"
 #include "workers/data_worker.h"
+#include "workers/hire/data_hire.h"
 
 namespace tide {
 namespace {
@@ -137,6 +138,42 @@ TEST(FoxRulesTest, ThePuzzlesWorkerIsGivenOnceAndOnlyWhenEveryTaskIsClaimed) {
     EXPECT_TRUE(GetData<DataPlayer>()->IsHaveGotSpecialWorker());
     EXPECT_FALSE(Fox()->GetSpecialWorker());
     EXPECT_EQ(GetData<DataWorker>()->GetObtainedWokers().size(), 1u);
+}
+
+// The records that act send the task messages themselves, and the event counts them inside that call.
+TEST(FoxRulesTest, TheRecordsThatActAdvanceTheTasks) {
+    StartRules([] {
+        SetRows<CfgActivitytask>(
+            "Id,Logic,Param,Target\n"
+            "1,119,,1000\n2,120,,1000\n3,1131,,50\n4,1161,,9\n5,1211,1,9\n6,117,,99\n7,114,3,1\n8,121,,9");
+    });
+    OpenEvent();
+    const Ref<DataPlayer> player = GetData<DataPlayer>();
+    const int levelAtOpening = player->GetMainCityLevel();
+    EXPECT_EQ(Fox()->GetActivityTaskInfo().at(3), levelAtOpening);
+
+    player->AddCoins(300, "test");
+    player->CostCoin(100, "test");
+    player->AddDiamond(7, "test");
+    player->AddExp(500, "test");
+    GetData<DataWorker>()->ObtainWork(1001);
+    GetData<DataWorker>()->AddWorkerExp(1001, 5000);
+    const Ref<DataLevel> level = GetData<DataLevel>();
+    level->NeedUnlockNextChapter = true;
+    level->UnlockChapter(3);
+
+    const Progress& progress = Fox()->GetActivityTaskInfo();
+    EXPECT_EQ(progress.at(1), 300) << "spending counts for nothing";
+    EXPECT_EQ(progress.at(2), 7);
+    EXPECT_GT(player->GetMainCityLevel(), levelAtOpening);
+    EXPECT_EQ(progress.at(3), player->GetMainCityLevel());
+    EXPECT_EQ(progress.at(4), 1);
+    EXPECT_EQ(progress.at(5), 1) << "the first worker is of the first rarity";
+    EXPECT_GT(progress.at(6), 1) << "once for each level gained";
+    EXPECT_EQ(progress.at(7), 1);
+
+    GetData<DataHire>()->FreeLottery();
+    EXPECT_EQ(progress.at(8), 1) << "one draw, however many cards";
 }
 
 TEST(FoxRulesTest, TheAuthoredTasksCanAllBeDoneAgainOnAnyDay) {
