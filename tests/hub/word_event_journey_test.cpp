@@ -103,6 +103,19 @@ std::set<std::string> ShownWords(const Player& player) {
     return words;
 }
 
+/// The home, once the windows that other events may pop up over it have been closed.
+void AwaitClearHome(Player& player) {
+    AwaitHome(player);
+    for (double quiet = 0; quiet < 1.5; quiet += 0.25) {
+        for (const char* close : {"UIUniversalActivity/btnClose", "UIFoxActivityGuoQingTaskList/CloseFox"}) {
+            if (!player.CanTap(close)) continue;
+            player.TapWhenReady(close);
+            quiet = 0;
+        }
+        player.Wait(0.25);
+    }
+}
+
 void OpenBoard(Player& player) {
     player.TapWhenReady("UIHome/BtnNational");
     player.WaitFor("UINationalActivity/btnClose");
@@ -161,7 +174,7 @@ void LeaveAndPack(Player& player) {
         player.Wait(1);
         player.TapWhenReady("UIBag/BtnPack");
     }
-    AwaitHome(player);
+    AwaitClearHome(player);
 }
 
 std::string Slot(int line, int word) {
@@ -170,7 +183,7 @@ std::string Slot(int line, int word) {
 
 TEST(WordEventJourney, TagsFloatOverTheRoomsGoodsFollowTheWalkAndGoWithThePickedOne) {
     Player player({.prepareSave = SaveAtLevel(kFrontier)});
-    AwaitHome(player);
+    AwaitClearHome(player);
     OpenBoard(player);
     EnterFree(player);
     ASSERT_EQ(World()->TabLevel->Id, kCreekLevel);
@@ -199,7 +212,7 @@ TEST(WordEventJourney, TagsFloatOverTheRoomsGoodsFollowTheWalkAndGoWithThePicked
 
 TEST(WordEventJourney, WordsPickedInALevelTurnUpOnTheBoardAfterARestartAndAFullLinePaysOnce) {
     Player player({.prepareSave = SaveAtLevel(kFrontier)});
-    AwaitHome(player);
+    AwaitClearHome(player);
     OpenBoard(player);
     // "潮起潮落", whose words lie in the first two rooms of the first level, is all hidden.
     for (int word = 0; word < 4; ++word) EXPECT_TRUE(player.IsShown(Slot(0, word) + "/mask"));
@@ -212,7 +225,7 @@ TEST(WordEventJourney, WordsPickedInALevelTurnUpOnTheBoardAfterARestartAndAFullL
     EXPECT_EQ(GetData<DataNationalActivity>()->remainActivityTimes, (std::vector<int>{1, 1}));
 
     player.Restart();
-    AwaitHome(player);
+    AwaitClearHome(player);
     const std::int64_t coins = GetData<DataPlayer>()->Coins;
     OpenBoard(player);
     // The words turn over one after another as the board opens.
@@ -234,7 +247,7 @@ TEST(WordEventJourney, WordsPickedInALevelTurnUpOnTheBoardAfterARestartAndAFullL
     EXPECT_EQ(GetData<DataPlayer>()->Coins, coins + 600);
 
     player.Restart();
-    AwaitHome(player);
+    AwaitClearHome(player);
     OpenBoard(player);
     player.Wait(0.5);
     EXPECT_TRUE(player.IsShown("UINationalActivity/Line0/HasGot"));
@@ -252,7 +265,7 @@ TEST(WordEventJourney, TheBoardOffersTheVideoEntryOnceTheFreeOnesAreUsedAndThenN
                      R"({"remainActivityTimes":[0,1],"LastBuyTime":2000000000,"playerClickIndex":1})");
              },
          .beforeStart = [] { StandIn::SetRemoteText("NationalDayPro", "2024:1:5:9:5:0\n2024:12:31:22:30:0\nwesk;"); }});
-    AwaitHome(player);
+    AwaitClearHome(player);
     OpenBoard(player);
     EXPECT_EQ(player.TextOf("UINationalActivity/TextTimeInfo"), "活动时间: 1月5日 9:05 - 12月31日 22:30");
     EXPECT_FALSE(player.IsShown("UINationalActivity/btnFreeEnter"));
@@ -264,7 +277,7 @@ TEST(WordEventJourney, TheBoardOffersTheVideoEntryOnceTheFreeOnesAreUsedAndThenN
 
     player.TapWhenReady("UIMain/BtnExit");
     player.TapWhenReady("BtnDlgOK");
-    AwaitHome(player);
+    AwaitClearHome(player);
     OpenBoard(player);
     EXPECT_TRUE(player.IsShown("UINationalActivity/textNoActiveTimes"));
     EXPECT_FALSE(player.IsShown("UINationalActivity/btnADEnter"));
@@ -279,7 +292,7 @@ TEST(WordEventJourney, WithoutTheEventsTextTheButtonSaysSoAndFetchesItAgain) {
                                                      Service::Lottery, Service::Environment})
                            StandIn::SetFault(service, Fault::Fail);
                    }});
-    AwaitHome(player);
+    AwaitClearHome(player);
     const std::string noInternet = UITools::GetLanguage("UISignIn_NoInternet");
     player.TapWhenReady("UIHome/BtnNational");
     EXPECT_TRUE(player.Sees(noInternet));

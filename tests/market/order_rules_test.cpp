@@ -105,7 +105,6 @@ TEST(OrderRulesTest, ASavedOrderThatNoLongerExistsFreesItsSlot) {
 TEST(OrderRulesTest, EveryLevelHasAChoiceOfOrdersWhoseGoodsThePlayerCanFind) {
     StartRules();
     for (const CfgLevelTable& level : CfgLevel::Rows()) {
-        // The frontier is always a chapter's level, never one of the events'.
         if (level.Id < 2005 || level.Id > 5008 || !LevelHelper::IsChapterLevel(level)) continue;
         SCOPED_TRACE(level.Id);
         GetData<DataLevel>()->LevelId = level.Id;
