@@ -238,6 +238,8 @@ TEST(WordEventJourney, WordsPickedInALevelTurnUpOnTheBoardAfterARestartAndAFullL
     EXPECT_TRUE(player.IsShown("UINationalActivity/Line1/RewardDesc"));
 
     ASSERT_TRUE(player.IsShown("UINationalActivity/Line0/ClickGet"));
+    EXPECT_TRUE(player.IsShown("UINationalActivity/Line0/Fx_UI_Ring"));
+    EXPECT_TRUE(GetData<DataNationalActivity>()->collectedPoint.GetOr(1)) << "the line was shown claimable";
     player.Tap("UINationalActivity/Line0/Reward");
     EXPECT_EQ(GetData<DataPlayer>()->Coins, coins + 600);
     player.Wait(0.5);
