@@ -77,7 +77,7 @@ void SkinsCity(Player& player) {
     AwaitHome(player);
     GetData<DataSkin>()->RewardSkin(102);
     Skins(player);
-    player.Tap("UISelectSkin/ToggleCity");
+    player.Tap("UISelectSkin/ToggleMain");
     player.Wait(0.5);
     player.Tap("UISelectSkin/Cell 1/ImgBg");
     player.Wait(0.6);
