@@ -64,11 +64,13 @@ TEST_F(SettingsJourney, MusicAndSoundSwitchesSurviveARestart) {
     EXPECT_EQ(TownMusicVolume(), 1);
     player.TapWhenReady("UIHome/BtnQuickBegin");
     bool faded = false;
-    player.WaitUntil([&] {
-        const float volume = TownMusicVolume();
-        faded |= volume > 0.1f && volume < 0.9f;
-        return volume == 0;
-    }, "the home's music to end");
+    player.WaitUntil(
+        [&] {
+            const float volume = TownMusicVolume();
+            faded |= volume > 0.1f && volume < 0.9f;
+            return volume == 0;
+        },
+        "the home's music to end");
     EXPECT_TRUE(faded);
     AwaitProcedure(player, Procedure::kTown);
 }
