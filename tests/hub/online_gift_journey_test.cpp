@@ -4,10 +4,12 @@
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
 #include "engine/core/maths.h"
+#include "hub/home/ui_home.h"
 #include "hub/online_gift/online_gift_texts.h"
 #include "support/game.h"
 #include "support/player.h"
 #include "support/videos.h"
+#include "ui/ui_tools.h"
 
 namespace tide {
 namespace {
@@ -68,6 +70,12 @@ TEST(OnlineGiftJourney, TheGiftCountsDownIsClaimedByVideoAndTheLastRemovesTheBut
     EXPECT_FALSE(player.IsShown("UIOnLineReward"));
     EXPECT_EQ(Record()->GetCurOnlineRewardState(), DataPlayer::EOnlineRewardState::Over);
     EXPECT_FALSE(player.IsShown("UIHome/BtnOnlineReward"));
+
+    // The developers' reset starts the chain again, which the home shows on its next refresh.
+    Record()->ClearOnlineRewardData();
+    UITools::OpenWindow<UIHome>();
+    player.Wait(0.3);
+    EXPECT_TRUE(player.IsShown("UIHome/OnlineRewardInfo"));
 }
 
 TEST(OnlineGiftJourney, BelowItsLevelTheButtonIsHiddenButTimeCounts) {
