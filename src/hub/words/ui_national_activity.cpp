@@ -60,7 +60,7 @@ void Enter() {
 }  // namespace
 
 void UINationalActivity::OnCreate() {
-    const DataNationalActivity& record = Record();
+    DataNationalActivity& record = Record();
     for (const auto& [lineId, words] : record.collectedText) {
         (CfgTexttask::Get(lineId).Isfinal == 0 ? m_verticalLineID : m_finalLineID).push_back(lineId);
     }
@@ -83,10 +83,9 @@ void UINationalActivity::OnCreate() {
     EventGrouper.AddListener<NationalEvent::Refresh>(
         Bind(this, [this](const NationalEvent::Refresh&) { RefreshButtonState(); }));
 
-    DataNationalActivity& opened = Record();
-    if (opened.isFirstJoinNationalActivity == 0) {
-        opened.isFirstJoinNationalActivity = 1;
-        opened.SetDirty();
+    if (record.isFirstJoinNationalActivity == 0) {
+        record.isFirstJoinNationalActivity = 1;
+        record.SetDirty();
     }
 }
 
