@@ -12,7 +12,9 @@
 #include "data/save/data_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
+#include "framework/events/event_manager.h"
 #include "framework/time/time_util.h"
+#include "hub/crab/catch_crab_event.h"
 #include "hub/crab/data_catch_crab.h"
 #include "level/bag/bag_manager.h"
 #include "level/battle_event.h"
@@ -271,6 +273,20 @@ TEST_F(CrabJourney, AnAcceptanceThatComesAfterThePlayerWentBackIsKept) {
     EXPECT_TRUE(Crabs()->isFinishedCatchedCrab);
     OpenEvent();
     EXPECT_TRUE(player->IsShown("UICatchCrab/SubmitGroup"));
+}
+
+TEST_F(CrabJourney, APostThatCannotBeMadeClosesTheConfirmationAndSaysSo) {
+    Start(CrabSave(kTarget, 0, 0));
+    OpenEvent();
+    TypeNumber(kPhone);
+    player->WaitFor("UIPhoneNumberConfirm/btnConfirm");
+    // As the post says when the publisher's SDK is not ready.
+    SendMessage(CatchCrabEvent::FailedSendPhoneNumber{});
+    player->Wait(0.3);
+    EXPECT_FALSE(UITools::GetWindow("UIPhoneNumberConfirm"));
+    EXPECT_TRUE(SeesTip("UISignIn_NoInternet"));
+    EXPECT_TRUE(player->IsShown("UISendPhoneNumber/PhoneBg"));
+    EXPECT_FALSE(Crabs()->isFinishedCatchedCrab);
 }
 
 TEST_F(CrabJourney, WithNoServicesTheCrabButtonSaysSoAndOpensNothing) {
