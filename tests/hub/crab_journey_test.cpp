@@ -167,6 +167,12 @@ TEST_F(CrabJourney, FreeThenForAVideoTheCrabsFillTheBarUpToTheSignUpWhichOutlast
     EXPECT_TRUE(player->IsShown("UICatchCrab/btnFreeEnter"));
     EXPECT_FALSE(player->IsShown("UICatchCrab/btnADEnter"));
     EXPECT_TRUE(player->Sees(UITools::GetLanguage("UIAcitivity_Tips1")));
+    // The remote description, a part on each line.
+    const std::vector<std::string>& parts = RemoteConfigManager::Instance()->catchCrabDescArray;
+    ASSERT_GE(parts.size(), 2);
+    std::string lines = parts[0];
+    for (std::size_t part = 1; part < parts.size(); ++part) lines += "\r\n" + parts[part];
+    EXPECT_EQ(player->TextOf("UICatchCrab/CatchDesc"), lines);
     const float before = Bar();
 
     player->Tap("UICatchCrab/btnFreeEnter");

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "framework/time/time_util.h"
+#include "data/procedures/fsm_manager.h"
 #include "gallery/shot.h"
 #include "platform/preferences.h"
 #include "support/game.h"
@@ -48,8 +49,17 @@ void ConfirmNumber(Player& player) {
     player.Wait(0.8);
 }
 
+/// The event's first level, entered from its window.
+void CrabLevel(Player& player) {
+    CatchCrab(player);
+    player.Tap("UICatchCrab/btnFreeEnter");
+    AwaitProcedure(player, Procedure::kTown);
+    player.Wait(2);
+}
+
 }  // namespace
 
+GALLERY_SHOT("crab_level", CrabLevel, {.prepareSave = CrabSave(12, 2, 1)});
 GALLERY_SHOT("UICatchCrab", CatchCrab, {.prepareSave = CrabSave(12, 2, 1)});
 GALLERY_SHOT("UICatchCrab_video", CatchCrab, {.prepareSave = CrabSave(20, 0, 1)});
 GALLERY_SHOT("UICatchCrab_none", CatchCrab, {.prepareSave = CrabSave(26, 0, 0)});
