@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "framework/time/time_util.h"
 #include "data/procedures/fsm_manager.h"
+#include "framework/time/time_util.h"
 #include "gallery/shot.h"
 #include "platform/preferences.h"
 #include "support/game.h"
