@@ -3,7 +3,6 @@
 #include "data/config/event_tables.h"
 #include "data/levels/level_helper.h"
 #include "data/save/data_manager.h"
-#include "data/warehouse/data_fish_market.h"
 #include "engine/canvas/image.h"
 #include "engine/text/text.h"
 #include "hub/crab/catch_crab_event.h"
@@ -31,13 +30,6 @@ std::string Joined(const std::vector<std::string>& parts) {
     std::string text;
     for (const std::string& part : parts) text += (text.empty() ? "" : "\r\n") + part;
     return text;
-}
-
-/// A full warehouse asks to be tidied first, and the entry is not made.
-bool WarehouseFull() {
-    if (!GetData<DataFishMarket>()->IsHouseFull()) return false;
-    UITools::ShowDialog(UITools::GetLanguage("Tips_WarehouseFull"), [] { UITools::OpenWindow("UIWareHouse"); });
-    return true;
 }
 
 }  // namespace
@@ -101,14 +93,14 @@ void UICatchCrab::RefreshState() {
 }
 
 void UICatchCrab::OnBtnClickFreeEnter() {
-    if (WarehouseFull()) return;
+    if (LevelHelper::AskToTidyFullWarehouse()) return;
     Close();
     m_data->refreshLastBuyTime();
     LevelHelper::EnterLevel(m_data->GetLevelId());
 }
 
 void UICatchCrab::OnBtnClickADEnter() {
-    if (WarehouseFull()) return;
+    if (LevelHelper::AskToTidyFullWarehouse()) return;
     Close();
     m_data->refreshLastBuyTime();
     // The window is gone by the time the video ends.
