@@ -28,6 +28,8 @@ using testing::Pair;
 
 constexpr const char* kList = "UIFoxActivityGuoQingTaskList";
 constexpr int kLevelsTask = 3;
+constexpr int kFindsTask = 4;
+constexpr int kLevelGoalsTask = 6;
 constexpr int kSpecialWorker = 1014;
 
 Ref<DataPlayer> Record() {
@@ -90,6 +92,8 @@ TEST(FoxJourney, FinishingLevel2001OpensTheListAndATaskPlayedToItsEndIsClaimedDo
     EXPECT_EQ(ProgressOf(kLevelsTask), 1);
     PlayALevel(player);
     EXPECT_EQ(ProgressOf(kLevelsTask), 2);
+    EXPECT_EQ(ProgressOf(kLevelGoalsTask), 2) << "both runs met their level's goal";
+    EXPECT_GT(ProgressOf(kFindsTask), 0) << "the packed finds count";
     EXPECT_TRUE(player.IsShown("UIHome/FoxRedDot"));
 
     // The finished task leads the list, and its reward is offered plainly or doubled.
