@@ -8,6 +8,7 @@
 #include "hub/fox/fox_activity_manager.h"
 #include "hub/fox/ui_fox_activity_task_cell.h"
 #include "platform/format.h"
+#include "ui/guide/newbie_guide_manager.h"
 
 namespace tide {
 
@@ -44,6 +45,9 @@ void UIFoxActivityGuoQingTaskList::OnRefresh() {
 
 void UIFoxActivityGuoQingTaskList::OnUpdate() {
     RefreshRestTime();
+    // A guide may begin while the list is open, between two of its parts; it points at what the list would cover.
+    const bool guided = NewbieGuideManager::Instance()->IsDoingGuide();
+    if (Visible() == guided) SetVisible(!guided);
 }
 
 void UIFoxActivityGuoQingTaskList::RefreshRestTime() {
