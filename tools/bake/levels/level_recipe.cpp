@@ -142,8 +142,8 @@ void ReadLine(const SourceLine& line, LevelRecipe& recipe) {
     if (directive == "level") {
         recipe.place = line.place;
         recipe.id = words.TakeNumber<int>("a level id");
-        if (recipe.id < 1001 || recipe.id % 1000 == 0 || recipe.id % 1000 > 99)
-            throw LineFault("a level id is the chapter x 1000 + a serial from 1 to 99");
+        if (recipe.id < 1001 || recipe.id > 9999 || recipe.id % 1000 == 0)
+            throw LineFault("a level id is the chapter x 1000 + a serial from 1 to 999");
     } else if (directive == "theme") {
         recipe.theme = words.Take();
         recipe.themePlace = line.place;
@@ -233,7 +233,10 @@ LevelRecipe ReadLevelRecipe(const Source& source, const Report& report) {
 
 std::vector<LaidPoint> LayOutLevel(const LevelRecipe& recipe, const Report& report) {
     RandomStream random(recipe.seed * 7919 + static_cast<std::uint64_t>(recipe.id));
-    const int poolBase = (recipe.id / 1000 * 100 + recipe.id % 1000) * 100;
+    // A chapter's levels number their pools from (chapter x 100 + serial) x 100. A dated event's levels lie beyond the
+    // hundredth serial and number theirs from the level's id x 100, clear of all those.
+    const int serial = recipe.id % 1000;
+    const int poolBase = serial < 100 ? (recipe.id / 1000 * 100 + serial) * 100 : recipe.id * 100;
     std::set<int> usedPools(std::begin(kGuidePools), std::end(kGuidePools));
     std::set<int> givenPools;
     for (const RecipePoints& points : recipe.points) {
