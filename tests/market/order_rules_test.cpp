@@ -104,7 +104,9 @@ TEST(OrderRulesTest, ASavedOrderThatNoLongerExistsFreesItsSlot) {
 TEST(OrderRulesTest, EveryLevelHasAChoiceOfOrdersWhoseGoodsThePlayerCanFind) {
     StartRules();
     for (const CfgLevelTable& level : CfgLevel::Rows()) {
-        if (level.Id < 2005 || level.Id > 5008) continue;
+        // The dated events' levels lie beyond their chapter's own and are never the frontier.
+        if (level.Id < 2005 || level.Id > 5008 || level.LevelSerial > CfgChapter::Get(level.ChapterId).NumLevel)
+            continue;
         SCOPED_TRACE(level.Id);
         GetData<DataLevel>()->LevelId = level.Id;
         std::set<int> drawn;
