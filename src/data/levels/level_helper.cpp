@@ -48,6 +48,12 @@ int GetLevelNum(int chapterId) {
     return CfgChapter::Get(chapterId).NumLevel;
 }
 
+bool IsChapterLevel(const CfgLevelTable& level) {
+    const CfgChapterTable* chapter = CfgChapter::TryFind(level.ChapterId);
+    const int serial = GetLevelSerial(level.Id);
+    return chapter && GetChapterId(level.Id) == chapter->Id && serial >= 1 && serial <= chapter->NumLevel;
+}
+
 int GetLastLevelId(int chapterId) {
     return chapterId * kIdsPerChapter + GetLevelNum(chapterId);
 }

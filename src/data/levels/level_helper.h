@@ -22,6 +22,9 @@ constexpr int GetFirstLevelId(int chapterId) {
     return chapterId * kIdsPerChapter + 1;
 }
 int GetLevelNum(int chapterId);
+/// One of its chapter's first `NumLevel`, as against a dated event's level, which lies beyond them in the same id range
+/// and is reached only from its event.
+bool IsChapterLevel(const tide::CfgLevelTable& level);
 int GetLastLevelId(int chapterId);
 /// These two give -1 when there is no chapter.
 int GetMaxChapterId();
