@@ -8,7 +8,6 @@
 #include "data/config/event_tables.h"
 #include "data/config/object_tables.h"
 #include "data/levels/level_helper.h"
-#include "data/player_event.h"
 #include "data/rewards/reward_manager.h"
 #include "data/save/data_manager.h"
 #include "data/warehouse/data_fish_market.h"
@@ -127,7 +126,9 @@ void UIUniversalActivity::OnCreate() {
     uiSpriteImage2 = Find<UISprite>("Image2");
     uiSpriteImage1->GetNode().SetActive(true);
     uiSpriteImage2->GetNode().SetActive(false);
-    EventGrouper.AddListener<PlayerEvent::NewDay>(this, &UIUniversalActivity::OnRefresh);
+    // The record renews the day's entries on the new day and then tells; heard on the new day itself, the window
+    // would show the old day's.
+    EventGrouper.AddListener<UniversalEvent::Refresh>(this, &UIUniversalActivity::OnRefresh);
 
     if (!record->isFirstJoinActivity) {
         record->isFirstJoinActivity = true;
