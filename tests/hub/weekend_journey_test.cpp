@@ -27,6 +27,7 @@
 #include "support/player.h"
 #include "support/videos.h"
 #include "ui/ui_tools.h"
+#include "ui/widgets/ui_sprite.h"
 
 // The weekend event as the shipped remote text runs it: shells in levels 3301 and 3302, prizes at 5, 12, 24 and 40.
 namespace tide {
@@ -294,6 +295,8 @@ TEST(WeekendJourney, WithNoServiceTheEntryOnlySaysSoUntilTheTextsCome) {
     player.Tap("UIHome/BtnUniversal");
     AwaitWindow(player);
     EXPECT_EQ(player.TextOf(Line(3, "TextNum")), "28/40");
+    EXPECT_EQ(player.Find("UIHome/UniversalIcon")->Get<UISprite>()->SpriteName(), "weekend_icon") << "the row's icon";
+    EXPECT_EQ(player.TextOf("UIHome/BtnUniversal/Text"), "拾贝周末");
     EXPECT_GE(TakeErrors("服务器时间错误"), 1) << "the clock could not be asked either";
 }
 

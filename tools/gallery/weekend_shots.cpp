@@ -42,8 +42,18 @@ void WeekendSkin(Player& player) {
     player.Wait(0.8);
 }
 
+/// The event's first level, entered from its window.
+void WeekendLevel(Player& player) {
+    Weekend(player);
+    player.Tap("UIUniversalActivity/btnFreeEnter");
+    AwaitProcedure(player, "NodeTown");
+    player.WaitFor("UIMain/BtnExit");
+    player.Wait(2);
+}
+
 }  // namespace
 
+GALLERY_SHOT("level_3301", WeekendLevel, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UIUniversalActivity", Weekend, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UIUniversalActivity_halfway", WeekendHalfway, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UIUniversalReward", WeekendReward, {.prepareSave = SaveAtLevel(3006)});
