@@ -137,7 +137,9 @@ void UIUniversalActivity::OnCreate() {
 }
 
 void UIUniversalActivity::OnRefresh() {
-    if (!cfgWeekendactivityTable) return;
+    // A later text may name another event, or none.
+    cfgWeekendactivityTable = Record()->TakeCurrentRow();
+    if (!cfgWeekendactivityTable) return Close();
     RefreshTheme();
     Record()->UnlockReachedRewards(*cfgWeekendactivityTable);
     for (int i = 0; i < kLines; ++i) RefreshLine(i);
