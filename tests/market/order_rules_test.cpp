@@ -105,6 +105,7 @@ TEST(OrderRulesTest, ASavedOrderThatNoLongerExistsFreesItsSlot) {
 TEST(OrderRulesTest, EveryLevelHasAChoiceOfOrdersWhoseGoodsThePlayerCanFind) {
     StartRules();
     for (const CfgLevelTable& level : CfgLevel::Rows()) {
+        // Only a chapter's level is ever the frontier.
         if (level.Id < 2005 || level.Id > 5008 || !LevelHelper::IsChapterLevel(level)) continue;
         SCOPED_TRACE(level.Id);
         GetData<DataLevel>()->LevelId = level.Id;
