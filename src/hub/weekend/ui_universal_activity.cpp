@@ -10,7 +10,6 @@
 #include "data/levels/level_helper.h"
 #include "data/rewards/reward_manager.h"
 #include "data/save/data_manager.h"
-#include "data/warehouse/data_fish_market.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/motion/animator.h"
@@ -58,12 +57,6 @@ std::string Moment(const DateTime& time) {
 const Reward* RewardOf(int lineIndex) {
     const std::vector<Reward>& rewards = Remote().universalRewards;
     return lineIndex < std::ssize(rewards) ? &rewards[lineIndex] : nullptr;
-}
-
-bool IsWarehouseFull() {
-    if (!GetData<DataFishMarket>()->IsHouseFull()) return false;
-    UITools::ShowDialog(UITools::GetLanguage("Tips_WarehouseFull"), [] { UITools::OpenWindow("UIWareHouse"); });
-    return true;
 }
 
 void Enter(int levelId) {
@@ -255,12 +248,12 @@ int UIUniversalActivity::NextLevelId() const {
 }
 
 void UIUniversalActivity::OnBtnFreeEnter() {
-    if (IsWarehouseFull()) return;
+    if (LevelHelper::AskToTidyFullWarehouse()) return;
     Enter(NextLevelId());
 }
 
 void UIUniversalActivity::OnBtnADEnter() {
-    if (IsWarehouseFull()) return;
+    if (LevelHelper::AskToTidyFullWarehouse()) return;
     // The entry is counted at the level's end, so a video that was watched is never lost to a closed window.
     PlayVideoFor(kVideo, [levelId = NextLevelId()] { Enter(levelId); });
 }
