@@ -40,6 +40,7 @@
 #include "hub/fox/fox_activity_manager.h"
 #include "hub/fox/ui_fox_activity_guo_qing_task_list.h"
 #include "hub/home/currency_controller.h"
+#include "hub/online_gift/ui_home_online_reward.h"
 #include "hub/settings/ui_setting.h"
 #include "hub/sign_in/data_sign_reward.h"
 #include "hub/sign_in/ui_sign_reward.h"
@@ -451,6 +452,7 @@ void UIHome::OnRefresh() {
     RefreshIncomeBadge();
     RefreshCollectionBadge();
     RefreshSignButton();
+    GetUIComponent<UIHomeOnlineReward>("BtnOnlineReward")->RefreshOnlineReward();
     RefreshNextCost();
     RefreshCrabBadge();
     RefreshCrabGlow();
