@@ -184,7 +184,7 @@ TEST(WeekendJourney, ShellsCollectedPastAPrizeOpenItAndTheSkinWonIsWornAtHome) {
     // The skin is the player's to wear.
     EXPECT_TRUE(player.IsShown("UIHome/SkinRed"));
     player.TapWhenReady("UIHome/BtnSkin");
-    player.TapWhenReady("UISelectSkin/ToggleCity");
+    player.TapWhenReady("UISelectSkin/ToggleMain");
     player.Wait(0.5);
     EXPECT_EQ(player.TextOf("UISelectSkin/Cell 1/TxtName"), "晚霞小镇");
     player.Tap("UISelectSkin/Cell 1/ImgBg");
@@ -227,7 +227,7 @@ TEST(WeekendJourney, AWonPincerIsWornInTheLevel) {
     AwaitProcedure(player, Procedure::kTown);
     const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
     player.WaitUntil([&] { return world && world->Initialized; }, "the level");
-    EXPECT_EQ(world->GetPincerId(), 103);
+    EXPECT_EQ(world->GetPincerId(), CfgDecoration::Get(202).IdEntity);
 }
 
 TEST(WeekendJourney, AfterTheFreeEntriesAVideoEntersAndThenNoneIsLeftUntilTheNextDay) {
