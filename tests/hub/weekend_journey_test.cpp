@@ -5,6 +5,8 @@
 #include "data/config/event_tables.h"
 #include "data/config/level_tables.h"
 #include "data/config/object_tables.h"
+#include "data/levels/data_level.h"
+#include "data/levels/level_helper.h"
 #include "data/player/data_player.h"
 #include "data/procedures/fsm_manager.h"
 #include "data/runtime/data_runtime.h"
@@ -161,6 +163,8 @@ TEST(WeekendJourney, ShellsCollectedPastAPrizeOpenItAndTheSkinWonIsWornAtHome) {
     AwaitWindow(player);
     const Ref<DataUniversalActivity> record = GetData<DataUniversalActivity>();
     EXPECT_EQ(record->collectedNum, 28 + shells);
+    EXPECT_EQ(GetData<DataLevel>()->LevelId, 3006) << "an event's level is no step along the chapter";
+    EXPECT_EQ(LevelHelper::GetChapterProgress(3), 5);
     EXPECT_THAT(record->remainActivityTimes, testing::ElementsAre(1, 0));
     EXPECT_EQ(player.TextOf(Line(3, "TextNum")), Format("{0}/40", 28 + shells));
     EXPECT_TRUE(player.IsShown(Line(3, "Reward/ClickGet")));
