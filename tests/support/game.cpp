@@ -49,10 +49,14 @@ bool DismissFoxTasks(Player& player) {
 
 void AwaitHome(Player& player, FoxTasks foxTasks) {
     AwaitProcedure(player, Procedure::kMain);
-    // An announcement may follow another, after its icon has flown. One that a guide covers is left to the guide.
+    // An announcement may follow another, after its icon has flown. One that a guide covers is left to the guide. The
+    // weekend event's window pops up once in a run, when it has something to offer.
     for (double quiet = 0; quiet < 1.5;) {
         if (player.CanTap("UIFunctionUnlock/bg")) {
             player.TapWhenReady("UIFunctionUnlock/bg");
+            quiet = 0;
+        } else if (player.CanTap("UIUniversalActivity/btnClose")) {
+            player.TapWhenReady("UIUniversalActivity/btnClose");
             quiet = 0;
         }
         if (foxTasks == FoxTasks::Dismiss && DismissFoxTasks(player)) quiet = 0;

@@ -20,7 +20,7 @@ void AwaitProcedure(Player& player, std::string_view procedure);
 enum class FoxTasks { Dismiss, Keep };
 
 /// Waits until the home has the screen, and taps away the announcements of the features that the save has reached,
-/// and the fox event's task list unless it is kept.
+/// the weekend event's pop-up, and the fox event's task list unless it is kept.
 void AwaitHome(Player& player, FoxTasks foxTasks = FoxTasks::Dismiss);
 
 /// Taps away the fox event's task list if it is open, and tells whether it was.

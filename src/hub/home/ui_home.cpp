@@ -548,7 +548,7 @@ void UIHome::RefreshUniversalLook() {
     const Ref<RemoteConfigManager> remote = RemoteConfigManager::Instance();
     if (remote && !remote->universalDetailInfo.empty()) {
         if (const CfgWeekendactivityTable* row = CfgWeekendactivity::TryFind(remote->universalID)) {
-            if (const Ref<UISprite> sprite = m_btnUniversal->Get<UISprite>()) sprite->SetSpriteName(row->Icon);
+            FindIn<UISprite>(*m_btnUniversal, "UniversalIcon")->SetSpriteName(row->Icon);
         }
         FindIn<Text>(*m_btnUniversal, "Text")->SetText(remote->universalPicName);
     }
