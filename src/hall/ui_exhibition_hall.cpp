@@ -40,6 +40,7 @@ constexpr float kCoinCountSeconds = 0.6f;
 constexpr float kBubbleSmall = 0.3f;
 constexpr float kBubbleSeconds = 0.2f;
 constexpr float kBubbleHoldSeconds = 1.6f;
+constexpr float kBlockFocusRaise = 0.1f;
 
 struct Selection {
     Ref<UIBoothBlock> block;
@@ -269,7 +270,8 @@ void UIExhibitionHall::FocusBlock(int blockID) {
     SetSelectedBlock(block);
     if (!block) return;
     block->SetSelect(true);
-    Page()->FocusTransform(block->GetNode());
+    // A little above the middle, so that the card that opens under the row clears the bars at the bottom.
+    Page()->FocusTransform(block->GetNode(), kBlockFocusRaise);
 }
 
 Ref<UIBoothBlock> UIExhibitionHall::GetBoothBlock(int blockID) const {

@@ -95,14 +95,14 @@ void PinchZoom::Zoom() {
     node.SetLocalScale(Vec3(scale, scale, node.LocalScale().z));
 }
 
-void PinchZoom::FocusTransform(Node& target) {
+void PinchZoom::FocusTransform(Node& target, float raise) {
     const Ref<Camera> camera = UICamera();
     if (!camera) return;
     Rect& content = Content();
     Node& node = content.GetNode();
     const Ref<Node> parent = node.Parent();
     const glm::ivec2 screen = Display::Size();
-    const Vec2 middle(static_cast<float>(screen.x / 2), static_cast<float>(screen.y / 2));
+    const Vec2 middle(static_cast<float>(screen.x / 2), static_cast<float>(screen.y) * (0.5f + raise));
     const Vec3 targetScreen = camera->WorldToScreen(target.Position());
     const Vec3 middleLocal = parent->ToLocal(camera->ScreenToWorld(Vec3(middle, 0)));
     const Vec3 targetLocal = parent->ToLocal(camera->ScreenToWorld(Vec3(Vec2(targetScreen), 0)));

@@ -398,8 +398,8 @@ void UIHallPage::SetContentGuidePosAndScale(Vec2 position, Vec3 scale) {
     m_pinchZoom->SetBoothGuidePositionAndScale(position, scale);
 }
 
-void UIHallPage::FocusTransform(Node& target) {
-    m_pinchZoom->FocusTransform(target);
+void UIHallPage::FocusTransform(Node& target, float raise) {
+    m_pinchZoom->FocusTransform(target, raise);
 }
 
 void UIHallPage::StartGuideMoveContent() {

@@ -22,6 +22,11 @@ constexpr int kSquareHole = 1;
 constexpr float kFlashWidening = 300;
 constexpr float circledesspeed = 10;
 constexpr int alphadesspeed = 5;
+// Round a target: the finger hangs this far below its centre, the hint bubble stands this far above its top, and the
+// text box keeps this far from both and from the screen's edge.
+constexpr float kHandReach = 250;
+constexpr float kHintRoom = 100;
+constexpr float kTextBoxGap = 24;
 
 }  // namespace
 
@@ -88,8 +93,10 @@ void GuideView::OnLateUpdate() {
 }
 
 void GuideView::ShowTextBox(const CfgTutorialsTable& step) {
-    const Vec2 height(0.5f, step.PositionY / kDesignSize.y);
+    m_textBoxHeight = step.PositionY / kDesignSize.y;
+    const Vec2 height(0.5f, m_textBoxHeight);
     m_display->GetRect().SetAnchors(height, height);
+    m_display->GetRect().SetAnchoredPosition(Vec2(0));
     m_display->SetActive(step.Display == 1);
     m_description->SetText(step.Description);
 }
@@ -123,6 +130,29 @@ void GuideView::FollowTarget() {
     const Box2 inArea{ScreenToLocal(*m_area, box.min), ScreenToLocal(*m_area, box.max)};
     m_copy->SetLocalPosition({inArea.Center(), 0});
     m_copy->GetRect().SetSize(inArea.Size());
+    KeepTextBoxClear(inArea);
+}
+
+void GuideView::KeepTextBoxClear(const Box2& targetInArea) {
+    // The area fills the canvas, as the text box's parent does, so both measure from the same centre.
+    const Rect& area = m_area->GetRect();
+    const float areaBottom = -area.Pivot().y * area.Height();
+    const float areaTop = areaBottom + area.Height();
+    const float rest = areaBottom + m_textBoxHeight * area.Height();
+    const float half = m_display->GetRect().Height() / 2;
+    const float busyBottom = targetInArea.Center().y - kHandReach;
+    const float busyTop = targetInArea.max.y + kHintRoom;
+    float centre = rest;
+    if (rest - half < busyTop && rest + half > busyBottom) {
+        const float below = busyBottom - kTextBoxGap - half;
+        const float above = busyTop + kTextBoxGap + half;
+        if (below - half >= areaBottom + kTextBoxGap) {
+            centre = below;
+        } else if (above + half <= areaTop - kTextBoxGap) {
+            centre = above;
+        }
+    }
+    m_display->GetRect().SetAnchoredPosition(Vec2(0, centre - rest));
 }
 
 void GuideView::AdvanceFlash() {

@@ -36,12 +36,16 @@ private:
     void ShowTextBox(const CfgTutorialsTable& step);
     void CopyTarget(const CfgTutorialsTable& step);
     void FollowTarget();
+    /// Moves the text box off the target, its hint and the hand that hangs below it, to below them or else above.
+    void KeepTextBoxClear(const Box2& targetInArea);
     void AdvanceFlash();
 
     Ref<Spotlight> m_mask;
     Ref<Node> m_display;
     Ref<Text> m_description;
     Ref<Node> m_area;
+    /// Where the step puts the text box, as a share of the screen's height from the bottom.
+    float m_textBoxHeight = 0;
 
     Ref<Node> m_target;
     Ref<Node> m_copy;

@@ -194,6 +194,7 @@ void UIWorkerDetail::OnCreate() {
     m_imgEloquenceProcess = Find<Image>("ImgEloquenceProcess");
     m_imgEnergyProcess = Find<Image>("ImgEnergyProcess");
     m_attributes = Find("Attributes");
+    m_skillPageY = m_tfSkill->GetRect().AnchoredPosition().y;
     m_levelUpFx = Find("FX_ui_yuangongshengji05");
     m_levelUpFx->SetActive(false);
     for (int i = 0; i < 5; ++i) m_skillStars[i] = Find(Format("ImgStar{0}", i + 1));
@@ -318,7 +319,11 @@ void UIWorkerDetail::UpdateWorkerInfo() {
     ShowLateSprite(*m_imgWorkerPic, kWorkerFolder, m_cfg->WorkerPic);
 
     const bool peddler = static_cast<WorkerType>(m_cfg->WorkerType) == WorkerType::Peddler;
-    m_attributes->SetActive(m_cfg->WorkerAttrIdList.size() >= 4);
+    const bool attributes = m_cfg->WorkerAttrIdList.size() >= 4;
+    m_attributes->SetActive(attributes);
+    // Without attributes or tabs, the skill page rises into their place rather than leave a hole under the portrait.
+    const float skillPageY = peddler || attributes ? m_skillPageY : m_attributes->GetRect().AnchoredPosition().y;
+    m_tfSkill->GetRect().SetAnchoredPosition({m_tfSkill->GetRect().AnchoredPosition().x, skillPageY});
     m_btnLevelup->GetNode().SetActive(peddler && owned);
     m_btnSkill->GetNode().SetActive(owned);
     if (peddler) {

@@ -119,6 +119,8 @@ private:
     std::array<Ref<Node>, 3> m_lines;
     Ref<Image> m_imgEloquenceProcess, m_imgEnergyProcess;
     Ref<Node> m_attributes;
+    /// Where the layout puts the skill page, under the attributes and the tabs.
+    float m_skillPageY = 0;
     Ref<Node> m_levelUpFx;
     std::array<Ref<Node>, 5> m_skillStars;
     Ref<Text> m_txtDetail;

@@ -41,7 +41,7 @@ private:
 /// The owned peddlers who could go gathering from a free slot. Opened with the slot index.
 class UIAutoGatherWorkerList final : public CanvasWindow, public ListSource {
 public:
-    static constexpr float kCellHeight = 212;
+    static constexpr float kCellHeight = 236;
 
     /// The peddlers in the picker's order: busy ones first.
     static std::vector<int> Peddlers();

@@ -39,7 +39,7 @@ private:
 /// block id.
 class UISendWorkerList final : public CanvasWindow, public ListSource {
 public:
-    static constexpr float kCellHeight = 212;
+    static constexpr float kCellHeight = 236;
 
     /// The workers for that block, in the list's order.
     static std::vector<int> WorkersFor(int blockID);
