@@ -19,6 +19,9 @@ void AwaitProcedure(Player& player, std::string_view procedure);
 /// Waits until the home has the screen, and taps away the announcements of the features that the save has reached.
 void AwaitHome(Player& player);
 
+/// `AwaitHome`, then waits until the hall below it is shown.
+void AwaitHall(Player& player);
+
 /// Some sound whose location ends so is playing, and can be heard.
 bool Hears(std::string_view name);
 
