@@ -177,10 +177,6 @@ int DateTime::Day() const {
     return static_cast<int>(static_cast<unsigned>(Calendar(m_sinceMin).day()));
 }
 
-int DateTime::DayOfYear() const {
-    return (*this - DateTime(Year(), 1, 1)).Days() + 1;
-}
-
 int DateTime::DayOfWeek() const {
     // The first day of year 1 was a Monday.
     return (m_sinceMin.Days() + 1) % 7;

@@ -79,8 +79,6 @@ public:
     int Hour() const { return TimeOfDay().Hours(); }
     int Minute() const { return TimeOfDay().Minutes(); }
     int Second() const { return TimeOfDay().Seconds(); }
-    /// 1 on the first of January.
-    int DayOfYear() const;
     /// 0 on Sunday.
     int DayOfWeek() const;
     TimeSpan TimeOfDay() const;

@@ -33,14 +33,6 @@ std::string Sign(const EVP_MD* method, std::string_view key, std::string_view by
 
 }  // namespace
 
-std::string Md5(std::string_view bytes) {
-    return Hash(EVP_md5(), bytes);
-}
-
-std::string Sha1(std::string_view bytes) {
-    return Hash(EVP_sha1(), bytes);
-}
-
 std::string Sha256(std::string_view bytes) {
     return Hash(EVP_sha256(), bytes);
 }
@@ -56,14 +48,6 @@ std::string HmacSha256(std::string_view key, std::string_view bytes) {
 std::string Hex(std::string_view bytes) {
     std::string text;
     for (const unsigned char byte : bytes) text += fmt::format("{:02x}", byte);
-    return text;
-}
-
-std::string Base64(std::string_view bytes) {
-    // One more than the text needs, for the terminator that the encoder writes.
-    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    text.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), Unsigned(bytes),
-                                static_cast<int>(bytes.size())));
     return text;
 }
 

@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 8192;
-constexpr float kUsualDpi = 96;
 /// Room left around the default window for its title bar and border, in points.
 constexpr int kFrameAllowance = 48;
 
@@ -201,12 +200,6 @@ ScreenArea Display::SafeArea() {
 void Display::SetNotches(int topPixels, int bottomPixels) {
     g_display->topNotch = topPixels;
     g_display->bottomNotch = bottomPixels;
-}
-
-float Display::Dpi() {
-    float dpi = 0;
-    if (HasWindow()) SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(g_display->surface.Window()), nullptr, &dpi, nullptr);
-    return dpi > 0 ? dpi : kUsualDpi;
 }
 
 glm::ivec2 Display::DesktopSize() {

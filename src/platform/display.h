@@ -56,7 +56,6 @@ std::optional<glm::ivec2> ParseSize(std::string_view text);
 ScreenArea SafeArea();
 void SetNotches(int topPixels, int bottomPixels);
 
-float Dpi();
 glm::ivec2 DesktopSize();
 
 /// Posts what the player did in the window to the `InputQueue`, follows its size, and passes on a request to close it.

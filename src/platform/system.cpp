@@ -57,7 +57,6 @@ private:
 struct State {
     std::string clipboard;
     std::string lastLink;
-    Vibration lastVibration;
     bool quitRequested = false;
     bool developerMode = false;
     int frameCap = kDefaultFrameCap;
@@ -159,12 +158,7 @@ const std::string& LastLink() {
 }
 
 void Vibrate(Vibration vibration) {
-    g_system->lastVibration = vibration;
     if (Display::HasWindow()) g_rumbler->Rumble(vibration);
-}
-
-Vibration LastVibration() {
-    return g_system->lastVibration;
 }
 
 void RequestQuit() {
@@ -182,10 +176,6 @@ void QuitOnSignals() {
     action.sa_flags = SA_RESETHAND | SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
-}
-
-int FrameCap() {
-    return g_system->frameCap;
 }
 
 void SetFrameCap(int framesPerSecond) {

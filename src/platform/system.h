@@ -50,7 +50,6 @@ const std::string& LastLink();
 
 /// Rumbles a game controller, if there is one. Intensity and sharpness are 0..1.
 void Vibrate(Vibration vibration);
-Vibration LastVibration();
 
 /// Asks for an orderly quit at the end of the frame.
 void RequestQuit();
@@ -59,7 +58,6 @@ bool QuitRequested();
 void QuitOnSignals();
 
 /// Frames per second; 60 unless set.
-int FrameCap();
 void SetFrameCap(int framesPerSecond);
 /// Sleeps until the next frame is due, and gives the seconds since the previous one.
 double WaitForNextFrame();

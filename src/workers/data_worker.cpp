@@ -56,6 +56,7 @@ std::vector<int> DataWorker::GetSortedWorkerIds(const std::function<bool(const W
     }
     std::ranges::stable_sort(kept, [before](const Ref<Worker>& a, const Ref<Worker>& b) { return before(*a, *b); });
     std::vector<int> ids;
+    ids.reserve(kept.size());
     for (const Ref<Worker>& worker : kept) ids.push_back(worker->WorkerID);
     return ids;
 }

@@ -10,6 +10,12 @@
 namespace tide {
 namespace {
 
+/// Taps a console button by its caption and lets the console redraw.
+void Press(Player& player, const std::string& caption) {
+    player.Tap(Target::Caption(caption));
+    player.Wait(0.2);
+}
+
 TEST(DeveloperJourney, TheGMPanelAddsCoinsAndShowsTheFrameRate) {
     Player player({.developerMode = true, .prepareSave = SaveAtLevel(1004)});
     AwaitHome(player);
@@ -35,36 +41,27 @@ TEST(DeveloperJourney, TheGMPanelAddsCoinsAndShowsTheFrameRate) {
 TEST(DeveloperJourney, TheConsoleOpensSwitchesPagesAndChangesTheTimeScale) {
     Player player({.developerMode = true, .prepareSave = SaveAtLevel(1004)});
     AwaitHome(player);
-    player.Tap(Target::Caption("X"));
-    player.Wait(0.2);
+    Press(player, "X");
     EXPECT_TRUE(player.Sees("游戏日志"));
-    player.Tap(Target::Caption("游戏日志"));
-    player.Wait(0.2);
+    Press(player, "游戏日志");
     EXPECT_TRUE(player.Sees("Warning"));
-    player.Tap(Target::Caption("应用详情"));
-    player.Wait(0.2);
+    Press(player, "应用详情");
     EXPECT_TRUE(player.Sees("Time Scale : 1"));
-    player.Tap(Target::Caption("+"));
-    player.Wait(0.2);
+    Press(player, "+");
     EXPECT_FLOAT_EQ(Clock::TimeScale(), 2);
     EXPECT_TRUE(player.Sees("Time Scale : 2"));
-    player.Tap(Target::Caption("Reset"));
-    player.Wait(0.2);
+    Press(player, "Reset");
     EXPECT_FLOAT_EQ(Clock::TimeScale(), 1);
 
-    player.Tap(Target::Caption("资源系统"));
-    player.Wait(0.2);
+    Press(player, "资源系统");
     EXPECT_TRUE(player.Sees("加载器总数"));
     EXPECT_TRUE(player.Sees("资源名称"));
-    player.Tap(Target::Caption("游戏对象池"));
-    player.Wait(0.2);
+    Press(player, "游戏对象池");
     EXPECT_TRUE(player.Sees("池总数"));
     // Closed and opened again, the console keeps its page.
-    player.Tap(Target::Caption("X"));
-    player.Wait(0.2);
+    Press(player, "X");
     EXPECT_FALSE(player.Sees("池总数"));
-    player.Tap(Target::Caption("X"));
-    player.Wait(0.2);
+    Press(player, "X");
     EXPECT_TRUE(player.Sees("池总数"));
 }
 

@@ -75,8 +75,6 @@ TEST_F(CanvasTest, HitsGoByOverlayThenOrderThenTreeThenScene) {
         ->Instantiate();
     Frames();
     EXPECT_EQ(Hits(kMiddle), "Overlay Raised Front Child Back Sunk Near Far");
-    EXPECT_TRUE(IsOverCanvas(kMiddle));
-    EXPECT_FALSE(IsOverCanvas({5, 5}));
 }
 
 TEST_F(CanvasTest, TurnedMirroredAndFlattenedRectsAreHitWhereTheyAreDrawn) {

@@ -70,7 +70,6 @@ TEST_F(ScrollTest, WheelPositionAndZoomKeepRigidContentInBounds) {
     At("Content").SetLocalScale(0.1f);
     Frames();
     EXPECT_TRUE(Near(view.Content().AnchoredPosition(), {0, 0}));
-    EXPECT_EQ(view.NormalizedPosition(kAxisY), 0);
 }
 
 /// A heading of 400 and then three rows of 200, over and over.

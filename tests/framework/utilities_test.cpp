@@ -10,7 +10,6 @@
 #include "framework/util/assembly_utility.h"
 #include "framework/util/bit_mask.h"
 #include "framework/util/game_utility.h"
-#include "framework/util/hash_utility.h"
 #include "framework/util/string_extensions.h"
 #include "support/log_watch.h"
 
@@ -90,7 +89,6 @@ TEST(UtilityTest, Texts) {
     EXPECT_EQ(count, 7);
     EXPECT_EQ(GameUtility::Substring("a/b/c", "/", false, false), "c");
     EXPECT_EQ(GameUtility::Substring("a/b/c", "/", true, true), "/b/c");
-    EXPECT_EQ(HashUtility::Crc32Text("123456789"), "cbf43926");
 }
 
 TEST(UtilityTest, EnumsAreStoredByName) {

@@ -89,8 +89,7 @@ float ContentScale() {
 }
 
 void ArriveHome(Player& player) {
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     player.Wait(1);
 }
 

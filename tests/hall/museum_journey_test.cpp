@@ -64,8 +64,7 @@ Ref<UIExhibitionStand> Stand(Player& player, int id) {
 
 /// At home, with the hall centred on the stand.
 void AtStand(Player& player, int id) {
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     SendMessage(DataExhibitionHall::FocusOnEvent{.areaID = id});
     player.Wait(1.5);
 }
@@ -107,8 +106,7 @@ TEST(MuseumJourney, ManyPaymentsShowAtMostTheStandsPilesAndAllArePaid) {
 
 TEST(MuseumJourney, AFoundExhibitUnlocksItsStandAndTheHomePopupFocusesIt) {
     Player player({.prepareSave = Save("", "")});
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     EXPECT_FALSE(Hall()->AreaHaveUnlocked(1));
 
     // What a level does when the player takes the exhibit.
@@ -290,8 +288,7 @@ TEST(MuseumJourney, TheNewExhibitGuideGoesFromThePopupToTheStand) {
         Save("", "")();
         Preferences::Remove(NameOf(NewbieGuideType::ShowExhibition));
     }});
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     GetData<DataExhibits>()->AddNewExhibits(kPearl);
     UITools::OpenWindow<UIHome>();
     FollowGuide(player, NewbieGuideType::ShowExhibition);

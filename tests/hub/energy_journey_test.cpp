@@ -87,7 +87,7 @@ TEST(EnergyJourney, LevelsSpendItAVideoBuysItBackAndItReturnsWhileTheGameIsClose
 
     // Three periods of recovery pass while the game is closed.
     const int bought = Energy();
-    player.Restart(TimeSpan::FromSeconds(3 * Constants().RestoreTime + Constants().RestoreTime / 2));
+    player.Restart(TimeSpan::FromSeconds(3 * Constants().RestoreTime + Constants().RestoreTime / 2.0));
     AwaitHome(player);
     EXPECT_EQ(Energy(), bought + 3);
 }

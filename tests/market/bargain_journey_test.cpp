@@ -53,8 +53,7 @@ std::function<void()> Save(std::int64_t coins) {
 }
 
 void ArriveWithAPeddler(Player& player) {
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     player.Wait(1);
     GetData<DataWorker>()->ObtainWork(kPeddler);
     WorkerManager::Instance()->SendWorkerToBlock(1001, kPeddler, true);

@@ -107,8 +107,7 @@ TEST(StockingJourney, AnEmptyStallIsStockedFromTheWarehouseThroughItsAddButton) 
         Preferences::SetString("STORAGE_DATA_ExhibitionHall",
                                R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1}})");
     }});
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     GetData<DataFishMarket>()->ReqStoreObjects(kScallop, 2, "测试");
     player.Wait(0.5);
     if (!player.IsShown("Booth_1/AddItemBtn")) player.TapWhenReady("Booth_1");

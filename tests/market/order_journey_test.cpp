@@ -44,8 +44,7 @@ Ref<UIHallPage> Page() {
 
 /// The walker of slot 0 once it stands at its spot.
 Ref<UIOrderNPC> CustomerAtTheSpot(Player& player) {
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     Ref<UIOrderNPC> walker;
     player.WaitUntil(
         [&] {

@@ -49,8 +49,7 @@ std::int64_t Coins() {
 }
 
 MarketManager::Customer AThiefWhoHasStolen(Player& player) {
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     player.WaitUntil([] { return MarketManager::Instance()->HasAnyThief(); }, "a thief", 400);
     const auto thief = MarketManager::Instance()->GetCurrentThief();
     player.WaitUntil([&] { return !thief->StallItems.empty(); }, "a theft", 120);

@@ -77,7 +77,7 @@ TEST(BlindBoxJourney, OpenTheClamAndPickEveryPearlUntilItsWindowCloses) {
         player.Wait(0.6);
         const std::vector<Ref<EntityPickupObject>> left = OpenBlindBoxManager::Instance()->GetContents(kClamPool);
         ASSERT_EQ(left.size(), 2u - i);
-        const Ref<EntityPickupObject> pearl = left.front();
+        const Ref<EntityPickupObject>& pearl = left.front();
         player.Tap(OnScreen(pearl->Root()->Position()));
         player.WaitUntil([&] { return Found(*world, kPearl) == i + 1; }, "a pearl to be picked");
     }

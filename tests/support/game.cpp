@@ -65,6 +65,11 @@ void AwaitHome(Player& player, FoxTasks foxTasks) {
     }
 }
 
+void AwaitHall(Player& player) {
+    AwaitHome(player);
+    player.WaitFor("UIExhibitionHall");
+}
+
 bool Hears(std::string_view name) {
     return std::ranges::any_of(AudioOut::Playing(),
                                [&](const auto& sound) { return sound.name.ends_with(name) && sound.volume > 0; });

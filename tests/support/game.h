@@ -26,6 +26,9 @@ void AwaitHome(Player& player, FoxTasks foxTasks = FoxTasks::Dismiss);
 /// Taps away the fox event's task list if it is open, and tells whether it was.
 bool DismissFoxTasks(Player& player);
 
+/// `AwaitHome`, then waits until the hall below it is shown.
+void AwaitHall(Player& player);
+
 /// Some sound whose location ends so is playing, and can be heard.
 bool Hears(std::string_view name);
 

@@ -44,8 +44,7 @@ Ref<UIWorkerNPC> FigureAt(int blockID) {
 
 struct PostJourney : testing::Test {
     PostJourney() : player(PlayerOptions{.prepareSave = HallWithFirstBlock()}) {
-        AwaitHome(player);
-        player.WaitFor("UIExhibitionHall");
+        AwaitHall(player);
         player.Wait(1);
         GetData<DataWorker>()->ObtainWork(kQiaogu);
         GetData<DataWorker>()->ObtainWork(kTiezhu);
@@ -107,8 +106,7 @@ TEST_F(PostJourney, AGuardGoesToTheGateAndPostsSurviveARestart) {
     EXPECT_TRUE(WorkerManager::Instance()->HasAnyPolice());
 
     player.Restart();
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     player.Wait(1);
     EXPECT_EQ(WorkerManager::Instance()->GetWorkerByBlockID(kFirstBlock)->WorkerID, kQiaogu);
     EXPECT_EQ(WorkerManager::Instance()->GetWorkerByBlockID(WorkerBlock::kSecurityGuard)->WorkerID, kTiezhu);
@@ -139,8 +137,7 @@ TEST(StaffJourney, APostedCleanerWalksItsPathAndCollectsAStallsPile) {
                                R"("stallCoins":{"2":40},"stallCoinCount":{"2":1}})");
     };
     Player player({.prepareSave = prepare});
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     const Ref<DataPlayer> me = GetData<DataPlayer>();
     const std::int64_t coins = me->Coins;
     GetData<DataWorker>()->ObtainWork(kWangshen);

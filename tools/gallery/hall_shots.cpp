@@ -29,24 +29,21 @@ void PrepareMarket() {
 
 void Market(Player& player) {
     StartGame(player);
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     player.Wait(24);
 }
 
 /// The hall as a new player first sees it: the plot of the first block by the entrance.
 void FirstVisit(Player& player) {
     StartGame(player);
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     player.Wait(3);
 }
 
 /// A stall picked out, with its buttons.
 void Selected(Player& player) {
     StartGame(player);
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     player.Wait(1);
     player.Tap("Booth_2/BoothClick");
     UITools::GetWindow<UIExhibitionHall>()->ShowExpAnim(player.Find("Booth_3")->Position(), 12);
@@ -56,8 +53,7 @@ void Selected(Player& player) {
 /// The guide that builds the first block.
 void UnlockGuide(Player& player) {
     StartGame(player);
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     player.Wait(2);
 }
 
@@ -70,8 +66,7 @@ void PrepareUnlockGuide() {
 /// The stocking guide at its second step: the stall picked out with its buttons, the guide's words below.
 void StockGuide(Player& player) {
     StartGame(player);
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     AwaitGuideStep(player);
     FollowGuideStep(player);
     AwaitGuideStep(player);
@@ -89,8 +84,7 @@ void PrepareStockGuide() {
 /// After the free upgrade the guide asks for more goods on the stocked stall.
 void RestockGuide(Player& player) {
     StartGame(player);
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     for (int step = 0; step < 4; ++step) FollowGuideStep(player);
     AwaitGuideStep(player);
     player.Wait(0.5);
@@ -114,8 +108,7 @@ void PrepareRestockGuide() {
 /// The first customer walks up to the stocked stall while the view pans to meet it.
 void CustomerGuide(Player& player) {
     StartGame(player);
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     AwaitGuideStep(player);
     player.Wait(1.5);
 }
@@ -123,8 +116,7 @@ void CustomerGuide(Player& player) {
 /// The first sale's coins wait to be collected.
 void CashGuide(Player& player) {
     StartGame(player);
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     AwaitGuideStep(player);
     FollowGuideStep(player);
     AwaitGuideStep(player);
@@ -143,8 +135,7 @@ void PrepareCustomerGuide() {
 /// The whole floor plan, zoomed out as far as it goes.
 void Overview(Player& player) {
     StartGame(player);
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     const Ref<UIHallPage> page = UITools::GetWindow<UIExhibitionHall>()->Page();
     page->SetContentGuidePosAndScale(Vec2(0), Vec3(page->Zoom()->ZoomMin()));
     player.Wait(8);
@@ -152,16 +143,14 @@ void Overview(Player& player) {
 
 void Build(Player& player) {
     StartGame(player);
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     UITools::OpenWindow<UIBuild>(1003);
     player.Wait(1);
 }
 
 void LevelUp(Player& player) {
     StartGame(player);
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     UITools::OpenWindow<UILevelUp>(2);
     player.Wait(1);
 }

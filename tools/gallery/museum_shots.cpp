@@ -34,8 +34,7 @@ void PrepareMuseum() {
 
 void AtHome(Player& player) {
     StartGame(player);
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
 }
 
 void Museum(Player& player) {

@@ -34,8 +34,7 @@ void PrepareStocked() {
 
 void AtHome(Player& player) {
     StartGame(player);
-    AwaitHome(player);
-    player.WaitFor("UIExhibitionHall");
+    AwaitHall(player);
     player.Wait(1);
 }
 

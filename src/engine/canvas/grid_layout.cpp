@@ -8,16 +8,6 @@ namespace tide {
 
 TIDE_COMPONENT(GridLayout);
 
-void GridLayout::SetCellSize(Vec2 size) {
-    m_cell = size;
-    InvalidateLayout();
-}
-
-void GridLayout::SetColumns(int columns) {
-    m_columns = columns;
-    InvalidateLayout();
-}
-
 float GridLayout::PreferredLength(Axis axis) const {
     return SpanOf(axis, ShapeFor(static_cast<int>(Members().size()))[axis]) + GetPadding().Along(axis);
 }

@@ -8,10 +8,7 @@ namespace tide {
 class GridLayout final : public LayoutGroup {
 public:
     Vec2 CellSize() const { return m_cell; }
-    void SetCellSize(Vec2 size);
     Vec2 Gap() const { return m_gap; }
-    /// 0 means as many as fit.
-    void SetColumns(int columns);
 
     float PreferredLength(Axis axis) const override;
     void Arrange(Axis axis) override;
@@ -24,6 +21,7 @@ private:
 
     Vec2 m_cell{100};
     Vec2 m_gap{0};
+    /// 0 means as many as fit.
     int m_columns = 0;
 };
 

@@ -44,11 +44,6 @@ std::vector<Rect*> LayoutGroup::Members() const {
     return members;
 }
 
-void LayoutGroup::SetPadding(const Padding& padding) {
-    m_padding = padding;
-    InvalidateLayout();
-}
-
 void LayoutGroup::Describe(Fields& fields) {
     fields("padding", m_padding);
     fields("align", m_align);

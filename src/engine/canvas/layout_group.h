@@ -42,7 +42,6 @@ public:
     virtual void Arrange(Axis axis) = 0;
 
     const Padding& GetPadding() const { return m_padding; }
-    void SetPadding(const Padding& padding);
 
     void Describe(Fields& fields) override;
 

@@ -9,16 +9,6 @@ namespace tide {
 
 TIDE_COMPONENT(LayoutItem);
 
-void LayoutItem::SetIgnored(bool ignored) {
-    m_ignored = ignored;
-    InvalidateGroup();
-}
-
-void LayoutItem::SetPreferredSize(Vec2 size) {
-    m_preferred = size;
-    InvalidateLayout();
-}
-
 float LayoutItem::Limited(Axis axis, float length) const {
     return std::max(m_max[axis] >= 0 ? std::min(length, m_max[axis]) : length, m_min[axis]);
 }

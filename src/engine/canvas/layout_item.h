@@ -9,9 +9,7 @@ class LayoutItem final : public CanvasComponent {
 public:
     /// An ignored node keeps its own place and size, as a backdrop inside a row does.
     bool IsIgnored() const { return m_ignored; }
-    void SetIgnored(bool ignored);
 
-    void SetPreferredSize(Vec2 size);
     float PreferredLength(Axis axis) const override { return m_preferred[axis]; }
     /// `length` within the item's least and greatest.
     float Limited(Axis axis, float length) const;

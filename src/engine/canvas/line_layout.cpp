@@ -22,11 +22,6 @@ float GrowOf(const Rect& member) {
 
 }  // namespace
 
-void LineLayout::SetGap(float gap) {
-    m_gap = gap;
-    InvalidateLayout();
-}
-
 float LineLayout::PreferredLength(Axis axis) const {
     const std::vector<Rect*> members = Members();
     float length = axis == m_along ? GapsBetween(members.size()) : 0;

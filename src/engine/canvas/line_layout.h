@@ -9,7 +9,6 @@ namespace tide {
 class LineLayout : public LayoutGroup {
 public:
     float Gap() const { return m_gap; }
-    void SetGap(float gap);
 
     float PreferredLength(Axis axis) const override;
     void Arrange(Axis axis) override;

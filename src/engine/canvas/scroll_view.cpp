@@ -66,10 +66,6 @@ void ScrollView::SetOffset(Axis axis, float offset) {
     MoveBy(axis == kAxisX ? Vec2(-travel, 0) : Vec2(0, travel));
 }
 
-float ScrollView::NormalizedPosition(Axis axis) const {
-    return MaxOffset(axis) < kRestDistance ? 0 : Clamp01(Offset(axis) / MaxOffset(axis));
-}
-
 void ScrollView::SetNormalizedPosition(Axis axis, float position) {
     Layout::RebuildMarked();
     SetOffset(axis, Clamp01(position) * MaxOffset(axis));

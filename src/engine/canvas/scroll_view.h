@@ -34,8 +34,7 @@ public:
     float MaxOffset(Axis axis) const;
     /// Jumps there, within the bounds, and stops.
     void SetOffset(Axis axis, float offset);
-    /// The offset as a share of the most: 0 at the left or the top, 1 at the right or the bottom.
-    float NormalizedPosition(Axis axis) const;
+    /// Sets the offset as a share of the most: 0 at the left or the top, 1 at the right or the bottom.
     void SetNormalizedPosition(Axis axis, float position);
 
     /// Every move that the view makes goes through here. An axis that does not scroll is left alone.

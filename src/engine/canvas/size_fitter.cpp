@@ -8,12 +8,6 @@ namespace tide {
 
 TIDE_COMPONENT(SizeFitter);
 
-void SizeFitter::SetFits(bool width, bool height) {
-    m_width = width;
-    m_height = height;
-    InvalidateLayout();
-}
-
 void SizeFitter::Fit(Axis axis) {
     if (!Fits(axis)) return;
     const float length = Layout::PreferredLength(GetNode(), axis);

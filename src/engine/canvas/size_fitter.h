@@ -8,7 +8,6 @@ namespace tide {
 class SizeFitter final : public CanvasComponent {
 public:
     bool Fits(Axis axis) const { return axis == kAxisX ? m_width : m_height; }
-    void SetFits(bool width, bool height);
     /// Part of a rebuild; others call `Layout::RebuildNow`.
     void Fit(Axis axis);
 

@@ -33,8 +33,4 @@ PointerHit TopHitAt(Vec2 screenPosition) {
     return hits.empty() ? PointerHit{} : hits.front();
 }
 
-bool IsOverCanvas(Vec2 screenPosition) {
-    return GuiCovers(screenPosition) || !Canvas::NodesAt(screenPosition).empty();
-}
-
 }  // namespace tide

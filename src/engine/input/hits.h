@@ -22,7 +22,4 @@ std::vector<PointerHit> HitsAt(Vec2 screenPosition);
 /// The first of those; its node is null when there is none.
 PointerHit TopHitAt(Vec2 screenPosition);
 
-/// Whether a canvas or the GUI takes the hit there, so that the scene should leave the touch alone.
-bool IsOverCanvas(Vec2 screenPosition);
-
 }  // namespace tide

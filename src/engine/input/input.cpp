@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -18,7 +17,6 @@ struct State {
     std::deque<InputEvent> waiting;
     std::vector<InputEvent> events;
     std::vector<Touch> touches;
-    std::set<Key> heldKeys;
     Vec2 lastPosition{};
     float wheel = 0;
 };
@@ -66,8 +64,8 @@ void Apply(const InputEvent& event) {
             g_input->lastPosition = event.position;
             g_input->wheel += event.wheel;
             break;
-        case Kind::KeyDown: g_input->heldKeys.insert(event.key); break;
-        case Kind::KeyUp: g_input->heldKeys.erase(event.key); break;
+        case Kind::KeyDown:
+        case Kind::KeyUp:
         case Kind::Text:
         case Kind::Composition: break;
     }
@@ -134,10 +132,6 @@ bool KeyPressed(Key key) {
 bool KeyReleased(Key key) {
     return std::ranges::any_of(
         Events(), [key](const InputEvent& event) { return event.kind == Kind::KeyUp && event.key == key; });
-}
-
-bool KeyHeld(Key key) {
-    return g_input->heldKeys.contains(key);
 }
 
 }  // namespace tide::Input

@@ -44,7 +44,6 @@ float Wheel();
 
 bool KeyPressed(Key key);
 bool KeyReleased(Key key);
-bool KeyHeld(Key key);
 
 }  // namespace Input
 }  // namespace tide

@@ -33,7 +33,6 @@ struct State {
     /// Never erased from, so a track stays put whatever a handler does; pointer ids are few.
     std::map<int, Track> tracks;
     Vec2 mousePosition{};
-    Signal<const PointerEvent&> pressed;
 };
 
 Slot<State> g_pointers;
@@ -96,7 +95,6 @@ void Press(Track& track, const PointerEvent& event) {
     track.clickable = TargetOf<ClickHandler>(hit);
     track.draggable = TargetOf<DragHandler>(hit);
     track.dragging = false;
-    Guarded("press listener", [&] { g_pointers->pressed(event); });
     Send(track.pressed, &PressHandler::OnPointerDown, event);
     Send(track.draggable, &DragHandler::OnDragPossible, event);
 }
@@ -156,10 +154,6 @@ void RouteLooseMouse() {
 void Route() {
     for (const Touch& touch : Input::Touches()) RouteTouch(touch);
     RouteLooseMouse();
-}
-
-Signal<const PointerEvent&>& Pressed() {
-    return g_pointers->pressed;
 }
 
 void CancelClick(int pointer) {

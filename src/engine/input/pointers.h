@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/maths.h"
-#include "engine/core/signal.h"
 #include "engine/input/pointer_handler.h"
 
 /// Turns touches into events for the handlers under them. A handler may destroy, hide or open anything, and may throw.
@@ -9,9 +8,6 @@ namespace tide::Pointers {
 
 /// Routes this frame's touches and wheel; the frame calls it.
 void Route();
-
-/// Raised for every press, before its handlers; `hit` is null over nothing.
-Signal<const PointerEvent&>& Pressed();
 
 /// The press now held by that pointer will not end in a click.
 void CancelClick(int pointer);

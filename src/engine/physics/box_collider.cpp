@@ -7,12 +7,6 @@ namespace tide {
 
 TIDE_COMPONENT(BoxCollider);
 
-void BoxCollider::SetBox(Vec3 center, Vec3 size) {
-    m_center = center;
-    m_size = size;
-    ShapeChanged();
-}
-
 std::unique_ptr<CollisionShape> BoxCollider::MakeShape(bool) const {
     const Vec3 half = glm::max(glm::abs(m_size * GetNode().WorldScale()) * 0.5f, CollisionShape::kMargin);
     auto result = std::make_unique<CollisionShape>();

@@ -9,7 +9,6 @@ class BoxCollider final : public Collider {
 public:
     Vec3 Center() const { return m_center; }
     Vec3 Size() const { return m_size; }
-    void SetBox(Vec3 center, Vec3 size);
 
     Box3 LocalBounds() const override { return {m_center - m_size * 0.5f, m_center + m_size * 0.5f}; }
     std::unique_ptr<CollisionShape> MakeShape(bool movable) const override;

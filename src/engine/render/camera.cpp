@@ -41,11 +41,6 @@ std::vector<Ref<Camera>> Camera::All() {
     return cameras;
 }
 
-void Camera::SetRange(float near, float far) {
-    m_near = near;
-    m_far = far;
-}
-
 bool Camera::Shows(const Node& node) const {
     return node.IsInLayers(m_layers.bits);
 }

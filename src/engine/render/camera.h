@@ -37,7 +37,6 @@ public:
     void SetHalfHeight(float halfHeight) { m_halfHeight = halfHeight; }
     float Near() const { return m_near; }
     float Far() const { return m_far; }
-    void SetRange(float near, float far);
 
     /// A camera of greater depth draws later.
     float Depth() const { return m_depth; }

@@ -44,16 +44,6 @@ void Text::SetText(std::string text) {
     Changed();
 }
 
-void Text::SetFontSize(float size) {
-    m_format.size = size;
-    Changed();
-}
-
-void Text::SetAlign(TextAlign align) {
-    m_format.align = align;
-    Changed();
-}
-
 void Text::SetReadsTags(bool readsTags) {
     m_readsTags = readsTags;
     Changed();

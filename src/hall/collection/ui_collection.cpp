@@ -461,7 +461,7 @@ void UICollection::OnCreate() {
 }
 
 void UICollection::OnUpdate() {
-    if (!rewardInfos.empty() && !collectionLevelUpRewardTip->GetNode().IsActive()) _OpenCollectionLevelUpRewardTip();
+    if (!rewardInfos.empty() && !collectionLevelUpRewardTip->GetNode().IsActive()) OpenQueuedLevelUpRewardTip();
 }
 
 void UICollection::SetOrder() {
@@ -506,7 +506,7 @@ void UICollection::OpenCollectionLevelUpRewardTip(const CfgCollectlevelTable& le
     rewardInfos.push_back(&level);
 }
 
-void UICollection::_OpenCollectionLevelUpRewardTip() {
+void UICollection::OpenQueuedLevelUpRewardTip() {
     collectionLevelUpRewardTip->GetNode().SetActive(true);
     collectionLevelUpRewardTip->Open(*rewardInfos.front());
 }

@@ -191,7 +191,7 @@ public:
     std::size_t WaitingCongratulations() const { return rewardInfos.size(); }
 
 private:
-    void _OpenCollectionLevelUpRewardTip();
+    void OpenQueuedLevelUpRewardTip();
 
     Ref<UICollectionTopBar> topBar;
     Ref<UICollectionChapterArea> chapterAreas;

@@ -183,17 +183,15 @@ Routine UIExhibitionNPC::VisitStall(int stall, Vec3 tangent) {
         }
         PlayIdle(tangent);
         co_await HandleThiefSteal(stall);
-    } else if ((kind == Kind::Picky || kind == Kind::Gem) && count < marketNpc->ItemNumber) {
+    } else if (const bool tooFew = (kind == Kind::Picky || kind == Kind::Gem) && count < marketNpc->ItemNumber;
+               tooFew || !WorkerAt(marketNpc->targetStall())) {
+        // Too few to bargain over, or nobody at the stall to bargain with.
         ShowBubble(BubbleType::Debate_Failed);
         PlayIdle(tangent);
         co_await Seconds(kRefusalSeconds);
-    } else if (WorkerAt(marketNpc->targetStall())) {
+    } else {
         PlayIdle(tangent);
         co_await HandleDebateIdle();
-    } else {
-        ShowBubble(BubbleType::Debate_Failed);
-        PlayIdle(tangent);
-        co_await Seconds(kRefusalSeconds);
     }
     lastNpcIdleTime = Now();
     marketNpc->TriggerTargetStall(stall);

@@ -526,7 +526,7 @@ void UIHome::RefreshCrabGlow() {
     if (!Active(m_btnCrab)) return;
     const Ref<DataCatchCrab> crab = GetData<DataCatchCrab>();
     const std::vector<int>& left = crab->remainCatchedTimes;
-    const bool on = (left.size() > 0 && left[0] > 0) || (left.size() > 1 && left[1] > 0) ||
+    const bool on = (!left.empty() && left[0] > 0) || (left.size() > 1 && left[1] > 0) ||
                     (crab->catchedCrab >= DataCatchCrab::Row().TargetNum && !crab->isFinishedCatchedCrab);
     SetGlow(m_btnCrab, Find("CrabEffect"), on);
 }
@@ -534,8 +534,7 @@ void UIHome::RefreshCrabGlow() {
 void UIHome::RefreshNationalGlow() {
     if (!Active(m_btnNational)) return;
     const std::vector<int>& left = GetData<DataNationalActivity>()->remainActivityTimes;
-    SetGlow(m_btnNational, Find("NationalEffect"),
-            (left.size() > 0 && left[0] > 0) || (left.size() > 1 && left[1] > 0));
+    SetGlow(m_btnNational, Find("NationalEffect"), (!left.empty() && left[0] > 0) || (left.size() > 1 && left[1] > 0));
 }
 
 void UIHome::RefreshNationalBadge() {
