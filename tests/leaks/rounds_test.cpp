@@ -33,7 +33,8 @@
 #endif
 #endif
 #ifdef TIDE_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's runtime keeps its own count; GCC ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace tide {
