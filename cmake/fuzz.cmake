@@ -5,6 +5,9 @@
 #     cmake --preset release && cmake --build build --target content    # the content that the fuzzers read
 #     cmake --preset fuzz && cmake --build build/fuzz --target fuzz_tables
 #     build/fuzz/bin/fuzz_tables -max_total_time=180 NEW_FOLDER tests/fuzz/corpus/tables
+#
+# The readers of JSON find more with `-dict=tests/fuzz/json.dict`. An input that crashes goes into the corpus once the
+# reader is mended.
 option(TIDE_FUZZ "Build the readers' fuzzers (clang only)" OFF)
 
 set(TIDE_FUZZ_TARGETS

@@ -27,9 +27,10 @@ std::map<int, std::string> StartAndListKeys() {
         const std::unique_ptr<DataBase> record = detail::ReadRecord(place);
         if (record->GetStorageKey().empty()) continue;
         keys.emplace(place, record->GetStorageKey());
-        if (seeds)
+        if (seeds) {
             std::ofstream(std::string(seeds) + "/" + std::string(record->GetStorageKey()))
                 << char(keys.size() - 1) << record->ConvertToJson();
+        }
     }
     return keys;
 }
