@@ -9,7 +9,7 @@ target_link_libraries(tide_test_main PUBLIC tide_common GTest::gmock)
 target_precompile_headers(tide_test_main PRIVATE ${TIDE_PRECOMPILED_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 
 file(GLOB test_folders CONFIGURE_DEPENDS LIST_DIRECTORIES true tests/*)
-list(FILTER test_folders EXCLUDE REGEX "/tests/support$")
+list(FILTER test_folders EXCLUDE REGEX "/tests/(support|fuzz)$")
 foreach(folder IN LISTS test_folders)
     cmake_path(GET folder FILENAME label)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -30,6 +30,8 @@ foreach(folder IN LISTS test_folders)
     gtest_discover_tests(test_${label} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES LABELS ${label} TIMEOUT 600)
 endforeach()
+
+include(cmake/fuzz.cmake)
 
 # Under the sanitizers each shot takes seconds, and all of them many minutes; one shot of each kind of screen still
 # walks every drawing path there.

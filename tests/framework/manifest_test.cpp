@@ -63,6 +63,11 @@ TEST_F(ManifestTest, AMissingOrMalformedOneStopsTheBoot) {
         {R"({"BundleList": [{"BundleName": "a"}, {"BundleName": "a"}]})", "Bundle name have existed : a"},
         {R"({"BundleList": [{"CollectAssets": ["A.png", "A.png"]}]})", "Asset path have existed : A.png"},
         {R"({"BundleList": [{"BundleName": "a", "DependIDs": [1]}, {"DependIDs": [0]}]})", "Circular dependency"},
+        // Numbers that a member cannot hold are refused, rather than cut to size.
+        {R"({"ResourceVersion": 1.5})", "a number is not whole"},
+        {R"({"BundleList": [{"BundleName": "a", "DependIDs": [4.4e52]}]})", "a number is not whole"},
+        {R"({"BundleList": [{"BundleName": "a", "Version": 3000000000}]})", "a number is out of range"},
+        {R"({"BundleList": [{"BundleName": "a", "SizeBytes": 18446744073709551615}]})", "a number is out of range"},
     };
     for (const auto& bad : cases) EXPECT_THROW_TEXT(Read(services, bad.first), bad.second);
     for (std::size_t length = 0; length < kByHand.size(); ++length) {

@@ -174,6 +174,19 @@ TEST(RemoteTexts, AnAnnouncementShowsItsFirstVariantThatNamesTheChannel) {
     }
 }
 
+TEST(RemoteTexts, AnAnnouncementsIdIsAWholeNumberThatAnIntHolds) {
+    const auto index = [](std::string_view id) {
+        return fmt::format(R"({{"notice_index":[{{"StartTime":"2026-01-01-00:00:00","EndTime":"2026-02-01-00:00:00",)"
+                           R"("Id":{},"NoticeIndex":"a"}}]}})",
+                           id);
+    };
+    EXPECT_EQ(ReadAnnouncementIndex(index("7")).at(0).Id, 7);
+    EXPECT_EQ(ReadAnnouncementIndex(index("7.9")).at(0).Id, 7);
+    for (const char* unfit : {"1e300", "-3000000000", "\"7\""}) {
+        EXPECT_THROW(ReadAnnouncementIndex(index(unfit)), std::exception) << unfit;
+    }
+}
+
 TEST(RemoteTexts, VersionsCompareAsNumbers) {
     const std::tuple<const char*, const char*, bool> cases[] = {{"1.10", "1.9", true},     {"1.9", "1.10", false},
                                                                 {"1.2", "1.2.0", false},   {"1.2.0.1", "1.2.0", true},

@@ -207,6 +207,8 @@ TEST_F(Loopback, EveryReplyOfTheGameServiceEndsInItsCallback) {
         {200, R"({"code":1})", "failed Protol error [1] : No status", true},
         {200, R"({"status":"busy"})", "failed Protol error [-99999] : busy", true},
         {200, "[]", "failed Protol error [-99999] : No status", false},
+        // A number that the reply's member cannot hold makes the reply unreadable.
+        {200, R"({"code":1e300,"data":[]})", "failed Protol error [1e+300] : No status", false},
         {200, "<html>", "failed The reply is not JSON", false},
         {304, "", "failed The reply is not JSON", false},
         {500, R"({"code":0})", "failed Protol failed : 500", false},

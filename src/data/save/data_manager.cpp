@@ -26,6 +26,16 @@ bool detail::RegisterRecord(int place, RecordReader read) {
     return true;
 }
 
+std::vector<int> detail::RecordPlaces() {
+    std::vector<int> places;
+    for (const auto& [place, read] : Readers()) places.push_back(place);
+    return places;
+}
+
+std::unique_ptr<DataBase> detail::ReadRecord(int place) {
+    return Readers().at(place)();
+}
+
 void DataManager::OnCreate(const std::any&) {
     // The player is read before anything else is made, although the run-time record comes first in the list.
     if (const auto player = Readers().find(kPlayerPlace); player != Readers().end())

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <typeinfo>
+#include <vector>
 
 #include "data/save/data_base.h"
 #include "engine/core/register.h"
@@ -62,6 +63,10 @@ Ref<T> GetData() {
 namespace detail {
 
 bool RegisterRecord(int place, std::unique_ptr<DataBase> (*read)());
+/// The places that records claimed, in order.
+std::vector<int> RecordPlaces();
+/// Reads the record of that place from the store afresh, as at the start, and hands it over: for the readers' tests.
+std::unique_ptr<DataBase> ReadRecord(int place);
 
 }  // namespace detail
 }  // namespace tide

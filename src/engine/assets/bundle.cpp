@@ -60,6 +60,16 @@ Bundle::Bundle(std::string key, std::unique_ptr<Archive> archive)
 
 Bundle::~Bundle() = default;
 
+int Bundle::OpenCount() {
+    return static_cast<int>(
+        std::ranges::count_if(g_shared->bundles, [](const auto& entry) { return !entry.second.expired(); }));
+}
+
+int Bundle::LoadedAssetCount() {
+    return static_cast<int>(
+        std::ranges::count_if(g_shared->assets, [](const auto& entry) { return !entry.second.expired(); }));
+}
+
 std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file, std::uint64_t offset) {
     const std::string key = FileKey(file, offset);
     if (std::shared_ptr<Bundle> open = g_shared->bundles[key].lock()) return open;

@@ -31,6 +31,10 @@ public:
 
     ~Bundle();
 
+    /// How many bundles are open, and how many of their assets somebody holds.
+    static int OpenCount();
+    static int LoadedAssetCount();
+
     bool Contains(std::string_view name) const;
 
     /// Null, without a warning, if the bundle has no asset of that name.

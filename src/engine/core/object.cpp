@@ -14,6 +14,7 @@ namespace {
 
 // Not a slot: ids stay unique across a restart.
 std::uint64_t g_lastInstanceId = 0;
+std::size_t g_liveObjects = 0;
 
 Slot<std::vector<std::unique_ptr<Object>>> g_retired;
 
@@ -37,11 +38,18 @@ std::string TypeName(const std::type_info& type) {
     return name;
 }
 
-Object::Object() : m_lifeline(new detail::Lifeline{this, 1}), m_instanceId(++g_lastInstanceId) {}
+Object::Object() : m_lifeline(new detail::Lifeline{this, 1}), m_instanceId(++g_lastInstanceId) {
+    ++g_liveObjects;
+}
 
 Object::~Object() {
+    --g_liveObjects;
     m_lifeline->target = nullptr;
     Release(m_lifeline);
+}
+
+std::size_t Object::LiveCount() {
+    return g_liveObjects;
 }
 
 RefBase::~RefBase() {

@@ -35,6 +35,9 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+    /// How many exist now, of every class.
+    static std::size_t LiveCount();
+
     /// Unique in the process, never reused.
     std::uint64_t InstanceId() const { return m_instanceId; }
 

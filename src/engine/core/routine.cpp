@@ -30,7 +30,9 @@ struct RoutineTask {
             while (!wait && !IsDone()) ResumeInnermost();
         } catch (...) {
             stopped = true;
-            LogCurrentException(owner ? "Routine of " + TypeName(typeid(*owner.Get())) : "Routine");
+            if (!owner) return LogCurrentException("Routine");
+            const Object& object = *owner.Get();
+            LogCurrentException("Routine of " + TypeName(typeid(object)));
         }
     }
 

@@ -135,7 +135,8 @@ void MeshPass::Draw() {
     const auto isSunk = [&](const Item& item) {
         return std::ranges::any_of(m_waters, [&](const Item& water) { return item.height < water.height; });
     };
-    const std::span<const Item> afloat = std::ranges::stable_partition(m_translucent, isSunk);
+    const auto firstAfloat = std::stable_partition(m_translucent.begin(), m_translucent.end(), isSunk);
+    const std::span<const Item> afloat(firstAfloat, m_translucent.end());
 
     Gpu& gpu = Gpu::Get();
     gpu.SetVertices(m_vertices);

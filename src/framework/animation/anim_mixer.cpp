@@ -12,8 +12,8 @@ void AnimMixer::Play(AnimState& state, float fadeDuration) {
         state.Connect(*this, static_cast<int>(port));
         m_states[port] = state;
     }
-    for (const Ref<AnimState>& other : Occupants()) {
-        if (other.Get() == &state) continue;
+    for (const Ref<AnimState>& other : m_states) {
+        if (!other || other.Get() == &state) continue;
         other->StartFade(0, fadeDuration);
         other->PauseNode();
     }
@@ -28,7 +28,8 @@ void AnimMixer::Stop(std::string_view name) {
 void AnimMixer::Update(float deltaTime) {
     AnimNode::Update(deltaTime);
     bool isSpent = true;
-    for (const Ref<AnimState>& state : Occupants()) {
+    for (const Ref<AnimState>& state : m_states) {
+        if (!state) continue;
         state->Update(deltaTime);
         isSpent = isSpent && (state->IsDone() || state->IsWeightless());
     }
@@ -41,7 +42,9 @@ void AnimMixer::Update(float deltaTime) {
 
 void AnimMixer::Evaluate(float deltaTime, ClipBlender& pose) {
     const float step = AdvanceTime(deltaTime);
-    for (const Ref<AnimState>& state : Occupants()) state->Evaluate(step, InputWeight(state->InputPort()), pose);
+    for (const Ref<AnimState>& state : m_states) {
+        if (state) state->Evaluate(step, InputWeight(state->InputPort()), pose);
+    }
 }
 
 bool AnimMixer::IsContains(const AnimState& state) const {
@@ -49,8 +52,8 @@ bool AnimMixer::IsContains(const AnimState& state) const {
 }
 
 Ref<AnimState> AnimMixer::FindState(std::string_view name) const {
-    for (const Ref<AnimState>& state : Occupants()) {
-        if (state->Name() == name) return state;
+    for (const Ref<AnimState>& state : m_states) {
+        if (state && state->Name() == name) return state;
     }
     return nullptr;
 }
@@ -64,11 +67,15 @@ void AnimMixer::RemoveState(std::string_view name) {
 }
 
 void AnimMixer::PauseAll() {
-    for (const Ref<AnimState>& state : Occupants()) state->PauseNode();
+    for (const Ref<AnimState>& state : m_states) {
+        if (state) state->PauseNode();
+    }
 }
 
 void AnimMixer::DisconnectMixer() {
-    for (const Ref<AnimState>& state : Occupants()) state->Disconnect();
+    for (const Ref<AnimState>& state : m_states) {
+        if (state) state->Disconnect();
+    }
     m_states.clear();
     Disconnect();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ranges>
 #include <string_view>
 #include <vector>
 
@@ -32,11 +31,6 @@ public:
     void DisconnectMixer();
 
 private:
-    /// The slots that are taken.
-    auto Occupants() const {
-        return m_states | std::views::filter([](const auto& state) { return bool(state); });
-    }
-
     int m_layer;
     /// By input port; null where a slot is free.
     std::vector<Ref<AnimState>> m_states;

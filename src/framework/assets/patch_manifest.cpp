@@ -1,7 +1,10 @@
 #include "framework/assets/patch_manifest.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -23,9 +26,35 @@ namespace {
 
 constexpr int kEncryptedBit = 0;
 
+/// Every number of the manifest is a whole one that fits its member: an `int`, but for the sizes. A fraction or a
+/// number out of range would be cut to size unchecked. Nesting may be deep, so this keeps its own stack.
+void RejectUnfitNumbers(const nlohmann::json& document) {
+    std::vector<std::pair<const nlohmann::json*, bool>> pending = {{&document, false}};
+    while (!pending.empty()) {
+        const auto [value, isSize] = pending.back();
+        pending.pop_back();
+        if (value->is_number_float()) throw std::runtime_error("Invalid patch manifest : a number is not whole");
+        if (value->is_number_unsigned() &&
+            std::cmp_greater(value->get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max())) {
+            throw std::runtime_error("Invalid patch manifest : a number is out of range");
+        }
+        if (value->is_number() && !isSize && !std::in_range<int>(value->get<std::int64_t>())) {
+            throw std::runtime_error("Invalid patch manifest : a number is out of range");
+        }
+        if (value->is_object()) {
+            for (const auto& member : value->items())
+                pending.emplace_back(&member.value(), member.key() == "SizeBytes");
+        } else if (value->is_array()) {
+            for (const nlohmann::json& item : *value) pending.emplace_back(&item, false);
+        }
+    }
+}
+
 PatchManifest Parse(std::string_view json) {
     try {
-        return nlohmann::json::parse(json).get<PatchManifest>();
+        const nlohmann::json document = nlohmann::json::parse(json);
+        RejectUnfitNumbers(document);
+        return document.get<PatchManifest>();
     } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error(fmt::format("Invalid patch manifest : {}", error.what()));
     }

@@ -46,7 +46,7 @@ void UISkinItemCell::SetData(const Entry& entry, bool jump) {
     goSelect->SetActive(entry.equipped);
     lockNode->SetActive(!entry.owned);
     ShowLateSprite(*icon, kObjectIcons, row->DecIcon);
-    icon->SetColor(entry.owned ? kWhite : Color(0, 1, 1, 1));
+    icon->SetColor(entry.owned ? kWhite : Color{0, 1, 1, 1});
     txtName->SetText(row->DecName);
     txtDesc->SetText(row->DecDes);
     const int outTime = GetData<DataSkin>()->GetSkinOutTime(entry.skinId);

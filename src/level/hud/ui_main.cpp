@@ -585,8 +585,8 @@ void UIMain::RefreshSearchHands() {
 std::string UIMain::HintText(const EntityPickupObject& object) const {
     const CfgObjectTable* row = object.Avatar() ? object.Avatar()->TabAvatar() : nullptr;
     if (!row) return "";
-    for (const TaskInfo& task : m_taskInfos | std::views::reverse) {
-        if (!task.IsDone() && std::ranges::count(task.ObjectIds, row->Id) > 0) return task.name;
+    for (auto task = m_taskInfos.rbegin(); task != m_taskInfos.rend(); ++task) {
+        if (!task->IsDone() && std::ranges::count(task->ObjectIds, row->Id) > 0) return task->name;
     }
     return row->Name;
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +21,17 @@ template <class T>
 T Member(const Json& object, std::string_view name) {
     const auto lower = [](unsigned char letter) { return std::tolower(letter); };
     for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) {
-        if (std::ranges::equal(key, name, {}, lower, lower) && !value.is_null()) return value.template get<T>();
+        if (!std::ranges::equal(key, name, {}, lower, lower) || value.is_null()) continue;
+        if constexpr (std::is_same_v<T, int>) {
+            // Any number is truncated, but one beyond an int's range is refused rather than converted unchecked.
+            const auto wide = value.template get<double>();
+            if (!(wide > std::numeric_limits<int>::min() - 1.0 && wide < std::numeric_limits<int>::max() + 1.0)) {
+                throw std::runtime_error("\"" + key + "\" is out of range");
+            }
+            return static_cast<int>(wide);
+        } else {
+            return value.template get<T>();
+        }
     }
     return {};
 }

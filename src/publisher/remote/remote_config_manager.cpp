@@ -199,7 +199,7 @@ Routine RemoteConfigManager::GetNoticeBody(AnnouncementIndexSingle entry) {
     Log::Info("获取单个公告Url::{}", MakeURL(entry.NoticeIndex));
     HttpResponse response;
     co_await Download(entry.NoticeIndex, &response);
-    Announcement& notice = m_noticeData.emplace_back(entry, DefaultAnnouncementBody());
+    Announcement& notice = m_noticeData.emplace_back(Announcement{entry, DefaultAnnouncementBody()});
     if (!response.Ok()) co_return Log::Warning("获取单个公告数据错误::{}", entry.NoticeIndex);
     try {
         notice.variants = ReadAnnouncementBody(response.body);

@@ -1,7 +1,9 @@
 #include "publisher/web/marlow_web_service_util.h"
 
 #include <cctype>
+#include <limits>
 #include <span>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +62,15 @@ void ReadMember(const Json& object, const char* key, T& member);
 template <class T>
 void Read(const Json& value, T& plain) {
     value.get_to(plain);
+}
+
+/// Truncated like any number, but one beyond the range of an `int` is refused rather than converted unchecked.
+void Read(const Json& value, int& number) {
+    const auto wide = value.get<double>();
+    constexpr double kBelow = std::numeric_limits<int>::min() - 1.0;
+    constexpr double kAbove = std::numeric_limits<int>::max() + 1.0;
+    if (!(wide > kBelow && wide < kAbove)) throw std::runtime_error("a number is out of range");
+    number = static_cast<int>(wide);
 }
 
 void Read(const Json& value, ServerVersionInfo& info) {

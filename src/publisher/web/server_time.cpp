@@ -47,7 +47,8 @@ void ServerTime::OnAnswer(const HttpResponse& response) {
     if (!response.Ok()) return Log::Info("{}", response.error);
     try {
         const auto reply = nlohmann::json::parse(response.body);
-        if (reply.value("status", 0) != 0) return;
+        // Read as a double, which holds any number that may come.
+        if (reply.value("status", 0.0) != 0) return;
         m_timestamp = ToInt(reply.value("server_timestamp", 0.0));
         m_timeSinceFocus = Clock::RealTime();
     } catch (const nlohmann::json::exception& error) {
