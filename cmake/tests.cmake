@@ -43,3 +43,11 @@ if(CMAKE_CXX_FLAGS_DEBUG MATCHES "sanitize")
 endif()
 add_test(NAME Gallery.DrawsEveryShot COMMAND gallery ${CMAKE_BINARY_DIR}/gallery --size 360x640 ${TIDE_GALLERY_SHOTS})
 set_tests_properties(Gallery.DrawsEveryShot PROPERTIES LABELS tools TIMEOUT 1800)
+
+# A short random run from a new save and from a late one; `monkey --runs` plays long ones by hand.
+set(TIDE_MONKEY_INPUTS 1500)
+if(CMAKE_CXX_FLAGS_DEBUG MATCHES "sanitize")
+    set(TIDE_MONKEY_INPUTS 200)
+endif()
+add_test(NAME Monkey.ShortRun COMMAND monkey --seed 1 --inputs ${TIDE_MONKEY_INPUTS} --both)
+set_tests_properties(Monkey.ShortRun PROPERTIES LABELS "tools;reliability" TIMEOUT 600)
