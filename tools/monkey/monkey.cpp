@@ -1,6 +1,7 @@
 #include "monkey/monkey.h"
 
 #include <array>
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
 
@@ -119,13 +120,22 @@ bool IsAtHomeOrInALevel() {
 class Monkey {
 public:
     explicit Monkey(const MonkeyOptions& options)
-        : m_options(options), m_random(options.seed * 0x9E3779B97F4A7C15ull + 1), m_player(PlayerOptionsOf(options)) {}
+        : m_options(options),
+          m_random(options.seed * 0x9E3779B97F4A7C15ull + 1),
+          m_resumed(!options.saveFolder.empty() && std::filesystem::exists(options.saveFolder / "preferences.db")),
+          m_player(PlayerOptionsOf(options, m_resumed)),
+          // A save that was left behind may come from a later clock than this run's.
+          m_clockWentBack(m_resumed) {}
 
     MonkeyOutcome Run() {
         for (g_step = 1; g_step <= m_options.inputs; ++g_step) {
             Preferences::SetInt(kStepKey, g_step);
             if (std::optional<std::string> failure = Attempt([&] { MakeInput(); })) return {*failure, g_step};
-            if (m_options.announceSaves) fmt::print("saved {}\n", g_step - 1);
+            if (m_options.announceSaves) {
+                // Every input ends with a frame, and so with a commit.
+                fmt::print("saved {}\n", g_step);
+                std::fflush(stdout);
+            }
             if (g_step % kWayBackEvery == 0 || g_step == m_options.inputs) {
                 if (std::optional<std::string> failure = Attempt([&] { FindWayBack(); })) return {*failure, g_step};
             }
@@ -136,7 +146,7 @@ public:
     void TakePicture(const std::filesystem::path& file) { m_player.Picture().SavePng(file); }
 
 private:
-    static PlayerOptions PlayerOptionsOf(const MonkeyOptions& options) {
+    static PlayerOptions PlayerOptionsOf(const MonkeyOptions& options, bool resumed) {
         PlayerOptions player{.seed = options.seed, .saveFolder = options.saveFolder};
         if (options.lateSave) {
             player.prepareSave = [] {
@@ -156,8 +166,7 @@ private:
             };
         }
         // A save that a killed run left behind is played on as it is.
-        if (!options.saveFolder.empty() && std::filesystem::exists(options.saveFolder / "preferences.db"))
-            player.prepareSave = nullptr;
+        if (resumed) player.prepareSave = nullptr;
         return player;
     }
 
@@ -466,9 +475,10 @@ private:
 
     MonkeyOptions m_options;
     RandomStream m_random;
+    bool m_resumed;
     LogWatch m_watch;
     Player m_player;
-    bool m_clockWentBack = false;
+    bool m_clockWentBack;
 };
 
 }  // namespace
