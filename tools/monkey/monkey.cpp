@@ -249,8 +249,11 @@ private:
             }
             return;
         }
-        const std::vector<LiveControl> controls = LiveControls();
-        switch (PickInput()) {
+        const Input input = PickInput();
+        // Only the gestures aim; the tree is not cheap to read.
+        const std::vector<LiveControl> controls =
+            input < Input::WaitShort ? LiveControls() : std::vector<LiveControl>{};
+        switch (input) {
             case Input::TapControl: {
                 const Vec2 point = SomePoint(controls);
                 Trace(fmt::format("tap {} {}", point.x, point.y));
