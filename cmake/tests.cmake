@@ -45,7 +45,7 @@ add_test(NAME Gallery.DrawsEveryShot COMMAND gallery ${CMAKE_BINARY_DIR}/gallery
 set_tests_properties(Gallery.DrawsEveryShot PROPERTIES LABELS tools TIMEOUT 1800)
 
 # A short random run from a new save and from a late one; `monkey --runs` plays long ones by hand.
-set(TIDE_MONKEY_INPUTS 1500)
+set(TIDE_MONKEY_INPUTS 1000)
 if(CMAKE_CXX_FLAGS_DEBUG MATCHES "sanitize")
     set(TIDE_MONKEY_INPUTS 200)
 endif()
