@@ -51,7 +51,7 @@ std::optional<Vec2> Reach(const Node& node) {
     const std::optional<Box2> box = VisibleBox(node);
     if (!box) return std::nullopt;
     for (const Vec2& step : {Vec2(0, 0), Vec2(-1, -1), Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(0, 1), Vec2(0, -1),
-                            Vec2(1, 0), Vec2(-1, 0)}) {
+                             Vec2(1, 0), Vec2(-1, 0)}) {
         const Vec2 point = box->Center() + box->Size() * step / 3.0f;
         if (const Ref<Node> hit = TopHitAt(point).node; hit && hit->IsWithin(node)) return point;
     }

@@ -16,6 +16,7 @@
 #include "hub/home/ui_home.h"
 #include "level/hud/ui_main.h"
 #include "monkey/controls.h"
+#include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
@@ -63,6 +64,7 @@ constexpr std::array kTexts{"abc",
 
 /// What the game rightly logs as errors when a service lets it down, as the run makes them do.
 constexpr std::array kServiceErrors{"Login failed", "服务器时间错误"};
+constexpr double kFaultAftermathSeconds = 120;
 /// And when the clock has been set back past a day it remembers.
 constexpr std::array kClockErrors{"当前服务器时间小于最新签到时间"};
 
@@ -173,13 +175,15 @@ private:
     /// Runs the input, then the checks; gives what went wrong.
     template <class Call>
     std::optional<std::string> Attempt(const Call& call) {
-        const bool faultyBefore = AnyFault();
+        NoteFaults();
         try {
             call();
         } catch (const std::exception& error) {
             return fmt::format("the test player stopped: {}", error.what());
         }
-        if (faultyBefore || AnyFault()) {
+        NoteFaults();
+        // What a failing service leaves behind lasts until the game next asks it, and a hanging request runs out.
+        if (m_faultSeen && Clock::RealTime() - *m_faultSeen < kFaultAftermathSeconds) {
             for (const char* text : kServiceErrors) m_watch.TakeErrors(text);
         }
         if (m_clockWentBack) {
@@ -354,6 +358,8 @@ private:
                 m_player.Restart(away, [&] {
                     if (faulty) StandIn::SetFault(service, fault);
                 });
+                // The clocks start again, and the game asks every service anew.
+                m_faultSeen.reset();
                 break;
             }
             case Input::MoveClock: {
@@ -387,6 +393,10 @@ private:
     Fault SomeFault() {
         const float pick = m_random.Value();
         return pick < 0.6f ? Fault::Fail : pick < 0.8f ? Fault::Nonsense : Fault::Hang;
+    }
+
+    void NoteFaults() {
+        if (AnyFault()) m_faultSeen = Clock::RealTime();
     }
 
     static bool AnyFault() {
@@ -482,6 +492,8 @@ private:
     LogWatch m_watch;
     Player m_player;
     bool m_clockWentBack;
+    /// The real time at which some service last failed on purpose.
+    std::optional<double> m_faultSeen;
 };
 
 }  // namespace
