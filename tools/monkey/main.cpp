@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 #include "monkey/monkey.h"
@@ -87,7 +88,9 @@ int main(int argc, char** argv) {
                                late ? " --late" : "");
                     return EXIT_FAILURE;
                 }
-                fmt::print("seed {} ({} save): {} inputs, all well\n", one.seed, save, one.inputs);
+                fmt::print("seed {} ({} save): {} inputs, all well; {} windows, levels {}\n", one.seed, save,
+                           one.inputs, outcome.windowsSeen.size(), fmt::join(outcome.levelsSeen, " "));
+                if (options.trace) fmt::print("windows seen: {}\n", fmt::join(outcome.windowsSeen, " "));
                 std::fflush(stdout);
             }
         }

@@ -8,9 +8,11 @@
 #include <fmt/format.h>
 
 #include "data/config/guide_tables.h"
+#include "data/config/level_tables.h"
 #include "data/energy/data_energy.h"
 #include "data/player/data_player.h"
 #include "data/procedures/fsm_manager.h"
+#include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
 #include "engine/canvas/canvas_space.h"
 #include "hub/home/ui_home.h"
@@ -132,17 +134,23 @@ public:
     MonkeyOutcome Run() {
         for (g_step = 1; g_step <= m_options.inputs; ++g_step) {
             Preferences::SetInt(kStepKey, g_step);
-            if (std::optional<std::string> failure = Attempt([&] { MakeInput(); })) return {*failure, g_step};
+            if (std::optional<std::string> failure = Attempt([&] { MakeInput(); })) return Failed(*failure);
             if (m_options.announceSaves) {
                 // Every input ends with a frame, and so with a commit.
                 fmt::print("saved {}\n", g_step);
                 std::fflush(stdout);
             }
             if (g_step % kWayBackEvery == 0 || g_step == m_options.inputs) {
-                if (std::optional<std::string> failure = Attempt([&] { FindWayBack(); })) return {*failure, g_step};
+                if (std::optional<std::string> failure = Attempt([&] { FindWayBack(); })) return Failed(*failure);
             }
         }
-        return {};
+        return m_outcome;
+    }
+
+    MonkeyOutcome Failed(std::string failure) {
+        m_outcome.failure = std::move(failure);
+        m_outcome.step = g_step;
+        return m_outcome;
     }
 
     void TakePicture(const std::filesystem::path& file) { m_player.Picture().SavePng(file); }
@@ -182,6 +190,7 @@ private:
             return fmt::format("the test player stopped: {}", error.what());
         }
         NoteFaults();
+        NoteScreens();
         // What a failing service leaves behind lasts until the game next asks it, and a hanging request runs out.
         if (m_faultSeen && Clock::RealTime() - *m_faultSeen < kFaultAftermathSeconds) {
             for (const char* text : kServiceErrors) m_watch.TakeErrors(text);
@@ -395,6 +404,17 @@ private:
         return pick < 0.6f ? Fault::Fail : pick < 0.8f ? Fault::Nonsense : Fault::Hang;
     }
 
+    /// What the run has seen, as a measure of how far it got.
+    void NoteScreens() {
+        if (!WindowManager::Exists()) return;
+        for (const Ref<UIWindow>& window : WindowManager::Instance()->Windows()) {
+            if (window) m_outcome.windowsSeen.emplace(window->WindowName());
+        }
+        if (FsmManager::Exists() && FsmManager::Instance()->IsInBattle() && GetData<DataRuntime>()->CurrLevelTable) {
+            m_outcome.levelsSeen.insert(GetData<DataRuntime>()->CurrLevelTable->Id);
+        }
+    }
+
     void NoteFaults() {
         if (AnyFault()) m_faultSeen = Clock::RealTime();
     }
@@ -494,6 +514,7 @@ private:
     bool m_clockWentBack;
     /// The real time at which some service last failed on purpose.
     std::optional<double> m_faultSeen;
+    MonkeyOutcome m_outcome;
 };
 
 }  // namespace

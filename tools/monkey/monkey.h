@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace tide {
@@ -26,6 +27,9 @@ struct MonkeyOutcome {
     std::string failure;
     /// The input during which it failed, counted from 1.
     int step = 0;
+    /// How far it got: every window that was open after some input, and every level it played in.
+    std::set<std::string> windowsSeen;
+    std::set<int> levelsSeen;
 };
 
 /// Plays the real game with random input, mostly at the controls that are live, mixed with waits, pauses, restarts,
