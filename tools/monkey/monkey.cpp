@@ -29,7 +29,6 @@
 #include "support/videos.h"
 #include "ui/guide/newbie_guide_sequence.h"
 #include "ui/guide/newbie_guide_type.h"
-#include "ui/loading/ui_loading.h"
 #include "ui/ui_tools.h"
 
 namespace tide {
@@ -70,6 +69,8 @@ constexpr double kFaultAftermathSeconds = 120;
 /// And when the clock has been set back past a day it remembers.
 constexpr std::array kClockErrors{"当前服务器时间小于最新签到时间"};
 
+constexpr std::uint64_t kStreamSpread = 0x9E3779B97F4A7C15ull;
+
 std::uint64_t g_seed = 0;
 int g_step = 0;
 
@@ -104,11 +105,6 @@ constexpr std::array kInputs{
     Weighted{Input::Restart, 1},     Weighted{Input::MoveClock, 3}, Weighted{Input::Fault, 2},
 };
 
-bool IsUncovered() {
-    return FsmManager::Exists() && (FsmManager::Instance()->IsInHome() || FsmManager::Instance()->IsInGame()) &&
-           !UITools::GetWindow<UILoading>();
-}
-
 /// Whether the home's or the level's own screen takes taps: the places a player can always carry on from.
 bool IsAtHomeOrInALevel() {
     if (!IsUncovered()) return false;
@@ -125,7 +121,8 @@ class Monkey {
 public:
     explicit Monkey(const MonkeyOptions& options)
         : m_options(options),
-          m_random(options.seed * 0x9E3779B97F4A7C15ull + 1),
+          // Another stream than the game's, which starts from the seed itself.
+          m_random(options.seed * kStreamSpread + 1),
           m_resumed(!options.saveFolder.empty() && std::filesystem::exists(options.saveFolder / "preferences.db")),
           m_player(PlayerOptionsOf(options, m_resumed)),
           // A save that was left behind may come from a later clock than this run's.
