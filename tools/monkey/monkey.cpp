@@ -429,18 +429,23 @@ private:
         }
     }
 
-    /// Acts as a person who wants to get back: the network comes back, and they wait, skip, follow the guide and tap
-    /// what closes or confirms, else anything. Fails when none of that gets there.
+    /// Acts as a person who wants to get back: the network comes back, and they wait, watch videos, follow the guide,
+    /// tap what closes or confirms, carry what can be carried, else tap anything. Fails when none of that gets there.
     void FindWayBack() {
         Trace("look for a way back");
         LiftFaults();
         for (int input = 0; input < kWayBackInputs; ++input) {
             if (IsAtHomeOrInALevel()) return;
             if (IsVideoPlaying()) {
-                m_player.Tap("SkipVideo");
+                // Skipping forfeits what the video pays for, which may be the way on.
+                Trace("  watch the video");
+                m_player.Wait(1);
                 continue;
             }
-            if (FollowGuide()) continue;
+            if (FollowGuide()) {
+                Trace("  follow the guide");
+                continue;
+            }
             const std::vector<LiveControl> controls = LiveControls();
             std::vector<Vec2> wayOuts;
             std::vector<Vec2> draggables;
@@ -449,21 +454,31 @@ private:
                 if (control.drags) draggables.push_back(control.point);
             }
             if (input % 4 == 3 || controls.empty()) {
+                Trace("  wait");
                 m_player.Wait(1);
             } else if (!wayOuts.empty() && m_random.Value() < 0.7f) {
-                m_player.Tap(PickFrom(wayOuts));
+                const Vec2 point = PickFrom(wayOuts);
+                Trace(fmt::format("  tap a way out at {} {}", point.x, point.y));
+                m_player.Tap(point);
             } else if (!draggables.empty() && m_random.Value() < 0.4f) {
+                Trace("  carry something");
                 // What cannot be tapped away may have to be carried somewhere, as finds out of a list and into a
                 // basket: first across the way the list runs, then to the place.
                 const Vec2 from = PickFrom(draggables);
                 const float across = static_cast<float>(Display::Size().y) * 0.1f;
+                std::vector<Vec2> places;
+                for (const LiveControl& control : controls) {
+                    if (!control.drags) places.push_back(control.point);
+                }
                 m_player.Press(from);
                 m_player.MoveTo(from + Vec2(0, m_random.Value() < 0.5f ? -across : across), 0.2);
-                m_player.MoveTo(controls[m_random.Range(0, static_cast<int>(controls.size()))].point, 0.3);
+                m_player.MoveTo(places.empty() ? AnyPoint() : PickFrom(places), 0.3);
                 m_player.Wait(0.2);
                 m_player.Release();
             } else {
-                m_player.Tap(SomePoint(controls));
+                const Vec2 point = SomePoint(controls);
+                Trace(fmt::format("  tap {} {}", point.x, point.y));
+                m_player.Tap(point);
             }
             m_player.Wait(0.3);
         }
