@@ -22,6 +22,7 @@
 #include "platform/display.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "platform/system.h"
 #include "standin/stand_in.h"
 #include "support/game.h"
 #include "support/log_watch.h"
@@ -183,6 +184,7 @@ private:
         NoteFaults();
         try {
             call();
+            StartAgainIfQuit();
         } catch (const std::exception& error) {
             return fmt::format("the test player stopped: {}", error.what());
         }
@@ -412,6 +414,14 @@ private:
         }
     }
 
+    /// A game that was told to quit is started again, as its player would.
+    void StartAgainIfQuit() {
+        if (!System::QuitRequested()) return;
+        Trace("the game quit: start it again");
+        m_player.Restart();
+        m_faultSeen.reset();
+    }
+
     void NoteFaults() {
         if (AnyFault()) m_faultSeen = Clock::RealTime();
     }
@@ -481,6 +491,7 @@ private:
                 m_player.Tap(point);
             }
             m_player.Wait(0.3);
+            StartAgainIfQuit();
         }
         if (!IsAtHomeOrInALevel()) {
             throw std::runtime_error(fmt::format("dead end: {} inputs found no way back to the home or a level (in {})",
