@@ -25,8 +25,11 @@
 #include "framework/pools/game_object_pool_manager.h"
 #include "hall/data_exhibition_hall.h"
 #include "hall/museum/data_exhibits.h"
+#include "hub/crab/data_catch_crab.h"
 #include "hub/skins/data_skin.h"
 #include "hub/tasks/task_event.h"
+#include "hub/weekend/data_universal_activity.h"
+#include "hub/words/data_national_activity.h"
 #include "level/bag/bag_manager.h"
 #include "level/battle_define.h"
 #include "level/camera/third_person_camera.h"
@@ -841,6 +844,7 @@ void GameWorld::OnBattleOver(const BattleEvent::UI2BattleBattleOver& message) {
     const Ref<DataLevel> levels = GetData<DataLevel>();
     levels->AddLevelPassTimes(level->Id);
     const int passTimes = levels->GetLevelPassTimes(level->Id);
+    CountEventFinds(level->Id);
 
     if (pickupItemIds.empty()) {
         MarlowSdkUtilsReporterCommon::marlow_game_stage(2, level->Id, passTimes, GetItemInfo(), false,
@@ -857,6 +861,16 @@ void GameWorld::OnBattleOver(const BattleEvent::UI2BattleBattleOver& message) {
     const Ref<Camera> worldCamera = camera;
     FsmManager::Instance()->Transition(Procedure::kPack);
     if (worldCamera) worldCamera->SetEnabled(false);
+}
+
+void GameWorld::CountEventFinds(int levelId) const {
+    // The events count pieces, so a find of three is three ids. Each checks for itself whether the level is one of its.
+    std::vector<int> finds;
+    for (const PackItemInfo& find : pickupItemIds)
+        finds.insert(finds.end(), std::max(find.ObjectNum, 0), find.ObjectId);
+    GetData<DataCatchCrab>()->GetCatchedCrab(levelId, finds);
+    GetData<DataNationalActivity>()->getCurrentCatchedText(finds);
+    GetData<DataUniversalActivity>()->FinishActivity(levelId, finds);
 }
 
 // Entities.

@@ -145,6 +145,8 @@ private:
     void OnPickupOver(const BattleEvent::Action2BattlePickupOver& message);
     void OnRestorePower(const BattleEvent::UI2BattleRestorePower& message);
     void OnBattleOver(const BattleEvent::UI2BattleBattleOver& message);
+    /// Hands the run's finds to the dated events, whose levels are ordinary levels to the world.
+    void CountEventFinds(int levelId) const;
     void OnMoveState(const BattleEvent::Battle2UIMoveState& message);
     void OnBonusCount();
     void OnFallItem(const BattleEvent::Action2BattleClickFallItem& message);

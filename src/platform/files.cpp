@@ -16,8 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Next to the build's "bin", or where an installation puts it.
+fs::path DefaultContentFolder() {
+    const fs::path prefix = ExecutableFolder().parent_path();
+    if (fs::path built = prefix / "content"; fs::is_directory(built)) return built;
+    return prefix / "share/tidemarket/content";
+}
+
 struct Folders {
-    fs::path content = ExecutableFolder().parent_path() / "content";
+    fs::path content = DefaultContentFolder();
     fs::path save;
 };
 

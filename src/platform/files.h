@@ -15,7 +15,8 @@ void Write(const std::filesystem::path& file, std::string_view bytes);
 
 std::filesystem::path ExecutableFolder();
 
-/// The baked content: "../content" from the executable's folder, unless set.
+/// The baked content: "../content" from the executable's folder, or "../share/tidemarket/content" when that is
+/// missing, unless set.
 std::filesystem::path ContentFolder();
 void SetContentFolder(std::filesystem::path folder);
 

@@ -183,6 +183,21 @@ TEST_F(LevelRecipeBake, NamesTheLineOfAMistakeInARecipe) {
                 Contains(HasSubstr("1002.level:3: pool 7 is already used at x/Levels/1001.level:4")));
 }
 
+TEST_F(LevelRecipeBake, AnEventsLevelBeyondTheSerialsOfAChapterNumbersItsPoolsFromItsId) {
+    Files files = World("level 1001\ntheme Beach\npin conch\npin conch\n");
+    files["x/Config/Level.csv"] += "1101,1,1101\n1100,1,1100\n";
+    files["x/Levels/1101.level"] = "level 1101\ntheme Beach\npin conch\nscatter 1 of starfish\n";
+    Write(files);
+    ASSERT_THAT(Bake().mistakes, IsEmpty());
+    LoadTables();
+    EXPECT_EQ(CfgEventpool::Get(11010101).Poolid, 110101);
+    EXPECT_EQ(CfgEventpool::Get(11010201).Objectid, 12);
+    EXPECT_EQ(CfgSpawn::Get(110101).Scene, 1101);
+
+    files["x/Levels/1100.level"] = "level 1100\ntheme Beach\npin conch\n";
+    EXPECT_THAT(MistakesOf(files), Contains(HasSubstr("1100.level:1: a level id is the chapter x 1000 + a serial")));
+}
+
 TEST_F(LevelRecipeBake, EveryFindGetsItsTwoModelsFromItsIcon) {
     const Files files = {
         {"x/Config/Object.csv", "Id,Group,Icon,Res,Bag_res\n11,1,conch,/Find/conch,conch\n12,2,rock,/Rock,\n"},

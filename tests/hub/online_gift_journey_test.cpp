@@ -3,10 +3,13 @@
 #include "data/config/event_tables.h"
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
+#include "engine/core/maths.h"
+#include "hub/home/ui_home.h"
 #include "hub/online_gift/online_gift_texts.h"
 #include "support/game.h"
 #include "support/player.h"
 #include "support/videos.h"
+#include "ui/ui_tools.h"
 
 namespace tide {
 namespace {
@@ -25,14 +28,15 @@ TEST(OnlineGiftJourney, TheGiftCountsDownIsClaimedByVideoAndTheLastRemovesTheBut
     Player player(PlayerOptions{.prepareSave = SaveAtLevel(2004)});
     AwaitHome(player);
     const int firstWait = CfgOnlinegift::Get(1).OnlineTime;
-    Record()->_addUpTime = static_cast<float>(firstWait - 5);
-    player.Wait(1.2);
+    ASSERT_LT(Record()->_addUpTime, firstWait - 60);
     player.Tap("UIHome/BtnOnlineReward");
     player.WaitFor("UIOnLineReward/CountDownTime");
-    EXPECT_THAT(player.TextOf("UIOnLineReward/CountDownTime"), testing::StartsWith("00:0"));
+    EXPECT_THAT(player.TextOf("UIOnLineReward/CountDownTime"),
+                testing::StartsWith(OnlineMinutesSeconds(ToInt(Record()->GetCurOnlineRewardLeftTime())).substr(0, 3)));
     EXPECT_FALSE(player.IsShown("UIOnLineReward/ClaimButton"));
 
-    player.WaitFor("UIOnLineReward/ClaimButton", 8);
+    // Played out in the open window.
+    player.WaitFor("UIOnLineReward/ClaimButton", firstWait);
     const std::int64_t coins = Record()->Coins;
     player.Tap("UIOnLineReward/ClaimButton");
     WatchVideo(player);
@@ -66,6 +70,12 @@ TEST(OnlineGiftJourney, TheGiftCountsDownIsClaimedByVideoAndTheLastRemovesTheBut
     EXPECT_FALSE(player.IsShown("UIOnLineReward"));
     EXPECT_EQ(Record()->GetCurOnlineRewardState(), DataPlayer::EOnlineRewardState::Over);
     EXPECT_FALSE(player.IsShown("UIHome/BtnOnlineReward"));
+
+    // The developers' reset starts the chain again, which the home shows on its next refresh.
+    Record()->ClearOnlineRewardData();
+    UITools::OpenWindow<UIHome>();
+    player.Wait(0.3);
+    EXPECT_TRUE(player.IsShown("UIHome/OnlineRewardInfo"));
 }
 
 TEST(OnlineGiftJourney, BelowItsLevelTheButtonIsHiddenButTimeCounts) {

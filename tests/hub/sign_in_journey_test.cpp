@@ -6,6 +6,7 @@
 #include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
 #include "hub/sign_in/data_sign_reward.h"
+#include "standin/stand_in.h"
 #include "support/game.h"
 #include "support/log_watch.h"
 #include "support/player.h"
@@ -108,6 +109,27 @@ TEST_F(SignInJourney, ALostClockLeavesTheOpenWindowAsItWas) {
     EXPECT_GT(TakeErrors("服务器时间错误"), 0);
     EXPECT_TRUE(player.IsShown("UISignReward/TomorrowRewardContent"));
     EXPECT_EQ(player.TextOf("UISignReward/NextCell1/Info"), "金币+300");
+}
+
+TEST(SignInWithoutServices, TheHomeWorksAndTheSignInSaysThereIsNoConnection) {
+    Player player({.prepareSave = SaveAtLevel(1004), .beforeStart = [] {
+                       for (const StandIn::Service service :
+                            {StandIn::Service::Time, StandIn::Service::GameService, StandIn::Service::RemoteTexts,
+                             StandIn::Service::Lottery, StandIn::Service::Environment})
+                           StandIn::SetFault(service, StandIn::Fault::Fail);
+                   }});
+    AwaitHome(player);
+    player.TapWhenReady("UIHome/SignButton");
+    player.Wait(0.3);
+    EXPECT_TRUE(player.Sees("网络不太顺畅，请稍后再试"));
+    EXPECT_FALSE(player.IsShown("UISignReward"));
+    EXPECT_EQ(Sign()->GetSignTimes(), 0);
+    EXPECT_GT(TakeErrors("服务器时间错误"), 0);
+
+    // The rest of the home goes on.
+    player.Wait(2);
+    player.TapWhenReady("UIHome/BtnSetting");
+    player.WaitFor("UISetting/BtnMusic");
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "data/config/object_tables.h"
+#include "data/procedures/fsm_manager.h"
 #include "data/save/data_manager.h"
 #include "hub/home/ui_home.h"
 #include "hub/skins/data_skin.h"
 #include "hub/skins/ui_skin_preview.h"
+#include "level/entities/entity_avatar.h"
+#include "level/entities/entity_player.h"
+#include "level/game_world.h"
 #include "support/game.h"
 #include "support/player.h"
 #include "ui/ui_tools.h"
@@ -43,7 +48,7 @@ TEST_F(SkinJourney, AGrantedHomeSkinIsWornAndTheHomeShowsIt) {
     EXPECT_TRUE(player.IsShown("UISelectSkin/Cell 0/GoSelect"));
     EXPECT_TRUE(player.IsShown("UISelectSkin/Cell 1/ComingSoon"));
 
-    player.Tap("UISelectSkin/ToggleCity");
+    player.Tap("UISelectSkin/ToggleMain");
     player.Wait(0.4);
     EXPECT_EQ(player.TextOf("UISelectSkin/Cell 1/TxtName"), "晚霞小镇");
     EXPECT_FALSE(player.IsShown("UISelectSkin/Cell 1/Lock"));
@@ -64,6 +69,26 @@ TEST_F(SkinJourney, AGrantedHomeSkinIsWornAndTheHomeShowsIt) {
     player.Restart();
     AwaitHome(player);
     EXPECT_TRUE(player.IsShown("UIHome/Skin2"));
+}
+
+TEST_F(SkinJourney, AWornPincerSkinIsThePincerOfTheLevels) {
+    Skins()->RewardSkin(202);
+    ASSERT_TRUE(Skins()->HasOwnSkin(202, false));
+    Open();
+    // The permanent pincer comes first, then the limited one.
+    EXPECT_EQ(player.TextOf("UISelectSkin/Cell 1/TxtName"), "鎏金夹");
+    player.Tap("UISelectSkin/Cell 1/ImgBg");
+    player.Wait(0.4);
+    EXPECT_EQ(Skins()->CurrentUsePincerId, 202);
+    player.Tap("UISelectSkin/BtnClose");
+    player.Wait(0.5);
+
+    player.TapWhenReady("UIHome/BtnQuickBegin");
+    AwaitProcedure(player, Procedure::kTown);
+    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
+    player.WaitUntil([&] { return world->player->rightHand && world->player->rightHand->IsPrepareAvatar(); },
+                     "the pincer");
+    EXPECT_EQ(world->player->rightHand->Avatar()->TabAvatar()->Res, "/Player/PincerGold");
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ TEST_F(TreasureJourney, ItDriftsInIsTappedPaysAndLeaves) {
     player.TapWhenReady("TreasureGain");
     WatchVideo(player);
     EXPECT_EQ(Record()->Coins, coins + CfgChapter::Get(2).GiftRewards.Num);
+    EXPECT_TRUE(player.IsShown("UICoinReward/Coin1")) << "the coins fly to the bar";
     EXPECT_EQ(Record()->randomTreasureTimes, 1);
     player.Wait(2.5);
     EXPECT_FALSE(player.IsShown("UIHome/RandomTreasure"));

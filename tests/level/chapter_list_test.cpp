@@ -76,6 +76,21 @@ TEST_F(ChapterList, ListsEveryChapterWithTheLevelsOfTheOpenOnes) {
         << "Level 2005 is locked";
 }
 
+TEST_F(ChapterList, AnEventsLevelsInAChaptersIdsAreNeitherListedNorCounted) {
+    Start([] {
+        SaveAtLevel(3006)();
+        Preferences::SetString("STORAGE_DATA_PLAYER", R"({"Coins":0,"Exp":5000})");
+    });
+    ASSERT_TRUE(LevelHelper::ChapterUnlocked(3));
+    const std::vector<int> positions = Open()->ChapterPositions();
+    ASSERT_GE(positions.size(), 4);
+    EXPECT_EQ(positions[3] - positions[2], 1 + LevelHelper::GetLevelNum(3));
+    EXPECT_TRUE(LevelHelper::IsChapterLevel(CfgLevel::Get(3008)));
+    EXPECT_FALSE(LevelHelper::IsChapterLevel(CfgLevel::Get(3101)));
+    EXPECT_EQ(GetData<DataRuntime>()->GetLevelIdByIndex(CfgLevel::Get(3008).Num), 3008);
+    EXPECT_EQ(GetData<DataRuntime>()->GetLevelIdByIndex(0), -1);
+}
+
 TEST_F(ChapterList, FoldingAndUnfoldingAChapterRestoresTheList) {
     Start(SaveWith(2004, 300));
     const Ref<UISelectChapter> list = Open();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/config/event_tables.h"
 #include "data/config/level_tables.h"
 #include "data/config/object_tables.h"
 #include "data/levels/data_level.h"
@@ -8,7 +9,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/pools/game_object_pool_manager.h"
+#include "hub/crab/data_catch_crab.h"
 #include "hub/tasks/task_event.h"
+#include "hub/words/data_national_activity.h"
 #include "level/bag/bag_manager.h"
 #include "level/battle_event.h"
 #include "level/entities/entity_avatar.h"
@@ -198,6 +201,28 @@ TEST(LevelEnd, ARunWithoutFindsGoesHomeAndOneWithFindsHandsThemToTheBag) {
     // Entered, a find, left without finds, left with them.
     EXPECT_THAT(ReportedValues("stage", "type"), testing::ElementsAre("0", "2", "3", "1"));
     EXPECT_THAT(ReportedValues("stage", "itemid"), testing::ElementsAre("", "", "11-1", "11-1;"));
+}
+
+TEST(LevelEnd, TheEventsCountEachPieceFoundAndAnEntryForARunWithoutFinds) {
+    LevelFixture level([] {
+        SetRows<CfgActivity>("Id,ActivityNum,Target,TargetNum,ActivityPara\n1,2;1,1,10,1\n2,2;1,,0,1");
+        SetRows<CfgEventpool>("Id,Poolid,Objectid,Weight,Pos,Num\n1,1,11,1,0.2_0_-2,2\n2,2,12,1,-0.3_0_-3,1");
+    });
+    const Ref<DataCatchCrab> crabs = GetData<DataCatchCrab>();
+    const Ref<DataNationalActivity> words = GetData<DataNationalActivity>();
+    level.EndPickUp(1);
+    level.EndPickUp(2);
+    SendMessage(UI2BattleBattleOver{.IsTaskOver = true});
+    // The rules run without the bag's procedure.
+    EXPECT_EQ(TakeErrors("NodePack"), 1);
+    EXPECT_EQ(crabs->catchedCrab, 2);
+    EXPECT_THAT(crabs->remainCatchedTimes, testing::ElementsAre(1, 1));
+    EXPECT_THAT(words->remainActivityTimes, testing::ElementsAre(1, 1));
+
+    level.World().pickupItemIds.clear();
+    SendMessage(UI2BattleBattleOver{.IsTaskOver = false});
+    EXPECT_THAT(crabs->remainCatchedTimes, testing::ElementsAre(0, 1));
+    EXPECT_EQ(crabs->catchedCrab, 2);
 }
 
 TEST(LevelEntities, AFishArrivesHiddenAndKeepsItsOwnVisibility) {

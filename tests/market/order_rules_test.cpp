@@ -5,6 +5,7 @@
 #include "data/config/level_tables.h"
 #include "data/config/market_tables.h"
 #include "data/levels/data_level.h"
+#include "data/levels/level_helper.h"
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
 #include "data/warehouse/data_fish_market.h"
@@ -104,7 +105,8 @@ TEST(OrderRulesTest, ASavedOrderThatNoLongerExistsFreesItsSlot) {
 TEST(OrderRulesTest, EveryLevelHasAChoiceOfOrdersWhoseGoodsThePlayerCanFind) {
     StartRules();
     for (const CfgLevelTable& level : CfgLevel::Rows()) {
-        if (level.Id < 2005 || level.Id > 5008) continue;
+        // Only a chapter's level is ever the frontier.
+        if (level.Id < 2005 || level.Id > 5008 || !LevelHelper::IsChapterLevel(level)) continue;
         SCOPED_TRACE(level.Id);
         GetData<DataLevel>()->LevelId = level.Id;
         std::set<int> drawn;

@@ -132,6 +132,8 @@ TEST_F(PrivacyJourney, AGiftCodePaysOnceAndShowsWhatItGave) {
     EXPECT_TRUE(m_player.Sees("x10"));
     EXPECT_EQ(m_player.Find("UISetting/exGaincontent")->Children().size(), 2);
     EXPECT_EQ(GetData<DataPlayer>()->Coins, coins + 500);
+    m_player.WaitUntil([&] { return m_player.TextOf("UIHome/txtCoin") == std::to_string(coins + 500); },
+                       "the bar's balance", 5);
 
     m_player.Tap("UISetting/exMask");
     m_player.Tap("UISetting/exButton");

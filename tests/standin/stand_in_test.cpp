@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
 #include "platform/settings.h"
 #include "platform/temp_folder.h"
 #include "publisher/sdk/publisher_sdk.h"
@@ -28,6 +30,29 @@ std::string LogIn() {
 TEST(StandIn, NoShippedHostExists) {
     for (const char* host : {"game_service", "time", "content", "lottery", "environment"}) {
         EXPECT_THAT(Settings::Get(std::string("hosts.") + host), EndsWith(".invalid"));
+    }
+}
+
+TEST(StandIn, ThePrizeDrawTakesElevenDigitsOncePerPlayerAndKeepsNoNumber) {
+    StartRules();
+    const auto post = [](std::string_view uid, std::string_view phone) {
+        std::string answer;
+        Http::Send({Settings::Get("hosts.lottery") + "/api/invoke/pelvar_lottery_join",
+                    HttpRequest::Method::Post,
+                    {},
+                    fmt::format(R"({{"uid":"{0}","phonenumber":"{1}","nickname":"{1}","timestamp":-1}})", uid, phone)},
+                   [&answer](const HttpResponse& response) { answer = response.body; });
+        StepFrames(2);
+        return answer;
+    };
+    EXPECT_EQ(post("a", "1391234567x"), R"({"code":1,"msg":"invalid phone number"})");
+    EXPECT_EQ(post("a", "1391234567"), R"({"code":1,"msg":"invalid phone number"})");
+    EXPECT_EQ(post("a", "13912345678"), R"({"code":0,"msg":"ok"})");
+    EXPECT_EQ(post("a", "13800001111"), R"({"code":3,"msg":"already entered"})");
+    EXPECT_EQ(post("b", "13912345678"), R"({"code":0,"msg":"ok"})");
+    for (const std::string& key : Preferences::Keys()) {
+        EXPECT_EQ(key.find("1391234"), std::string::npos) << key;
+        EXPECT_EQ(Preferences::GetString(key).find("1391234"), std::string::npos) << key;
     }
 }
 

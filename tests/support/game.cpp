@@ -38,10 +38,14 @@ void AwaitProcedure(Player& player, std::string_view procedure) {
 
 void AwaitHome(Player& player) {
     AwaitProcedure(player, Procedure::kMain);
-    // An announcement may follow another, after its icon has flown. One that a guide covers is left to the guide.
+    // An announcement may follow another, after its icon has flown. One that a guide covers is left to the guide. The
+    // weekend event's window pops up once in a run, when it has something to offer.
     for (double quiet = 0; quiet < 1.5;) {
         if (player.CanTap("UIFunctionUnlock/bg")) {
             player.TapWhenReady("UIFunctionUnlock/bg");
+            quiet = 0;
+        } else if (player.CanTap("UIUniversalActivity/btnClose")) {
+            player.TapWhenReady("UIUniversalActivity/btnClose");
             quiet = 0;
         }
         player.Wait(0.25);

@@ -19,7 +19,8 @@ std::function<void()> SaveAtLevel(int levelId);
 /// Waits until the loading cover has come and gone, and the game is in that procedure.
 void AwaitProcedure(Player& player, std::string_view procedure);
 
-/// Waits until the home has the screen, and taps away the announcements of the features that the save has reached.
+/// Waits until the home has the screen, and taps away the announcements of the features that the save has reached and
+/// the weekend event's pop-up.
 void AwaitHome(Player& player);
 
 /// Some sound whose location ends so is playing, and can be heard.

@@ -80,6 +80,9 @@ TEST_F(GatherJourney, APeddlerLeavesItsStallGathersAndTheGoodsComeIn) {
     player.Wait(1.2);
     if (player.CanTap("OfflineIncomeButton")) player.TapWhenReady("OfflineIncomeButton");
     player.Wait(0.5);
+    // The weekend event pops up once the offline income is taken.
+    if (player.CanTap("UIUniversalActivity/btnClose")) player.TapWhenReady("UIUniversalActivity/btnClose");
+    player.Wait(0.5);
     EXPECT_EQ(player.TextOf("UIAutoGatherBottom/TextProcess1"), "已完成");
     player.Tap("UIAutoGatherBottom/Queue");
     player.WaitFor("UIAutoGather/Collect1");

@@ -4,7 +4,9 @@
 #include "engine/render/camera.h"
 #include "gallery/shot.h"
 #include "level/bag/bag_manager.h"
+#include "level/bag/ui_bag_extras.h"
 #include "support/game.h"
+#include "ui/ui_tools.h"
 
 namespace tide {
 namespace {
@@ -36,9 +38,17 @@ void Pack(Player& player) {
     player.Wait(0.6);
 }
 
+/// Nothing in the game opens it today; it is drawn so that it stays presentable.
+void Finish(Player& player) {
+    OpenBag(player);
+    UITools::OpenWindow<UIBagFinish>(std::int64_t{120});
+    player.Wait(0.6);
+}
+
 }  // namespace
 
 GALLERY_SHOT("bag", OpenBag);
+GALLERY_SHOT("bag_finish", Finish);
 GALLERY_SHOT("bag_packed", Pack);
 GALLERY_SHOT("bag_packing", PackSome);
 

@@ -1,5 +1,7 @@
 #include "data/config/level_tables.h"
 #include "data/player/data_player.h"
+#include "data/procedures/fsm_manager.h"
+#include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
 #include "gallery/shot.h"
 #include "hub/sign_in/data_sign_reward.h"
@@ -77,7 +79,7 @@ void SkinsCity(Player& player) {
     AwaitHome(player);
     GetData<DataSkin>()->RewardSkin(102);
     Skins(player);
-    player.Tap("UISelectSkin/ToggleCity");
+    player.Tap("UISelectSkin/ToggleMain");
     player.Wait(0.5);
     player.Tap("UISelectSkin/Cell 1/ImgBg");
     player.Wait(0.6);
@@ -87,6 +89,17 @@ void HomeDusk(Player& player) {
     SkinsCity(player);
     player.Tap("UISelectSkin/BtnClose");
     player.Wait(0.8);
+}
+
+/// A level with the gilded pincer worn.
+void GoldPincer(Player& player) {
+    AwaitHome(player);
+    GetData<DataSkin>()->RewardSkin(202);
+    GetData<DataSkin>()->ChangeSkinId(202);
+    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(3004);
+    FsmManager::Instance()->Transition(Procedure::kTown);
+    AwaitProcedure(player, Procedure::kTown);
+    player.Wait(2);
 }
 
 /// The weekend event opens it from a locked prize; until then the gallery opens it itself.
@@ -102,6 +115,7 @@ void SkinPreview(Player& player) {
 GALLERY_SHOT("UISkinPreview", SkinPreview, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UISelectSkin", Skins, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UISelectSkin_city", SkinsCity, {.prepareSave = SaveAtLevel(3006)});
+GALLERY_SHOT("level_gold_pincer", GoldPincer, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UIHome_dusk", HomeDusk, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UIHome_treasure", Treasure, {.prepareSave = SaveAtLevel(2004)});
 GALLERY_SHOT("UIRandomTreasureTips", TreasureTip, {.prepareSave = SaveAtLevel(2004)});

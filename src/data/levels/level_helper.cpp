@@ -48,6 +48,12 @@ int GetLevelNum(int chapterId) {
     return CfgChapter::Get(chapterId).NumLevel;
 }
 
+bool IsChapterLevel(const CfgLevelTable& level) {
+    const CfgChapterTable* chapter = CfgChapter::TryFind(level.ChapterId);
+    const int serial = GetLevelSerial(level.Id);
+    return chapter && GetChapterId(level.Id) == chapter->Id && serial >= 1 && serial <= chapter->NumLevel;
+}
+
 int GetLastLevelId(int chapterId) {
     return chapterId * kIdsPerChapter + GetLevelNum(chapterId);
 }
@@ -105,6 +111,12 @@ void StartLevel(const CfgLevelTable& level) {
     FsmManager::Instance()->Transition(Procedure::kTown);
 }
 
+bool AskToTidyFullWarehouse() {
+    if (!GetData<DataFishMarket>()->IsHouseFull()) return false;
+    UITools::ShowDialog(UITools::GetLanguage("Tips_WarehouseFull"), [] { UITools::OpenWindow("UIWareHouse"); });
+    return true;
+}
+
 void EnterLevel(int levelId) {
     const CfgLevelTable& level = CfgLevel::Get(levelId);
     if (!EnergyManager::Instance()->CostEnergy(level.ChanceTaken)) {
@@ -115,10 +127,7 @@ void EnterLevel(int levelId) {
 }
 
 void EnterLevelByCoins(const CfgLevelTable& level) {
-    if (GetData<DataFishMarket>()->IsHouseFull()) {
-        UITools::ShowDialog(UITools::GetLanguage("Tips_WarehouseFull"), [] { UITools::OpenWindow("UIWareHouse"); });
-        return;
-    }
+    if (AskToTidyFullWarehouse()) return;
     const Ref<DataLevel> frontier = GetData<DataLevel>();
     if (level.ChapterId >= frontier->ChapterId && level.Id > frontier->LevelId) return;
 

@@ -22,6 +22,9 @@ constexpr int GetFirstLevelId(int chapterId) {
     return chapterId * kIdsPerChapter + 1;
 }
 int GetLevelNum(int chapterId);
+/// One of its chapter's first `NumLevel`, as against a dated event's level, which lies beyond them in the same id range
+/// and is reached only from its event.
+bool IsChapterLevel(const tide::CfgLevelTable& level);
 int GetLastLevelId(int chapterId);
 /// These two give -1 when there is no chapter.
 int GetMaxChapterId();
@@ -39,6 +42,9 @@ bool AllLevelCompleted();
 /// The most coins that a video makes up for: `AdReplenishGoldK2` + `AdReplenishGoldK1` x the player's level.
 std::int64_t GetAdCoinLimit();
 
+/// When the warehouse is full, asks the player to tidy it first (the dialog's OK opens it) and gives true: the caller
+/// then enters no level.
+bool AskToTidyFullWarehouse();
 /// The energy entry: pays the level's `ChanceTaken` and starts it, or opens the energy window when there is too little.
 /// Used by the home's quick start, the dated events and the next-chapter window.
 void EnterLevel(int levelId);

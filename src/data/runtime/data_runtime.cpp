@@ -9,6 +9,7 @@
 #include "data/config/object_tables.h"
 #include "data/config/text_tables.h"
 #include "data/levels/data_level.h"
+#include "data/levels/level_helper.h"
 #include "data/player_event.h"
 #include "data/save/data_manager.h"
 #include "engine/scene/node.h"
@@ -50,7 +51,9 @@ void DataRuntime::OnCreate() {
     MapObjects();
     SetLastRefreshTime(FindLastRefreshTime());
     for (const CfgAgreementContentTable& row : CfgAgreementContent::Rows()) AgreementDIc.emplace(row.Channel, &row);
-    for (const CfgLevelTable& level : CfgLevel::Rows()) LevelOrder[level.Num] = level.Id;
+    for (const CfgLevelTable& level : CfgLevel::Rows()) {
+        if (LevelHelper::IsChapterLevel(level)) LevelOrder[level.Num] = level.Id;
+    }
 
     GameLog::Log(fmt::format("检查插屏频度===GlobalConfig.HighFrequencyInterstitialFull=={}  cdtime==={}",
                              bool(GlobalConfig::HighFrequencyInterstitialFull), InterstitialGapSeconds()));

@@ -40,6 +40,7 @@
 #include "hub/fox/fox_activity_manager.h"
 #include "hub/fox/ui_fox_activity_guo_qing_task_list.h"
 #include "hub/home/currency_controller.h"
+#include "hub/online_gift/ui_home_online_reward.h"
 #include "hub/settings/ui_setting.h"
 #include "hub/sign_in/data_sign_reward.h"
 #include "hub/sign_in/ui_sign_reward.h"
@@ -457,6 +458,7 @@ void UIHome::OnRefresh() {
     RefreshIncomeBadge();
     RefreshCollectionBadge();
     RefreshSignButton();
+    GetUIComponent<UIHomeOnlineReward>("BtnOnlineReward")->RefreshOnlineReward();
     RefreshNextCost();
     RefreshCrabBadge();
     RefreshCrabGlow();
@@ -551,7 +553,7 @@ void UIHome::RefreshUniversalLook() {
     const Ref<RemoteConfigManager> remote = RemoteConfigManager::Instance();
     if (remote && !remote->universalDetailInfo.empty()) {
         if (const CfgWeekendactivityTable* row = CfgWeekendactivity::TryFind(remote->universalID)) {
-            if (const Ref<UISprite> sprite = m_btnUniversal->Get<UISprite>()) sprite->SetSpriteName(row->Icon);
+            FindIn<UISprite>(*m_btnUniversal, "UniversalIcon")->SetSpriteName(row->Icon);
         }
         FindIn<Text>(*m_btnUniversal, "Text")->SetText(remote->universalPicName);
     }

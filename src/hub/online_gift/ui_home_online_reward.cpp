@@ -31,8 +31,7 @@ void UIHomeOnlineReward::Describe(Fields& fields) {
 }
 
 void UIHomeOnlineReward::OnStart() {
-    m_button = &GetNode();
-    Require<Button>(*m_button)->clicked.Add(Bind(this, &UIHomeOnlineReward::OnOnlineRewardClick));
+    Require<Button>(GetNode())->clicked.Add(Bind(this, &UIHomeOnlineReward::OnOnlineRewardClick));
     m_info->SetWording([](int left) { return OnlineMinutesSeconds(left); });
     m_events.AddListener<PlayerEvent::OnlineRewardClaim>(this, &UIHomeOnlineReward::RefreshOnlineReward);
     m_events.AddListener<PlayerEvent::LevelUnlock>(this, &UIHomeOnlineReward::RefreshOnlineReward);
@@ -42,12 +41,12 @@ void UIHomeOnlineReward::OnStart() {
 void UIHomeOnlineReward::RefreshOnlineReward() {
     const Ref<DataPlayer> player = GetData<DataPlayer>();
     const State state = player->GetCurOnlineRewardState();
-    m_button->SetActive(state == State::Wait || state == State::CanClaim);
+    GetNode().SetActive(state == State::Wait || state == State::CanClaim);
     const bool canClaim = state == State::CanClaim;
     m_effect->SetActive(canClaim);
     m_info->GetNode().SetActive(state == State::Wait);
     m_icon->SetSprite(LoadAsset<Sprite>(canClaim ? "Online_icon_rk01_2" : "Online_icon_rk01"));
-    if (!m_button->IsActive()) return;
+    if (!GetNode().IsActive()) return;
     m_animator->Play(canClaim ? "effect" : "Idle");
     if (state != State::Wait) return;
     // The record counts play time; while the game runs that keeps pace with the clock, and at the end the record is

@@ -13,6 +13,7 @@ class Image;
 /// on the button, and goes on listening while the button is hidden.
 class UIHomeOnlineReward final : public Component {
 public:
+    /// At the start, on each claim and unlock, and on every refresh of the home.
     void RefreshOnlineReward();
 
     void Describe(Fields& fields) override;
@@ -21,7 +22,6 @@ private:
     void OnStart() override;
     void OnOnlineRewardClick();
 
-    Ref<Node> m_button;
     Ref<Countdown> m_info;
     Ref<Node> m_effect;
     Ref<Image> m_icon;

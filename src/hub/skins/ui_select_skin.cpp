@@ -15,12 +15,12 @@ namespace tide {
 TIDE_WINDOW(UISelectSkin);
 
 void UISelectSkin::OnCreate() {
-    m_list = Find<RecyclingList>("SkinList");
-    m_cellTemplate = Find<UISkinItemCell>("SkinCellTemplate");
+    m_list = Find<RecyclingList>("ItemScroller");
+    m_cellTemplate = Find<UISkinItemCell>("ItemCellPrefab");
     m_cellTemplate->GetNode().SetActive(false);
     m_list->SetSource(this);
     m_togglePincer = Find<Toggle>("TogglePincer");
-    m_toggleCity = Find<Toggle>("ToggleCity");
+    m_toggleCity = Find<Toggle>("ToggleMain");
     const auto onTab = [this](bool pincer) {
         return Bind(this, [this, pincer](bool on) {
             if (!on) return;

@@ -53,9 +53,7 @@ void DataUniversalActivity::CheckNewActivity() {
 }
 
 void DataUniversalActivity::FinishActivity(int levelId, const std::vector<int>& objects) {
-    if (!RunningEvent()) return;
-    cfgWeekendactivityTable = CfgWeekendactivity::Find(RunningEvent()->universalID);
-    if (!cfgWeekendactivityTable || !Contains(cfgWeekendactivityTable->Level, levelId)) return;
+    if (!TakeCurrentRow() || !Contains(cfgWeekendactivityTable->Level, levelId)) return;
     const auto counts = [this](int objectId) {
         return Contains(cfgWeekendactivityTable->TargetObject, CfgObject::Get(objectId).Group);
     };
@@ -89,6 +87,21 @@ void DataUniversalActivity::PopUpUniversalWindow() {
     m_isFirstEnterGame = false;
 }
 
+void DataUniversalActivity::UnlockReachedRewards(const CfgWeekendactivityTable& row) {
+    // A record saved before its first event has no lines yet.
+    if (rewardState.size() < kRewardLines) rewardState.resize(kRewardLines, kLocked);
+    for (std::size_t i = 0; i < kRewardLines && i < row.ObjectNum.size(); ++i) {
+        if (rewardState[i] == kLocked && collectedNum >= row.ObjectNum[i]) rewardState[i] = kClaimable;
+    }
+    if (!row.ObjectNum.empty() && collectedNum >= row.ObjectNum.back()) isFinishAllTask = true;
+    SetDirty();
+}
+
+const CfgWeekendactivityTable* DataUniversalActivity::TakeCurrentRow() {
+    cfgWeekendactivityTable = RunningEvent() ? CfgWeekendactivity::Find(RunningEvent()->universalID) : nullptr;
+    return cfgWeekendactivityTable;
+}
+
 void DataUniversalActivity::Members(SavedMembers& saved) {
     saved("collectedNum", collectedNum);
     saved("lastActivityTime", lastActivityTime);
@@ -108,7 +121,9 @@ void DataUniversalActivity::ResetEntries() {
 }
 
 bool DataUniversalActivity::HasEntryLeft(std::size_t kind) const {
-    return kind < remainActivityTimes.size() && remainActivityTimes[kind] < RunningEvent()->universalJoinNums.at(kind);
+    const RemoteConfigManager* event = RunningEvent();
+    return event && kind < remainActivityTimes.size() && kind < event->universalJoinNums.size() &&
+           remainActivityTimes[kind] < event->universalJoinNums[kind];
 }
 
 }  // namespace tide

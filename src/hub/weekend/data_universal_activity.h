@@ -35,6 +35,15 @@ public:
     /// Opens the event's window at home, once in a run, if there is something to do in it.
     void PopUpUniversalWindow();
 
+    /// The lines whose threshold the count has reached become claimable; claimed ones stay claimed.
+    void UnlockReachedRewards(const CfgWeekendactivityTable& row);
+    /// Whether today's entries of a kind are not used up: 0 for the free ones, 1 for those with a video. Never while
+    /// the event's text is missing.
+    bool HasEntryLeft(std::size_t kind) const;
+    /// The row of the event that the remote text names, which is also kept in `cfgWeekendactivityTable`. Null while
+    /// there is no text or no such row.
+    const CfgWeekendactivityTable* TakeCurrentRow();
+
     int collectedNum = 0;
     /// The start of the event that this progress belongs to.
     DateTime lastActivityTime;
@@ -54,8 +63,6 @@ public:
 private:
     void Members(SavedMembers& saved) override;
     void ResetEntries();
-    /// 0 for the free ones, 1 for those with a video.
-    bool HasEntryLeft(std::size_t kind) const;
 
     bool m_isFirstEnterGame = true;
 };

@@ -106,7 +106,7 @@ void UISelectChapter::InitChapterScroller() {
             m_firstLevelEntry[chapter.Id] = static_cast<int>(m_allLevelDatas.size());
             int count = 0;
             for (const CfgLevelTable& level : CfgLevel::Rows()) {
-                if (level.ChapterId != chapter.Id) continue;
+                if (level.ChapterId != chapter.Id || !LevelHelper::IsChapterLevel(level)) continue;
                 m_allLevelDatas.push_back({&level});
                 m_levelPositions.push_back(position + 1 + count);
                 if (LevelHelper::LevelUnlocked(level.Id) && (m_startLevel == -1 || m_startLevel == level.Id)) {
@@ -210,7 +210,7 @@ void UISelectChapter::OnShowLevels(int chapterId) {
     m_isShowingLevel = true;
     m_levelDatas.clear();
     for (const CfgLevelTable& level : CfgLevel::Rows()) {
-        if (level.ChapterId == chapterId) m_levelDatas.push_back({&level});
+        if (level.ChapterId == chapterId && LevelHelper::IsChapterLevel(level)) m_levelDatas.push_back({&level});
     }
     m_title->SetText(CfgChapter::Get(chapterId).Title);
 }

@@ -142,8 +142,8 @@ void ReadLine(const SourceLine& line, LevelRecipe& recipe) {
     if (directive == "level") {
         recipe.place = line.place;
         recipe.id = words.TakeNumber<int>("a level id");
-        if (recipe.id < 1001 || recipe.id % 1000 == 0 || recipe.id % 1000 > 99)
-            throw LineFault("a level id is the chapter x 1000 + a serial from 1 to 99");
+        if (const int serial = recipe.id % 1000; recipe.id < 1001 || serial == 0 || serial == 100)
+            throw LineFault("a level id is the chapter x 1000 + a serial from 1 to 99, or from 101 for an event's");
     } else if (directive == "theme") {
         recipe.theme = words.Take();
         recipe.themePlace = line.place;
@@ -233,7 +233,9 @@ LevelRecipe ReadLevelRecipe(const Source& source, const Report& report) {
 
 std::vector<LaidPoint> LayOutLevel(const LevelRecipe& recipe, const Report& report) {
     RandomStream random(recipe.seed * 7919 + static_cast<std::uint64_t>(recipe.id));
-    const int poolBase = (recipe.id / 1000 * 100 + recipe.id % 1000) * 100;
+    // A chapter's levels number their pools from 10100 to 59999; an event's, beyond its serial of 100, from its id.
+    const int serial = recipe.id % 1000;
+    const int poolBase = serial < 100 ? (recipe.id / 1000 * 100 + serial) * 100 : recipe.id * 100;
     std::set<int> usedPools(std::begin(kGuidePools), std::end(kGuidePools));
     std::set<int> givenPools;
     for (const RecipePoints& points : recipe.points) {

@@ -1,0 +1,316 @@
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "data/config/event_tables.h"
+#include "data/config/level_tables.h"
+#include "data/config/object_tables.h"
+#include "data/procedures/fsm_manager.h"
+#include "data/runtime/data_runtime.h"
+#include "data/save/data_manager.h"
+#include "engine/canvas/image.h"
+#include "engine/render/camera.h"
+#include "framework/events/event_manager.h"
+#include "framework/time/time_util.h"
+#include "hub/crab/catch_crab_event.h"
+#include "hub/crab/data_catch_crab.h"
+#include "level/bag/bag_manager.h"
+#include "level/battle_event.h"
+#include "level/entities/entity_avatar.h"
+#include "level/entities/entity_pickup_object.h"
+#include "level/game_world.h"
+#include "platform/format.h"
+#include "platform/preferences.h"
+#include "platform/system.h"
+#include "publisher/lottery/ui_phone_number_confirm.h"
+#include "publisher/lottery/ui_send_phone_number.h"
+#include "publisher/remote/remote_config_manager.h"
+#include "publisher/web/web_post.h"
+#include "standin/stand_in.h"
+#include "support/game.h"
+#include "support/heard.h"
+#include "support/log_watch.h"
+#include "support/target.h"
+#include "support/videos.h"
+#include "ui/ui_tools.h"
+
+// The crab event played through: its window, its two levels, the sign-up for the prize draw and its failures.
+namespace tide {
+namespace {
+
+using StandIn::Fault;
+using StandIn::Service;
+
+constexpr int kCrabGroup = 100809;
+constexpr char kPhone[] = "13912345678";
+/// The crabs that the event's row asks for.
+constexpr int kTarget = 30;
+
+/// A save in chapter 3, where the event is open, with so many crabs caught and entries left, the last made today.
+std::function<void()> CrabSave(int caught, int freeLeft, int videoLeft, bool signedUp = false) {
+    return [=] {
+        SaveAtLevel(3006)();
+        const int now = TimeUtil::GetNowUnixTimeSeconds();
+        Preferences::SetString(
+            "STORAGE_DATA_CatchCrab",
+            fmt::format(R"({{"catchedCrab":{},"remainCatchedTimes":[{},{}],"isFinishedCatchedCrab":{},)"
+                        R"("LastBuyTime":{},"maxLastBuyTime":{}}})",
+                        caught, freeLeft, videoLeft, signedUp, now, now));
+    };
+}
+
+Ref<DataCatchCrab> Crabs() {
+    return GetData<DataCatchCrab>();
+}
+
+/// Walks room by room with the HUD's arrows.
+void WalkTo(Player& player, const GameWorld& world, RoomPos room) {
+    while (world.currentGridPos != room) {
+        const RoomPos from = world.currentGridPos;
+        const char* arrow = room.x > from.x   ? "BtnRight"
+                            : room.x < from.x ? "BtnLeft"
+                            : room.y > from.y ? "BtnUp"
+                                              : "BtnDown";
+        player.TapWhenReady(arrow);
+        player.WaitUntil([&] { return world.currentGridPos != from && !world.IsMoving; }, "the walk");
+    }
+}
+
+/// Picks up every crab of the level, leaves it and packs the bag. Gives the crabs picked up.
+int CatchEveryCrab(Player& player) {
+    AwaitProcedure(player, Procedure::kTown);
+    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
+    player.WaitUntil([&] { return world && world->Initialized; }, "the level");
+    player.WaitFor("UIMain/BtnExit");
+    player.Wait(1);
+    const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
+    std::vector<Ref<EntityPickupObject>> crabs;
+    for (const Ref<EntityPickupObject>& object : world->sceneObjects) {
+        if (object->Avatar()->TabAvatar()->Group == kCrabGroup) crabs.push_back(object);
+    }
+    for (const Ref<EntityPickupObject>& crab : crabs) {
+        WalkTo(player, *world, crab->Room());
+        const int before = pickUps.Count();
+        player.TapWhenReady(crab->Avatar()->GameObj());
+        // A find may first be told about, until the player closes its description.
+        player.WaitUntil([&] { return pickUps.Count() > before || player.CanTap("OK"); }, "the pick-up");
+        if (pickUps.Count() == before) player.TapWhenReady("OK");
+        player.WaitUntil([&] { return pickUps.Count() > before; }, "the pick-up");
+        player.Wait(1.5);
+    }
+    player.TapWhenReady("BtnExit");
+    player.TapWhenReady("BtnDlgOK");
+    AwaitProcedure(player, Procedure::kPack);
+    player.WaitFor("UIBag/BtnPack");
+    player.Wait(0.5);
+    if (player.IsShown("UIBag/BtnADPack")) {
+        player.Tap("UIBag/BtnADPack");
+        WatchVideo(player);
+    } else {
+        const std::string card = Format("SeafoodContent/Card {0}", BagManager::GetObjectList().finds.at(0).ObjectId);
+        const Vec2 from = Target(card).ShownPoint();
+        player.Press(card);
+        player.MoveTo(from + Vec2(0, -160), 0.2);
+        player.MoveTo(Vec2(Camera::Main()->WorldToScreen(Vec3(0, 0.6f, 0))), 0.3);
+        player.Wait(0.2);
+        player.Release();
+        player.Wait(1);
+        player.TapWhenReady("UIBag/BtnPack");
+    }
+    AwaitHome(player);
+    return static_cast<int>(crabs.size());
+}
+
+class CrabJourney : public testing::Test {
+protected:
+    void Start(std::function<void()> save) {
+        player.emplace(PlayerOptions{.prepareSave = std::move(save)});
+        AwaitHome(*player);
+        UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
+    }
+    void OpenEvent() {
+        player->TapWhenReady("UIHome/BtnCrab");
+        player->WaitFor("UICatchCrab/btnClose");
+        player->Wait(0.6);
+    }
+    float Bar() const { return player->Find("UICatchCrab/imgCrabCountBar")->Get<Image>()->Fill(); }
+    void TypeNumber(const std::string& number) {
+        player->TapWhenReady("UICatchCrab/btnSubmit");
+        player->WaitFor("UISendPhoneNumber/PhoneBg");
+        player->Wait(0.5);
+        player->Type("UISendPhoneNumber/PhoneBg", number);
+        player->Tap("UISendPhoneNumber/btnConfirm");
+    }
+    /// Types the number, confirms it and waits for the answer.
+    void SignUp(const std::string& number = kPhone) {
+        TypeNumber(number);
+        player->WaitFor("UIPhoneNumberConfirm/btnConfirm");
+        player->Wait(0.5);
+        EXPECT_EQ(player->TextOf("UIPhoneNumberConfirm/textPhone"), number);
+        player->Tap("UIPhoneNumberConfirm/btnConfirm");
+        player->WaitUntil([] { return !UITools::GetWindow("UIPhoneNumberConfirm"); }, "the answer");
+        player->Wait(0.3);
+    }
+    bool SeesTip(std::string_view key) const { return player->Sees(UITools::GetLanguage(key)); }
+
+    std::optional<Player> player;
+};
+
+TEST_F(CrabJourney, FreeThenForAVideoTheCrabsFillTheBarUpToTheSignUpWhichOutlastsARestart) {
+    const int target = kTarget;
+    Start(CrabSave(target - 12, 1, 1));
+    ASSERT_EQ(DataCatchCrab::Row().TargetNum, kTarget);
+    OpenEvent();
+    EXPECT_EQ(player->TextOf("UICatchCrab/textCrabCount"), Format("{0}/{1}", target - 12, target));
+    EXPECT_TRUE(player->IsShown("UICatchCrab/btnFreeEnter"));
+    EXPECT_FALSE(player->IsShown("UICatchCrab/btnADEnter"));
+    EXPECT_TRUE(player->Sees(UITools::GetLanguage("UIAcitivity_Tips1")));
+    // The remote description, a part on each line.
+    const std::vector<std::string>& parts = RemoteConfigManager::Instance()->catchCrabDescArray;
+    ASSERT_GE(parts.size(), 2);
+    std::string lines = parts[0];
+    for (std::size_t part = 1; part < parts.size(); ++part) lines += "\r\n" + parts[part];
+    EXPECT_EQ(player->TextOf("UICatchCrab/CatchDesc"), lines);
+    const float before = Bar();
+
+    player->Tap("UICatchCrab/btnFreeEnter");
+    EXPECT_EQ(GetData<DataRuntime>()->CurrLevelTable->Id, DataCatchCrab::Row().ActivityPara.at(0));
+    const int first = CatchEveryCrab(*player);
+    ASSERT_GT(first, 0);
+    ASSERT_LT(target - 12 + first, target) << "the first level alone must not reach the target";
+    OpenEvent();
+    EXPECT_GT(Bar(), before);
+    EXPECT_EQ(player->TextOf("UICatchCrab/textCrabCount"), Format("{0}/{1}", target - 12 + first, target));
+    EXPECT_FALSE(player->IsShown("UICatchCrab/btnFreeEnter"));
+    EXPECT_TRUE(player->IsShown("UICatchCrab/btnADEnter"));
+
+    player->Tap("UICatchCrab/btnADEnter");
+    WatchVideo(*player);
+    EXPECT_EQ(GetData<DataRuntime>()->CurrLevelTable->Id, DataCatchCrab::Row().ActivityPara.at(1));
+    CatchEveryCrab(*player);
+    OpenEvent();
+    EXPECT_FLOAT_EQ(Bar(), 1);
+    EXPECT_FALSE(player->IsShown("UICatchCrab/btnADEnter") || player->IsShown("UICatchCrab/textNoCatchedTimes"));
+    EXPECT_TRUE(player->IsShown("UICatchCrab/NotSubmitGroup"));
+    EXPECT_FALSE(player->IsShown("UICatchCrab/SubmitGroup"));
+
+    SignUp();
+    EXPECT_TRUE(SeesTip("UIActivity_PhoneSuccess"));
+    EXPECT_FALSE(UITools::GetWindow("UISendPhoneNumber"));
+    EXPECT_TRUE(player->IsShown("UICatchCrab/SubmitGroup"));
+    EXPECT_FALSE(player->IsShown("UICatchCrab/NotSubmitGroup"));
+
+    player->Restart();
+    AwaitHome(*player);
+    UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
+    OpenEvent();
+    EXPECT_TRUE(player->IsShown("UICatchCrab/SubmitGroup"));
+    player->Tap("UICatchCrab/btnPaste");
+    EXPECT_EQ(System::Clipboard(), RemoteConfigManager::Instance()->catchCrabQQ);
+}
+
+TEST_F(CrabJourney, ANumberOfTheWrongLengthIsRefusedAndEveryFailedAnswerLeavesTheNumberToCorrect) {
+    Start(CrabSave(kTarget, 0, 0));
+    OpenEvent();
+    // Only the length counts, in characters; the field takes no more than eleven digits.
+    for (const auto& [text, valid] : {std::pair{"", false},
+                                      {"1391234567", false},
+                                      {"13912345678", true},
+                                      {"139123456789", false},
+                                      {"一二三四五六七八九十零", true}}) {
+        EXPECT_EQ(UISendPhoneNumber::IsPhoneNumber(text), valid) << text;
+    }
+    for (const auto& [number, tip] : {std::pair{"", "UIAcitivity_NoPhone"}, {"1391234567", "UIAcitivity_PhoneError"}}) {
+        SCOPED_TRACE(number);
+        TypeNumber(number);
+        player->Wait(0.3);
+        EXPECT_TRUE(SeesTip(tip));
+        EXPECT_FALSE(UITools::GetWindow("UIPhoneNumberConfirm"));
+        player->Tap("UISendPhoneNumber/btnClose");
+        player->Wait(2.5);
+    }
+    TypeNumber("139123456789");
+    player->WaitFor("UIPhoneNumberConfirm/btnBack");
+    player->Wait(0.5);
+    EXPECT_EQ(player->TextOf("UIPhoneNumberConfirm/textPhone"), "13912345678");
+    player->Tap("UIPhoneNumberConfirm/btnBack");
+    player->TapWhenReady("UISendPhoneNumber/btnClose");
+    player->Wait(0.5);
+
+    // A failed post and a reply that is no answer both read as the game's own failure, code 10.
+    for (const Fault fault : {Fault::Fail, Fault::Nonsense}) {
+        StandIn::SetFault(Service::Lottery, fault);
+        SignUp();
+        EXPECT_TRUE(player->Sees(UITools::GetLanguage("UIActivity_PhoneError", 10)));
+        EXPECT_TRUE(player->IsShown("UISendPhoneNumber/PhoneBg")) << "the number can be corrected";
+        EXPECT_FALSE(Crabs()->isFinishedCatchedCrab);
+        player->Tap("UISendPhoneNumber/btnClose");
+        player->Wait(2.5);
+    }
+    StandIn::SetFault(Service::Lottery, Fault::None);
+
+    // The draw takes each player once.
+    SignUp();
+    EXPECT_TRUE(SeesTip("UIActivity_PhoneSuccess"));
+    EXPECT_TRUE(player->IsShown("UICatchCrab/SubmitGroup"));
+    Crabs()->isFinishedCatchedCrab = false;
+    UITools::CloseWindow("UICatchCrab");
+    OpenEvent();
+    SignUp("13800001111");
+    EXPECT_TRUE(SeesTip("UIActivity_AlreadyRecord"));
+    EXPECT_TRUE(player->IsShown("UISendPhoneNumber/PhoneBg"));
+    EXPECT_FALSE(Crabs()->isFinishedCatchedCrab);
+}
+
+TEST_F(CrabJourney, AnAcceptanceThatComesAfterThePlayerWentBackIsKept) {
+    Start(CrabSave(kTarget, 0, 0));
+    OpenEvent();
+    TypeNumber(kPhone);
+    player->TapWhenReady("UIPhoneNumberConfirm/btnBack");
+    player->TapWhenReady("UISendPhoneNumber/btnClose");
+    player->TapWhenReady("UICatchCrab/btnClose");
+    player->Wait(0.5);
+    // As the draw's answer to a post made just before.
+    UIPhoneNumberConfirm::OnResult({LotteryMsg::kAccepted, "ok"});
+    player->Wait(0.3);
+    EXPECT_TRUE(SeesTip("UIActivity_PhoneSuccess"));
+    EXPECT_TRUE(Crabs()->isFinishedCatchedCrab);
+    OpenEvent();
+    EXPECT_TRUE(player->IsShown("UICatchCrab/SubmitGroup"));
+}
+
+TEST_F(CrabJourney, APostThatCannotBeMadeClosesTheConfirmationAndSaysSo) {
+    Start(CrabSave(kTarget, 0, 0));
+    OpenEvent();
+    TypeNumber(kPhone);
+    player->WaitFor("UIPhoneNumberConfirm/btnConfirm");
+    // As the post says when the publisher's SDK is not ready.
+    SendMessage(CatchCrabEvent::FailedSendPhoneNumber{});
+    player->Wait(0.3);
+    EXPECT_FALSE(UITools::GetWindow("UIPhoneNumberConfirm"));
+    EXPECT_TRUE(SeesTip("UISignIn_NoInternet"));
+    EXPECT_TRUE(player->IsShown("UISendPhoneNumber/PhoneBg"));
+    EXPECT_FALSE(Crabs()->isFinishedCatchedCrab);
+}
+
+TEST_F(CrabJourney, WithNoServicesTheCrabButtonSaysSoAndOpensNothing) {
+    player.emplace(PlayerOptions{.prepareSave = SaveAtLevel(3006), .beforeStart = [] {
+                                     for (const Service service :
+                                          {Service::Time, Service::GameService, Service::RemoteTexts, Service::Lottery,
+                                           Service::Environment})
+                                         StandIn::SetFault(service, Fault::Fail);
+                                 }});
+    AwaitHome(*player);
+    UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
+    player->TapWhenReady("UIHome/BtnCrab");
+    player->Wait(0.3);
+    EXPECT_TRUE(SeesTip("UISignIn_NoInternet"));
+    player->Wait(1);
+    EXPECT_FALSE(UITools::GetWindow("UICatchCrab"));
+    TakeErrors("服务器时间错误");
+}
+
+}  // namespace
+}  // namespace tide
