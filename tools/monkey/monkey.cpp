@@ -502,17 +502,26 @@ private:
     /// Does as a guide step asks, if it asks to tap or hold; false when it asks nothing of that sort.
     bool FollowGuide() {
         const Ref<NewbieGuideSequence> sequence = NewbieGuideSequence::Instance();
-        if (!sequence || !sequence->IsStepShown() || !m_player.IsShown("GuideCanvas/GuideArea")) return false;
+        if (!sequence || !sequence->IsStepShown()) return false;
+        const auto trigger = static_cast<GuideTrigger>(CfgTutorials::Get(sequence->StepId()).TriggerType);
+        if (trigger == GuideTrigger::Wait) {
+            m_player.Wait(1);
+            return true;
+        }
+        if (trigger == GuideTrigger::TapAnywhere || trigger == GuideTrigger::TapAnywhereWithoutTarget) {
+            m_player.Tap(Vec2(Display::Size()) * 0.5f);
+            m_player.Wait(0.5);
+            return true;
+        }
+        if (trigger != GuideTrigger::Tap && trigger != GuideTrigger::Hold) return false;
+        if (!m_player.IsShown("GuideCanvas/GuideArea")) return false;
         const Ref<Node> area = m_player.Find("GuideCanvas/GuideArea");
         if (area->ChildNodes().empty()) return false;
         const Vec2 hole = ScreenPosition(*area->Child(0));
-        switch (static_cast<GuideTrigger>(CfgTutorials::Get(sequence->StepId()).TriggerType)) {
-            case GuideTrigger::Tap: m_player.Tap(hole); break;
-            case GuideTrigger::Hold: m_player.Hold(hole, 0.7); break;
-            case GuideTrigger::Wait: m_player.Wait(1); break;
-            case GuideTrigger::TapAnywhere:
-            case GuideTrigger::TapAnywhereWithoutTarget: m_player.Tap(Vec2(Display::Size()) * 0.5f); break;
-            default: return false;
+        if (trigger == GuideTrigger::Tap) {
+            m_player.Tap(hole);
+        } else {
+            m_player.Hold(hole, 0.7);
         }
         m_player.Wait(0.5);
         return true;
@@ -525,6 +534,11 @@ private:
         }
         std::string controls;
         for (const LiveControl& control : LiveControls()) controls += fmt::format(" {}", control.node->Path());
+        if (const Ref<NewbieGuideSequence> sequence = NewbieGuideSequence::Instance();
+            sequence && sequence->IsStepShown()) {
+            controls += fmt::format("; guide step {} (trigger {})", sequence->StepId(),
+                                    CfgTutorials::Get(sequence->StepId()).TriggerType);
+        }
         const std::string_view procedure = FsmManager::Exists() ? FsmManager::Instance()->CurrentNodeName() : "none";
         return fmt::format("procedure {}, windows{}, live controls{}", procedure, windows, controls);
     }
