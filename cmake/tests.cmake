@@ -48,3 +48,12 @@ set_tests_properties(Gallery.DrawsEveryShot PROPERTIES LABELS tools TIMEOUT 1800
 
 add_test(NAME Install.RunsFromAnyFolder COMMAND ${CMAKE_SOURCE_DIR}/tests/install/runs_installed.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(Install.RunsFromAnyFolder PROPERTIES LABELS install TIMEOUT 120)
+
+# A short random run from a new save and from a late one; `monkey --runs` plays long ones by hand.
+set(TIDE_MONKEY_INPUTS 1000)
+if(CMAKE_CXX_FLAGS_DEBUG MATCHES "sanitize")
+    set(TIDE_MONKEY_INPUTS 200)
+endif()
+add_test(NAME Monkey.ShortRun COMMAND monkey --seed 1 --inputs ${TIDE_MONKEY_INPUTS} --both)
+set_tests_properties(Monkey.ShortRun PROPERTIES LABELS "tools;reliability" TIMEOUT 600)
+add_dependencies(test_reliability monkey tidemarket)

@@ -104,4 +104,8 @@ bool Commit() {
     return true;
 }
 
+bool IsFailing() {
+    return g_store->failing;
+}
+
 }  // namespace tide::Preferences

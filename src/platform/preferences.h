@@ -33,5 +33,7 @@ std::optional<std::filesystem::path> SetAsideFile();
 
 /// Writes the changes. A failure is logged once and gives false; the next commit tries again.
 bool Commit();
+/// Whether the last commit failed, so that what changed since is not on disk: the player has to be told.
+bool IsFailing();
 
 }  // namespace tide::Preferences

@@ -117,6 +117,29 @@ TEST(HallJourney, TheFirstCustomerBuysAtTheStockedStallAndThePileIsCollected) {
     EXPECT_NE(ContentPosition(), collected) << "the hall pans once the coins are collected";
 }
 
+TEST(HallJourney, GoodsTakenOffBeforeTheFirstSaleLeaveTheHomeUnlocked) {
+    Player player(
+        {.prepareSave = Save(1003, 50, kFirstBlockStocked, {NewbieGuideType::Consume, NewbieGuideType::GetCash})});
+    ArriveHome(player);
+    FollowGuide(player, NewbieGuideType::Consume);
+    EXPECT_FALSE(player.CanTap("UIHome/BtnQuickBegin")) << "while the first sale is on its way";
+    player.Tap("Booth_2/BoothClick");
+    player.Tap("Booth_2/RemoveItemBtn");
+    player.TapWhenReady(Target::Caption("确定"));
+    player.Wait(0.5);
+    ASSERT_FALSE(Hall()->GetStallItems(2));
+    EXPECT_TRUE(player.CanTap("UIHome/BtnQuickBegin")) << "with nothing left to sell, nothing is waited for";
+
+    if (!player.IsShown("Booth_2/AddItemBtn")) player.TapWhenReady("Booth_2/BoothClick");
+    player.TapWhenReady("Booth_2/AddItemBtn");
+    player.WaitFor("UIOnshelf/CellA");
+    player.Tap("UIOnshelf/CellA");
+    player.Wait(0.5);
+    player.WaitUntil([] { return Hall()->GetStallCoinCount(2) > 0; }, "the first sale", 40);
+    FollowGuide(player, NewbieGuideType::GetCash);
+    EXPECT_TRUE(player.CanTap("UIHome/BtnQuickBegin"));
+}
+
 TEST(HallJourney, ACustomerWaitsOutTheCountdownBeforeBuying) {
     Player player({.prepareSave = Save(1003, 50, kFirstBlockStocked, {NewbieGuideType::GetCash})});
     ArriveHome(player);

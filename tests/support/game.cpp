@@ -13,14 +13,10 @@
 #include "ui/ui_tools.h"
 
 namespace tide {
-namespace {
-
 bool IsUncovered() {
     return FsmManager::Exists() && (FsmManager::Instance()->IsInHome() || FsmManager::Instance()->IsInGame()) &&
            !UITools::GetWindow<UILoading>();
 }
-
-}  // namespace
 
 void StartGame(Player& player) {
     player.WaitUntil(IsUncovered, "the game to start");

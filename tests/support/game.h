@@ -7,6 +7,9 @@
 
 namespace tide {
 
+/// Whether the boot and the loading cover are over, and the home or a level has the screen.
+bool IsUncovered();
+
 /// Waits out the boot, the login and the loading cover, until the first procedure has the screen.
 void StartGame(Player& player);
 

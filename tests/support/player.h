@@ -32,6 +32,8 @@ struct PlayerOptions {
     std::function<void()> prepareSave;
     /// Runs before the scene opens at every start, restarts too: the place to make a service fail.
     std::function<void()> beforeStart;
+    /// Empty for a folder of its own, which goes when the player does; else one that outlives it.
+    std::filesystem::path saveFolder;
 };
 
 /// Plays the real game, on the baked content and a save of its own, and acts only as a person can: through the input
@@ -107,7 +109,9 @@ public:
 
     Screenshot Picture();
 
-    const std::filesystem::path& SaveFolder() const { return m_saveFolder.Path(); }
+    const std::filesystem::path& SaveFolder() const {
+        return m_options.saveFolder.empty() ? m_saveFolder.Path() : m_options.saveFolder;
+    }
 
 private:
     void Start(const std::function<void()>& prepareSave);

@@ -89,6 +89,8 @@
 namespace tide {
 namespace {
 
+/// The stall where the guides make the first sale.
+constexpr int kGuideStall = 2;
 constexpr float kCountSeconds = 0.6f;
 constexpr float kGuideCheckDelay = 0.2f;
 constexpr float kRatingHideDelay = 0.5f;
@@ -278,6 +280,10 @@ void UIHome::Subscribe() {
         GameLog::Log(Format("事件决定主城遮罩: {0}", message.state));
         Find("HomeGuideMask")->SetActive(message.state);
     }));
+    events.AddListener<DataExhibitionHall::ExhibitionBoothItemChangeEvent>(
+        Bind(this, [this](const DataExhibitionHall::ExhibitionBoothItemChangeEvent& message) {
+            if (message.stallId == kGuideStall && Find("HomeGuideMask")->IsActive()) RefreshHomeGuideMask();
+        }));
     events.AddListener<PlayerEvent::UnlockIconFlyEvent>(
         Bind(this, [this](const PlayerEvent::UnlockIconFlyEvent& message) {
             if (message.UnlockType == UnlockType::TalentMarket) CheckHireGuide();
@@ -574,7 +580,12 @@ void UIHome::RefreshSkinBadge() {
 
 void UIHome::RefreshHomeGuideMask() {
     const Ref<NewbieGuideManager> guides = NewbieGuideManager::Instance();
-    const bool on = guides->IsDoneGuide(NewbieGuideType::Consume) && !guides->IsDoneGuide(NewbieGuideType::GetCash);
+    // Only while the first sale is on its way or waits to be collected: goods taken off the guide's stall before a
+    // customer came leave nothing to wait for, and the home must not stay locked.
+    const Ref<DataExhibitionHall> hall = GetData<DataExhibitionHall>();
+    const bool saleAhead = hall->GetStallItems(kGuideStall) || hall->GetStallCoinCount(kGuideStall) > 0;
+    const bool on = guides->IsDoneGuide(NewbieGuideType::Consume) && !guides->IsDoneGuide(NewbieGuideType::GetCash) &&
+                    !guides->IsDoingMyGuide(NewbieGuideType::GetCash) && saleAhead;
     GameLog::Log(on ? "打开主城遮罩" : "关闭主城遮罩");
     Find("HomeGuideMask")->SetActive(on);
 }

@@ -27,8 +27,13 @@ public:
         return Find<AnimCurveLibrary>("AnimCurveLibrary")->At(index);
     }
 
+    /// Tells the player when the save stops being written, as on a full disk, and when it is written again.
+    void OnUpdate() override;
+
 private:
     static Ref<Node> Layout();
+
+    bool m_toldOfFailingSave = false;
 };
 
 }  // namespace tide
