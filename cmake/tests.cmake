@@ -43,3 +43,7 @@ if(CMAKE_CXX_FLAGS_DEBUG MATCHES "sanitize")
 endif()
 add_test(NAME Gallery.DrawsEveryShot COMMAND gallery ${CMAKE_BINARY_DIR}/gallery --size 360x640 ${TIDE_GALLERY_SHOTS})
 set_tests_properties(Gallery.DrawsEveryShot PROPERTIES LABELS tools TIMEOUT 1800)
+
+# One short run of each measurement, to show that the benchmark still works; its figures decide nothing here.
+add_test(NAME Bench.MeasuresEveryLine COMMAND bench --quick --size 360x640)
+set_tests_properties(Bench.MeasuresEveryLine PROPERTIES LABELS tools TIMEOUT 600)

@@ -1,0 +1,179 @@
+#include "bench/frames.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/render/paintable.h"
+#include "engine/render/painter.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+#include "platform/display.h"
+
+namespace tide {
+namespace {
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+/// Four full-screen rectangles of one picture, each half covering what lies below.
+struct FillQuads final : Paintable {
+    PaintOrder GetPaintOrder() const override { return {}; }
+    bool IsSeenBy(const Camera* camera) const override { return camera == nullptr; }
+    void Paint(Painter& painter, const Camera*) const override {
+        const Box2 screen{{0, 0}, Vec2(Display::Size())};
+        for (int quad = 0; quad < 4; ++quad) {
+            painter.Rectangle({picture.get()}, screen, {{0, 0}, {1, 1}}, kWhite.WithAlpha(0.5f));
+        }
+    }
+
+    Asset<Texture> picture;
+};
+
+/// A picture of noise, as large as the screen, so that every pixel reads texels of its own.
+Asset<Texture> NoisePicture() {
+    const glm::ivec2 size = Display::Size();
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size.x) * size.y * 4);
+    std::uint32_t state = 12345;
+    for (std::uint8_t& value : rgba) {
+        state = state * 1664525u + 1013904223u;
+        value = static_cast<std::uint8_t>(state >> 24);
+    }
+    return Texture::FromPixels(size.x, size.y, rgba);
+}
+
+}  // namespace
+
+double FrameCosts::Logic() const {
+    std::vector<double> values;
+    for (const FrameCost& cost : m_costs) values.push_back(cost.logic);
+    return Median(values);
+}
+
+double FrameCosts::Draw() const {
+    std::vector<double> values;
+    for (const FrameCost& cost : m_costs) values.push_back(cost.draw);
+    return Median(values);
+}
+
+double FrameCosts::DrawCpu() const {
+    std::vector<double> values;
+    for (const FrameCost& cost : m_costs) values.push_back(cost.drawCpu);
+    return Median(values);
+}
+
+double FrameCosts::DrawMain() const {
+    std::vector<double> values;
+    for (const FrameCost& cost : m_costs) values.push_back(cost.drawMain);
+    return Median(values);
+}
+
+double FrameCosts::Whole() const {
+    std::vector<double> values;
+    for (const FrameCost& cost : m_costs) values.push_back(cost.Whole());
+    return Median(values);
+}
+
+double FrameCosts::Worst() const {
+    double worst = 0;
+    for (const FrameCost& cost : m_costs) worst = std::max(worst, cost.Whole());
+    return worst;
+}
+
+double TimeOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+namespace {
+
+double CpuMs(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+double CpuTimeOf(const std::function<void()>& work) {
+    const double start = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    work();
+    return CpuMs(CLOCK_PROCESS_CPUTIME_ID) - start;
+}
+
+void DrawNow() {
+    Display::OpenOffscreen();
+    DrawFrame();
+    Display::Finish();
+}
+
+FrameCost MeasureFrame(Player& player) {
+    FrameCost cost;
+    cost.logic = TimeOf([&] { player.Step(); });
+    const double mainStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+    cost.drawCpu = CpuTimeOf([&] { cost.draw = TimeOf(DrawNow); });
+    cost.drawMain = CpuMs(CLOCK_THREAD_CPUTIME_ID) - mainStart;
+    return cost;
+}
+
+FrameCosts MeasureFrames(Player& player, int frames, const std::function<void()>& before) {
+    FrameCosts costs;
+    for (int frame = 0; frame < frames; ++frame) {
+        if (before) before();
+        costs.Add(MeasureFrame(player));
+    }
+    return costs;
+}
+
+FillCost MeasureFill(int frames) {
+    Player player({.scene = ""});
+    Display::OpenOffscreen();
+    const Ref<FillQuads> quads = Node::Create("Fill")->Add<FillQuads>();
+    quads->picture = NoisePicture();
+    // The first frames send the picture to the driver.
+    for (int frame = 0; frame < 3; ++frame) DrawNow();
+    std::vector<double> times, cpuTimes;
+    for (int frame = 0; frame < frames; ++frame) {
+        cpuTimes.push_back(CpuTimeOf([&] { times.push_back(TimeOf(DrawNow)); }));
+    }
+    return {Median(times), Median(cpuTimes)};
+}
+
+double PeakResidentMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            std::istringstream fields(line.substr(6));
+            double kib = 0;
+            fields >> kib;
+            return kib / 1024;
+        }
+    }
+    return 0;
+}
+
+double SecondsSinceLaunch() {
+    // The 22nd field of the process's status counts clock ticks from the machine's start.
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int index = 3; index <= 22 && fields >> field; ++index) {
+    }
+    const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started;
+}
+
+}  // namespace tide

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "support/player.h"
+
+namespace tide {
+
+/// The cost of one frame, in milliseconds: running the game, and drawing it until the picture is done.
+struct FrameCost {
+    double logic = 0;
+    double draw = 0;
+    /// The processor time of drawing, summed over the driver's threads: steadier than `draw` on a busy machine.
+    double drawCpu = 0;
+    /// The part of that on the game's own thread: walking the scene and filling the buffers.
+    double drawMain = 0;
+
+    double Whole() const { return logic + draw; }
+};
+
+/// The frames of one measurement.
+class FrameCosts {
+public:
+    void Add(FrameCost cost) { m_costs.push_back(cost); }
+    bool Empty() const { return m_costs.empty(); }
+    /// Medians: a frame of the machine's other work falls outside them.
+    double Logic() const;
+    double Draw() const;
+    double DrawCpu() const;
+    double DrawMain() const;
+    double Whole() const;
+    double Worst() const;
+    int Count() const { return static_cast<int>(m_costs.size()); }
+
+private:
+    std::vector<FrameCost> m_costs;
+};
+
+/// Milliseconds that `work` takes.
+double TimeOf(const std::function<void()>& work);
+/// Milliseconds of processor time that the whole process spends during `work`.
+double CpuTimeOf(const std::function<void()>& work);
+
+/// Runs one frame of the game and draws it.
+FrameCost MeasureFrame(Player& player);
+/// So many frames, calling `before` ahead of each, outside the time taken.
+FrameCosts MeasureFrames(Player& player, int frames, const std::function<void()>& before = {});
+
+/// Draws and finishes the present state, as the game does after each frame.
+void DrawNow();
+
+/// The yardstick: one frame of four blended, textured quads over the whole screen, in a game of its own.
+struct FillCost {
+    double ms = 0;
+    double cpuMs = 0;
+};
+FillCost MeasureFill(int frames);
+
+/// The largest resident size of this process so far, in MiB.
+double PeakResidentMb();
+/// Seconds since this process was started.
+double SecondsSinceLaunch();
+
+}  // namespace tide
