@@ -77,6 +77,18 @@ double FrameCosts::DrawMain() const {
     return Median(values);
 }
 
+int FrameCosts::MedianDrawCalls() const {
+    std::vector<double> values;
+    for (const FrameCost& cost : m_costs) values.push_back(cost.drawCalls);
+    return static_cast<int>(Median(values));
+}
+
+int FrameCosts::MostDrawCalls() const {
+    int most = 0;
+    for (const FrameCost& cost : m_costs) most = std::max(most, cost.drawCalls);
+    return most;
+}
+
 double FrameCosts::Whole() const {
     std::vector<double> values;
     for (const FrameCost& cost : m_costs) values.push_back(cost.Whole());
@@ -123,6 +135,7 @@ FrameCost MeasureFrame(Player& player) {
     const double mainStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     cost.drawCpu = CpuTimeOf([&] { cost.draw = TimeOf(DrawNow); });
     cost.drawMain = CpuMs(CLOCK_THREAD_CPUTIME_ID) - mainStart;
+    cost.drawCalls = LastDrawCallCount();
     return cost;
 }
 

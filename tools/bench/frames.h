@@ -15,6 +15,7 @@ struct FrameCost {
     double drawCpu = 0;
     /// The part of that on the game's own thread: walking the scene and filling the buffers.
     double drawMain = 0;
+    int drawCalls = 0;
 
     double Whole() const { return logic + draw; }
 };
@@ -29,6 +30,8 @@ public:
     double Draw() const;
     double DrawCpu() const;
     double DrawMain() const;
+    int MedianDrawCalls() const;
+    int MostDrawCalls() const;
     double Whole() const;
     double Worst() const;
     int Count() const { return static_cast<int>(m_costs.size()); }

@@ -154,7 +154,7 @@ Hitch MeasureHitches(Player& player, Crowd& crowd, int framesAfter) {
 }
 
 /// The finds' frames of one level, from its start room, once its entrance has settled.
-FrameCosts MeasureLevel(const BenchOptions& options, int levelId, int frames, int& drawCalls) {
+FrameCosts MeasureLevel(const BenchOptions& options, int levelId, int frames) {
     Player player(Options(options, SaveAtLevel(levelId)));
     StartGame(player);
     AwaitHome(player);
@@ -163,9 +163,7 @@ FrameCosts MeasureLevel(const BenchOptions& options, int levelId, int frames, in
     AwaitProcedure(player, Procedure::kTown);
     player.Wait(3);
     MeasureFrames(player, 5);
-    FrameCosts costs = MeasureFrames(player, frames);
-    drawCalls = LastDrawCallCount();
-    return costs;
+    return MeasureFrames(player, frames);
 }
 
 /// From the launch of the process to the first tap that the home takes, stepping the game by the time that really
@@ -221,7 +219,6 @@ Measures Measure(const BenchOptions& options) {
         Crowd crowd(options.walkers);
         Settle(player, crowd, settle);
         measures.hall = MeasureFrames(player, frames, [&] { crowd.TopUp(); });
-        measures.hallDrawCalls = LastDrawCallCount();
         const Hitch hitch = MeasureHitches(player, crowd, options.quick ? 3 : 45);
         measures.worstHitch = hitch.ms;
         measures.worstHitchWhat = hitch.what;
@@ -232,13 +229,11 @@ Measures Measure(const BenchOptions& options) {
     if (levels.empty()) levels = options.quick ? std::vector{5008} : std::vector{1008, 2008, 3008, 4008, 5008};
     for (const int levelId : levels) {
         if (levelId < 0) break;
-        int drawCalls = 0;
-        FrameCosts costs = MeasureLevel(options, levelId, frames, drawCalls);
+        FrameCosts costs = MeasureLevel(options, levelId, frames);
         if (measures.level.Empty() || costs.Whole() > measures.level.Whole()) {
             measures.level = std::move(costs);
             measures.levelId = levelId;
         }
-        measures.levelDrawCalls = std::max(measures.levelDrawCalls, drawCalls);
     }
     measures.peakMb = PeakResidentMb();
 

@@ -23,13 +23,11 @@ struct BenchOptions {
 struct Measures {
     FillCost fill;
     FrameCosts hall;
-    int hallDrawCalls = 0;
     double manyWalkersLogic = 0;
     double worstHitch = 0;
     std::string worstHitchWhat;
     FrameCosts level;
     int levelId = 0;
-    int levelDrawCalls = 0;
     double peakMb = 0;
     double startSeconds = 0;
 };
