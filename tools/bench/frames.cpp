@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include "engine/render/paintable.h"
@@ -148,18 +149,24 @@ FrameCosts MeasureFrames(Player& player, int frames, const std::function<void()>
     return costs;
 }
 
-FillCost MeasureFill(int frames) {
+void Fill::Measure(int frames) {
     Player player({.scene = ""});
     Display::OpenOffscreen();
     const Ref<FillQuads> quads = Node::Create("Fill")->Add<FillQuads>();
     quads->picture = NoisePicture();
     // The first frames send the picture to the driver.
     for (int frame = 0; frame < 3; ++frame) DrawNow();
-    std::vector<double> times, cpuTimes;
     for (int frame = 0; frame < frames; ++frame) {
-        cpuTimes.push_back(CpuTimeOf([&] { times.push_back(TimeOf(DrawNow)); }));
+        m_cpuMs.push_back(CpuTimeOf([&] { m_ms.push_back(TimeOf(DrawNow)); }));
     }
-    return {Median(times), Median(cpuTimes)};
+}
+
+double Fill::Ms() const {
+    return Median(m_ms);
+}
+
+double Fill::CpuMs() const {
+    return Median(m_cpuMs);
 }
 
 double PeakResidentMb() {
@@ -173,6 +180,14 @@ double PeakResidentMb() {
         }
     }
     return 0;
+}
+
+std::string MachineLoad() {
+    std::ifstream file("/proc/loadavg");
+    double lastMinute = 0;
+    file >> lastMinute;
+    return fmt::format("machine: load {:.1f} over the last minute, on {} processors", lastMinute,
+                       sysconf(_SC_NPROCESSORS_ONLN));
 }
 
 double SecondsSinceLaunch() {

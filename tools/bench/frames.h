@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "support/player.h"
@@ -53,15 +54,24 @@ FrameCosts MeasureFrames(Player& player, int frames, const std::function<void()>
 /// Draws and finishes the present state, as the game does after each frame.
 void DrawNow();
 
-/// The yardstick: one frame of four blended, textured quads over the whole screen, in a game of its own.
-struct FillCost {
-    double ms = 0;
-    double cpuMs = 0;
+/// The yardstick: frames of four blended, textured quads over the whole screen, each in a game of its own. Its
+/// frames are taken in several slices over the run, so that a busy moment of the machine weighs on them no more than
+/// on the frames that they measure.
+class Fill {
+public:
+    void Measure(int frames);
+    double Ms() const;
+    double CpuMs() const;
+
+private:
+    std::vector<double> m_ms;
+    std::vector<double> m_cpuMs;
 };
-FillCost MeasureFill(int frames);
 
 /// The largest resident size of this process so far, in MiB.
 double PeakResidentMb();
+/// The load average of the machine and its processors: every figure above is worth as much as the machine is quiet.
+std::string MachineLoad();
 /// Seconds since this process was started.
 double SecondsSinceLaunch();
 

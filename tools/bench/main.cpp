@@ -54,11 +54,11 @@ int main(int argc, char** argv) {
         const LogWatch watch;
         const Measures measures = Measure(options);
 
-        const double fill = measures.fill.ms;
+        const double fill = measures.fill.Ms();
         const std::vector<Line> lines{
             {"fill_ms", fill, 0,
              fmt::format("four blended, textured, full-window quads ({:.2f} ms of processor time)",
-                         measures.fill.cpuMs)},
+                         measures.fill.CpuMs())},
             {"hall_frame_ratio", measures.hall.Whole() / fill, 3,
              fmt::format("a hall frame of {} walkers, {:.2f} ms ({:.2f} logic, {:.2f} drawing of {:.2f} processor ms, "
                          "{:.2f} on the game's thread)",
@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
             {"start_s", measures.startSeconds, 5, "launch to the first accepted tap on the home"},
         };
         Print(lines);
+        fmt::print("{}\n", MachineLoad());
         // The figures never fail the run; an error that the game logged on the way does.
         for (const std::string& error : watch.Errors()) fmt::print("logged: {}\n", error);
         return watch.Errors().empty() ? EXIT_SUCCESS : EXIT_FAILURE;

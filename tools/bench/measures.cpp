@@ -211,7 +211,10 @@ Measures Measure(const BenchOptions& options) {
 
     const auto wanted = [&](std::string_view phase) { return options.only.empty() || options.only == phase; };
     if (wanted("start")) measures.startSeconds = MeasureStart(options);
-    if (wanted("fill")) measures.fill = MeasureFill(frames);
+    const auto fill = [&] {
+        if (wanted("fill") || wanted("hall") || wanted("level")) measures.fill.Measure(frames / 3 + 1);
+    };
+    fill();
 
     if (wanted("hall")) {
         Player player(Options(options, PrepareFullHall));
@@ -223,6 +226,7 @@ Measures Measure(const BenchOptions& options) {
         measures.worstHitch = hitch.ms;
         measures.worstHitchWhat = hitch.what;
     }
+    fill();
 
     std::vector<int> levels = options.levels;
     if (!wanted("level")) levels = {-1};
@@ -236,6 +240,7 @@ Measures Measure(const BenchOptions& options) {
         }
     }
     measures.peakMb = PeakResidentMb();
+    fill();
 
     if (wanted("growth")) {
         Player player(Options(options, PrepareFullHall));

@@ -21,7 +21,7 @@ struct BenchOptions {
 };
 
 struct Measures {
-    FillCost fill;
+    Fill fill;
     FrameCosts hall;
     double manyWalkersLogic = 0;
     double worstHitch = 0;
