@@ -9,11 +9,9 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include "engine/render/paintable.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
-#include "engine/scene/node.h"
 #include "platform/display.h"
 
 namespace tide {
@@ -25,20 +23,6 @@ double Median(std::vector<double> values) {
     std::ranges::nth_element(values, middle);
     return *middle;
 }
-
-/// Four full-screen rectangles of one picture, each half covering what lies below.
-struct FillQuads final : Paintable {
-    PaintOrder GetPaintOrder() const override { return {}; }
-    bool IsSeenBy(const Camera* camera) const override { return camera == nullptr; }
-    void Paint(Painter& painter, const Camera*) const override {
-        const Box2 screen{{0, 0}, Vec2(Display::Size())};
-        for (int quad = 0; quad < 4; ++quad) {
-            painter.Rectangle({picture.get()}, screen, {{0, 0}, {1, 1}}, kWhite.WithAlpha(0.5f));
-        }
-    }
-
-    Asset<Texture> picture;
-};
 
 /// A picture of noise, as large as the screen, so that every pixel reads texels of its own.
 Asset<Texture> NoisePicture() {
@@ -140,25 +124,38 @@ FrameCost MeasureFrame(Player& player) {
     return cost;
 }
 
-FrameCosts MeasureFrames(Player& player, int frames, const std::function<void()>& before) {
+FrameCosts MeasureFrames(Player& player, int frames, Fill* fill, const std::function<void()>& before) {
     FrameCosts costs;
+    if (fill) fill->Renew();
     for (int frame = 0; frame < frames; ++frame) {
         if (before) before();
         costs.Add(MeasureFrame(player));
+        if (fill) fill->MeasureOne();
     }
     return costs;
 }
 
 void Fill::Measure(int frames) {
-    Player player({.scene = ""});
+    const Player player({.scene = ""});
+    Renew();
+    for (int frame = 0; frame < frames; ++frame) MeasureOne();
+}
+
+void Fill::MeasureOne() {
     Display::OpenOffscreen();
-    const Ref<FillQuads> quads = Node::Create("Fill")->Add<FillQuads>();
-    quads->picture = NoisePicture();
-    // The first frames send the picture to the driver.
-    for (int frame = 0; frame < 3; ++frame) DrawNow();
-    for (int frame = 0; frame < frames; ++frame) {
-        m_cpuMs.push_back(CpuTimeOf([&] { m_ms.push_back(TimeOf(DrawNow)); }));
-    }
+    if (!m_picture) m_picture = NoisePicture();
+    const auto draw = [this] {
+        const Vec2 size(Display::Size());
+        Painter painter(Mat4(1), size);
+        painter.SetScreenMatrix(Mat4(1));
+        for (int quad = 0; quad < 4; ++quad) {
+            painter.Rectangle({m_picture.get()}, {{0, 0}, size}, {{0, 0}, {1, 1}}, kWhite.WithAlpha(0.5f));
+        }
+        painter.Flush();
+        Display::Finish();
+    };
+    // The first frame in each context also sends the picture to the driver, which the median leaves out.
+    m_cpuMs.push_back(CpuTimeOf([&] { m_ms.push_back(TimeOf(draw)); }));
 }
 
 double Fill::Ms() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/texture.h"
 #include "support/player.h"
 
 namespace tide {
@@ -41,6 +42,25 @@ private:
     std::vector<FrameCost> m_costs;
 };
 
+/// The yardstick: frames of four blended, textured quads over the whole screen. The bench draws one after each frame
+/// that it measures, in the same context, so that a busy moment of the machine weighs on both alike.
+class Fill {
+public:
+    /// Frames in a game of their own.
+    void Measure(int frames);
+    /// One frame, drawn over whatever the open display holds.
+    void MeasureOne();
+    /// Makes its picture anew, as a game of its own needs: the driver has taken the first.
+    void Renew() { m_picture.reset(); }
+    double Ms() const;
+    double CpuMs() const;
+
+private:
+    Asset<Texture> m_picture;
+    std::vector<double> m_ms;
+    std::vector<double> m_cpuMs;
+};
+
 /// Milliseconds that `work` takes.
 double TimeOf(const std::function<void()>& work);
 /// Milliseconds of processor time that the whole process spends during `work`.
@@ -48,25 +68,11 @@ double CpuTimeOf(const std::function<void()>& work);
 
 /// Runs one frame of the game and draws it.
 FrameCost MeasureFrame(Player& player);
-/// So many frames, calling `before` ahead of each, outside the time taken.
-FrameCosts MeasureFrames(Player& player, int frames, const std::function<void()>& before = {});
+/// So many frames, calling `before` ahead of each, outside the time taken, and a frame of the yardstick after each.
+FrameCosts MeasureFrames(Player& player, int frames, Fill* fill = nullptr, const std::function<void()>& before = {});
 
 /// Draws and finishes the present state, as the game does after each frame.
 void DrawNow();
-
-/// The yardstick: frames of four blended, textured quads over the whole screen, each in a game of its own. Its
-/// frames are taken in several slices over the run, so that a busy moment of the machine weighs on them no more than
-/// on the frames that they measure.
-class Fill {
-public:
-    void Measure(int frames);
-    double Ms() const;
-    double CpuMs() const;
-
-private:
-    std::vector<double> m_ms;
-    std::vector<double> m_cpuMs;
-};
 
 /// The largest resident size of this process so far, in MiB.
 double PeakResidentMb();

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         const double fill = measures.fill.Ms();
         const std::vector<Line> lines{
             {"fill_ms", fill, 0,
-             fmt::format("four blended, textured, full-window quads ({:.2f} ms of processor time)",
+             fmt::format("four blended, textured, full-window quads, after each measured frame ({:.2f} processor ms)",
                          measures.fill.CpuMs())},
             {"hall_frame_ratio", measures.hall.Whole() / fill, 3,
              fmt::format("a hall frame of {} walkers, {:.2f} ms ({:.2f} logic, {:.2f} drawing of {:.2f} processor ms, "

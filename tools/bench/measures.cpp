@@ -154,7 +154,7 @@ Hitch MeasureHitches(Player& player, Crowd& crowd, int framesAfter) {
 }
 
 /// The finds' frames of one level, from its start room, once its entrance has settled.
-FrameCosts MeasureLevel(const BenchOptions& options, int levelId, int frames) {
+FrameCosts MeasureLevel(const BenchOptions& options, int levelId, int frames, Fill& fill) {
     Player player(Options(options, SaveAtLevel(levelId)));
     StartGame(player);
     AwaitHome(player);
@@ -163,7 +163,7 @@ FrameCosts MeasureLevel(const BenchOptions& options, int levelId, int frames) {
     AwaitProcedure(player, Procedure::kTown);
     player.Wait(3);
     MeasureFrames(player, 5);
-    return MeasureFrames(player, frames);
+    return MeasureFrames(player, frames, &fill);
 }
 
 /// From the launch of the process to the first tap that the home takes, stepping the game by the time that really
@@ -211,43 +211,38 @@ Measures Measure(const BenchOptions& options) {
 
     const auto wanted = [&](std::string_view phase) { return options.only.empty() || options.only == phase; };
     if (wanted("start")) measures.startSeconds = MeasureStart(options);
-    const auto fill = [&] {
-        if (wanted("fill") || wanted("hall") || wanted("level")) measures.fill.Measure(frames / 3 + 1);
-    };
-    fill();
+    if (options.only == "fill") measures.fill.Measure(frames);
 
     if (wanted("hall")) {
         Player player(Options(options, PrepareFullHall));
         EnterHall(player);
         Crowd crowd(options.walkers);
         Settle(player, crowd, settle);
-        measures.hall = MeasureFrames(player, frames, [&] { crowd.TopUp(); });
+        measures.hall = MeasureFrames(player, frames, &measures.fill, [&] { crowd.TopUp(); });
         const Hitch hitch = MeasureHitches(player, crowd, options.quick ? 3 : 45);
         measures.worstHitch = hitch.ms;
         measures.worstHitchWhat = hitch.what;
     }
-    fill();
 
     std::vector<int> levels = options.levels;
     if (!wanted("level")) levels = {-1};
     if (levels.empty()) levels = options.quick ? std::vector{5008} : std::vector{1008, 2008, 3008, 4008, 5008};
     for (const int levelId : levels) {
         if (levelId < 0) break;
-        FrameCosts costs = MeasureLevel(options, levelId, frames);
+        FrameCosts costs = MeasureLevel(options, levelId, frames, measures.fill);
         if (measures.level.Empty() || costs.Whole() > measures.level.Whole()) {
             measures.level = std::move(costs);
             measures.levelId = levelId;
         }
     }
     measures.peakMb = PeakResidentMb();
-    fill();
 
     if (wanted("growth")) {
         Player player(Options(options, PrepareFullHall));
         EnterHall(player);
         Crowd crowd(options.manyWalkers);
         Settle(player, crowd, settle);
-        measures.manyWalkersLogic = MeasureFrames(player, frames, [&] { crowd.TopUp(); }).Logic();
+        measures.manyWalkersLogic = MeasureFrames(player, frames, nullptr, [&] { crowd.TopUp(); }).Logic();
     }
     return measures;
 }
