@@ -57,3 +57,7 @@ endif()
 add_test(NAME Monkey.ShortRun COMMAND monkey --seed 1 --inputs ${TIDE_MONKEY_INPUTS} --both)
 set_tests_properties(Monkey.ShortRun PROPERTIES LABELS "tools;reliability" TIMEOUT 600)
 add_dependencies(test_reliability monkey tidemarket)
+
+# One short run of each measurement, to show that the benchmark still works; its figures decide nothing here.
+add_test(NAME Bench.MeasuresEveryLine COMMAND bench --quick --size 360x640)
+set_tests_properties(Bench.MeasuresEveryLine PROPERTIES LABELS tools TIMEOUT 600)

@@ -24,6 +24,8 @@ namespace tide {
 namespace {
 
 constexpr const char* kWindowTitle = "潮汐集市";
+/// While minimised the game only moves its clocks and watches for the window's return.
+constexpr int kMinimisedFramesPerSecond = 10;
 
 Slot<bool> g_occupied;
 
@@ -72,7 +74,8 @@ void Host::Start(std::string_view scene) {
 
 void Host::Run() {
     while (!System::QuitRequested()) {
-        const double elapsed = System::WaitForNextFrame();
+        const double elapsed =
+            System::WaitForNextFrame(m_paused ? std::optional(kMinimisedFramesPerSecond) : std::nullopt);
         Display::PollEvents();
         SetPaused(Display::IsMinimized());
         Step(elapsed);

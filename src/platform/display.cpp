@@ -237,6 +237,10 @@ void Display::StopTextInput() {
     if (HasWindow()) SDL_StopTextInput();
 }
 
+void Display::Finish() {
+    if (CanDraw()) glFinish();
+}
+
 Screenshot Display::Capture() {
     if (!CanDraw()) throw std::logic_error("Nothing has been drawn");
     Screenshot shot{Size()};

@@ -67,6 +67,8 @@ void StopTextInput();
 
 /// Reads framebuffer 0; call it after drawing and before `Present`.
 Screenshot Capture();
+/// Waits until everything drawn so far has reached the framebuffer, so that drawing can be timed.
+void Finish();
 void Present();
 
 }  // namespace Display

@@ -182,9 +182,10 @@ void SetFrameCap(int framesPerSecond) {
     g_system->frameCap = std::max(framesPerSecond, 1);
 }
 
-double WaitForNextFrame() {
+double WaitForNextFrame(std::optional<int> framesPerSecond) {
     State& state = *g_system;
-    const auto period = SteadyClock::duration(std::chrono::seconds(1)) / state.frameCap;
+    const auto period =
+        SteadyClock::duration(std::chrono::seconds(1)) / std::max(framesPerSecond.value_or(state.frameCap), 1);
     std::this_thread::sleep_until(state.frameDue);
     const auto now = SteadyClock::now();
     // Counting from when the frame was due keeps oversleeping from adding up.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,8 +60,9 @@ void QuitOnSignals();
 
 /// Frames per second; 60 unless set.
 void SetFrameCap(int framesPerSecond);
-/// Sleeps until the next frame is due, and gives the seconds since the previous one.
-double WaitForNextFrame();
+/// Sleeps until the next frame is due, and gives the seconds since the previous one. The frame after it is due at
+/// the cap's rate, or at `framesPerSecond` when given, as for a game that is minimised.
+double WaitForNextFrame(std::optional<int> framesPerSecond = std::nullopt);
 
 /// The kinds of machine that the game is built for, numbered as content refers to them.
 enum class Platform { Linux = 1, Windows = 2, MacOS = 3 };

@@ -26,6 +26,9 @@ TEST(System, TheFrameCapHoldsFramesBack) {
     double seconds = 0;
     for (int i = 0; i < 6; ++i) seconds += System::WaitForNextFrame();
     EXPECT_GE(seconds, 0.099);
+    // A minimised game wakes seldom.
+    System::WaitForNextFrame(10);
+    EXPECT_GE(System::WaitForNextFrame(10), 0.099);
 }
 
 TEST(Settings, AFileOverridesTheDefaultsAndItsMistakesNameTheLine) {

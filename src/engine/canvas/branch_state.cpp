@@ -25,9 +25,9 @@ BranchState BranchState::Of(const Node& node) {
 
 void BranchState::Enter(const Node& node) {
     for (const auto& component : node.Components()) {
-        if (const auto* part = dynamic_cast<const CanvasComponent*>(component.get())) {
+        if (const CanvasComponent* part = component->AsCanvasComponent()) {
             if (part->IsRunning()) part->Affect(*this);
-        } else if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
+        } else if (const Canvas* canvas = component->AsCanvas()) {
             canvas->Affect(*this);
         }
     }

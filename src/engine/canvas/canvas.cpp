@@ -25,17 +25,24 @@ constexpr Color kMarginColor = Color::Hex(0x0c2230);
 
 Slot<Roster<Canvas>> g_canvases;
 
+const Canvas* CanvasOn(const Node& node) {
+    for (const auto& component : node.Components()) {
+        if (const Canvas* canvas = component->AsCanvas()) return canvas;
+    }
+    return nullptr;
+}
+
 /// Visits, in drawing order, the graphics that sort with the node, leaving out the branches that `wanted` refuses.
 template <class Wanted, class Visit>
 void ForEachGraphic(const Node& node, const BranchState& state, const Wanted& wanted, const Visit& visit) {
     if (!state.visible || !wanted(state)) return;
     for (const auto& component : node.Components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        const Graphic* graphic = component->AsGraphic();
         if (graphic && graphic->IsRunning()) visit(*graphic, state);
     }
     for (const auto& child : node.ChildNodes()) {
         if (!child->IsActive()) continue;
-        if (const Canvas* nested = child->GetOrNull<Canvas>(); nested && nested->HasOwnSorting()) continue;
+        if (const Canvas* nested = CanvasOn(*child); nested && nested->HasOwnSorting()) continue;
         BranchState inner = state;
         inner.Enter(*child);
         ForEachGraphic(*child, inner, wanted, visit);

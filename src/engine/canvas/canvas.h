@@ -22,6 +22,7 @@ public:
     /// Keeps every root canvas over the screen; the frame calls it.
     static void FitAllToScreen();
 
+    const Canvas* AsCanvas() const override { return this; }
     bool IsRoot() const { return Outer() == nullptr; }
     /// The root's; null for an overlay.
     Ref<Camera> GetCamera() const;

@@ -19,6 +19,7 @@ struct BranchState;
 class CanvasComponent : public Component {
 public:
     Rect& GetRect() const;
+    const CanvasComponent* AsCanvasComponent() const final { return this; }
 
     /// The length that the component's content needs. Widths are settled before heights are asked for.
     virtual float PreferredLength(Axis) const { return kAnyLength; }

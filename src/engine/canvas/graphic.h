@@ -13,6 +13,7 @@ class Brush;
 /// not to. A plain `Graphic` draws nothing, so it serves as an invisible area that catches or blocks touches.
 class Graphic : public CanvasComponent {
 public:
+    const Graphic* AsGraphic() const final { return this; }
     Color GetColor() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
     float Alpha() const { return m_color.a; }

@@ -143,7 +143,8 @@ void Painter::AddShape(const Ink& ink, std::uint32_t first) {
         return;
     }
     Batch& batch = BatchFor(ink, shown);
-    if (!m_clip || shown == bounds) {
+    // The screen's edges clip for nothing; only a clip that cuts into the visible part is worth cutting the shape for.
+    if (!m_clip || shown.Intersection(kWholeScreen) == bounds.Intersection(kWholeScreen)) {
         batch.indices.insert(batch.indices.end(), m_shape.begin(), m_shape.end());
         return;
     }

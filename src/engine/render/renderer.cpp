@@ -63,6 +63,8 @@ bool WipesTheScreen(const Ref<Camera>& camera) {
 void DrawFrame() {
     if (!Display::CanDraw()) throw std::runtime_error("no display is open to draw into");
     Gpu& gpu = Gpu::Get();
+    // Only this frame's calls count, not those of a picture drawn outside it.
+    gpu.TakeDrawCalls();
     std::vector<Ref<Camera>> cameras = Camera::All();
     const auto lastWipe = std::find_if(cameras.rbegin(), cameras.rend(), WipesTheScreen);
     if (lastWipe == cameras.rend()) {

@@ -12,7 +12,10 @@
 namespace tide {
 
 class Actions;
+class Canvas;
+class CanvasComponent;
 class Fields;
+class Graphic;
 class Node;
 
 /// A piece of behaviour or appearance on a node. It wakes when its node is first active, inside the call that made or
@@ -34,6 +37,11 @@ public:
     virtual void DescribeActions(Actions&) {}
     /// The action of that name; empty when the class has none.
     Callback<> FindAction(std::string_view name);
+
+    // What a canvas asks of every component below it at every frame, where a cast would cost too much.
+    virtual const Canvas* AsCanvas() const { return nullptr; }
+    virtual const CanvasComponent* AsCanvasComponent() const { return nullptr; }
+    virtual const Graphic* AsGraphic() const { return nullptr; }
 
     /// The routine stops when the node is deactivated or the component destroyed.
     RoutineHandle StartRoutine(Routine routine) { return tide::StartRoutine(*this, std::move(routine)); }

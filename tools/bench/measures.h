@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bench/frames.h"
+
+namespace tide {
+
+struct BenchOptions {
+    bool quick = false;
+    /// Of each measurement.
+    int frames = 120;
+    /// One of "start", "fill", "hall", "level" and "growth", for a profile of it; empty for all.
+    std::string only;
+    int walkers = 60;
+    int manyWalkers = 600;
+    /// None stands for the last level of each chapter, the busiest, of which the slowest counts.
+    std::vector<int> levels;
+    glm::ivec2 size{540, 960};
+};
+
+struct Measures {
+    Fill fill;
+    FrameCosts hall;
+    double manyWalkersLogic = 0;
+    double worstHitch = 0;
+    std::string worstHitchWhat;
+    FrameCosts level;
+    int levelId = 0;
+    double peakMb = 0;
+    double startSeconds = 0;
+};
+
+/// Runs every measurement, each in a game of its own, the start first, while nothing is loaded yet.
+Measures Measure(const BenchOptions& options);
+
+}  // namespace tide
