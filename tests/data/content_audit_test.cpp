@@ -177,7 +177,26 @@ TEST_F(ContentAudit, EveryTaskCanBeDone) {
     }
 }
 
-TEST_F(ContentAudit, EveryChapterHasMusicOfItsOwn) {
+TEST_F(ContentAudit, EveryChapterHasALookMusicAndFindsOfItsOwn) {
+    std::set<std::string> pictures;
+    std::map<int, std::set<int>> groupsOfChapter;
+    for (const CfgLevelTable* level : m_levels) {
+        for (int objectId : m_content.at(level->Id).objects) {
+            groupsOfChapter[level->ChapterId].insert(CfgObject::Get(objectId).Group);
+        }
+    }
+    std::set<int> earlierGroups;
+    for (const CfgChapterTable& chapter : CfgChapter::Rows()) {
+        SCOPED_TRACE(chapter.Title);
+        for (const std::string& picture : {chapter.ChapterIco, chapter.ChapterRes, chapter.CollectPic}) {
+            EXPECT_TRUE(pictures.insert(picture).second) << picture << " is another chapter's too";
+        }
+        const std::set<int>& groups = groupsOfChapter[chapter.Id];
+        const auto own = std::ranges::count_if(groups, [&](int group) { return !earlierGroups.contains(group); });
+        EXPECT_GE(own, 8) << "finds that no earlier chapter has";
+        earlierGroups.insert(groups.begin(), groups.end());
+    }
+
     std::map<std::string, int> chapterOfTune;
     for (const CfgLevelTable* level : m_levels) {
         const LevelContent& content = m_content.at(level->Id);
