@@ -7,6 +7,7 @@
 
 #include "data/config/event_tables.h"
 #include "data/config/guide_tables.h"
+#include "data/config/hall_tables.h"
 #include "data/config/level_tables.h"
 #include "data/config/market_tables.h"
 #include "data/config/object_tables.h"
@@ -117,6 +118,18 @@ TEST_F(ContentAudit, EveryGoodsGroupAndExhibitLiesInAChapterLevel) {
         ASSERT_EQ(levels.size(), 1u) << "exhibit " << exhibit.Id;
         EXPECT_TRUE(m_content.at(levels[0]->Id).objects.contains(exhibit.ObjectId))
             << "level " << levels[0]->Id << " shows exhibit " << exhibit.Id << " but lays out no " << exhibit.ObjectId;
+    }
+}
+
+// The book's go-to button opens the level that it names, so the level must yield the entry.
+TEST_F(ContentAudit, TheBookSendsToALevelThatYieldsTheEntry) {
+    for (const CfgArchivesTable& entry : CfgArchives::Rows()) {
+        const auto content = m_content.find(entry.Jumpto);
+        ASSERT_NE(content, m_content.end()) << entry.ObjectGroup << " sends to " << entry.Jumpto;
+        EXPECT_TRUE(std::ranges::any_of(content->second.objects,
+                                        [&](int id) { return CfgObject::Get(id).Group == entry.ObjectGroup; }))
+            << "level " << entry.Jumpto << " yields no " << entry.ObjectGroup << " " << entry.ObtainWay;
+        EXPECT_EQ(CfgLevel::Get(entry.Jumpto).ChapterId, entry.ObjectChapter) << entry.ObjectGroup;
     }
 }
 
