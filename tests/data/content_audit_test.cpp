@@ -133,6 +133,17 @@ TEST_F(ContentAudit, TheBookSendsToALevelThatYieldsTheEntry) {
     }
 }
 
+TEST_F(ContentAudit, EveryOrderAsksForGoodsFoundByItsLevel) {
+    for (const CfgOrderTable& order : CfgOrder::Rows()) {
+        const bool found = std::ranges::any_of(m_levels, [&](const CfgLevelTable* level) {
+            return level->Num <= CfgLevel::Get(order.LevelId).Num &&
+                   std::ranges::any_of(m_content.at(level->Id).objects,
+                                       [&](int id) { return CfgObject::Get(id).Group == order.ObjectId; });
+        });
+        EXPECT_TRUE(found) << "order " << order.Id << " asks for " << order.ObjectId << " before any level yields it";
+    }
+}
+
 TEST_F(ContentAudit, EveryWorkerIsInADraw) {
     std::set<int> drawn;
     for (const CfgLotteryTable& entry : CfgLottery::Rows()) {
