@@ -144,6 +144,19 @@ TEST_F(ContentAudit, EveryOrderAsksForGoodsFoundByItsLevel) {
     }
 }
 
+TEST_F(ContentAudit, EveryLevelWithADigHasItsGround) {
+    for (const CfgLevelTable* level : m_levels) {
+        const auto& objects = m_content.at(level->Id).objects;
+        if (std::ranges::none_of(objects, [](int id) { return CfgObject::Get(id).Type == 4; })) continue;
+        const CfgDigBackgroundTable* ground = CfgDigBackground::TryFind(level->Id);
+        if (!ground) {
+            ADD_FAILURE() << "level " << level->Id << " has no ground for its dig";
+            continue;
+        }
+        EXPECT_EQ(ground->EnvironmentId, level->ChapterId - 1) << "level " << level->Id;
+    }
+}
+
 TEST_F(ContentAudit, EveryWorkerIsInADraw) {
     std::set<int> drawn;
     for (const CfgLotteryTable& entry : CfgLottery::Rows()) {
