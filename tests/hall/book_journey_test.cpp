@@ -291,7 +291,7 @@ TEST(BookJourney, TheChapterListTurnsThreeCardsAPage) {
 }
 
 TEST(BookJourney, AnUncollectedEntryLeadsToAReachedLevelAndNamesAnUnreachedOne) {
-    Player player({.prepareSave = Save(2003, kBook)});
+    Player player({.prepareSave = Save(2004, kBook)});
     OpenBook(player);
     player.Tap("ChapterCard3");
     player.Wait(0.3);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::string_view kHallKey = "STORAGE_DATA_ExhibitionHall";
 constexpr const char* kOffer = "UIOfflineIncome";
-constexpr int kUnlockedAt = 2004;
+constexpr int kUnlockedAt = 3007;
 /// 0.3 coins for each of the 118 minutes past the first 5 and each of the player's 4 levels, rounded up from 141.6.
 constexpr int kCoinsForTheAbsence = 142;
 
@@ -29,7 +29,8 @@ PlayerOptions AtLevel(int levelId) {
     return {.prepareSave = [levelId] {
         Preferences::SetInt(Boot::kFirstRunKey, 1);
         Preferences::SetString("STORAGE_DATA_PLAYER", R"({"Exp":190})");
-        Preferences::SetString("STORAGE_DATA_LEVEL", "{" + Format(R"("ChapterId":2,"LevelId":{0})", levelId) + "}");
+        Preferences::SetString("STORAGE_DATA_LEVEL",
+                               "{" + Format(R"("ChapterId":{0},"LevelId":{1})", levelId / 1000, levelId) + "}");
         MarkAllGuidesDone();
     }};
 }
@@ -39,6 +40,11 @@ void SettleAtHome(Player& player) {
     player.WaitUntil([] { return Scene::Main().Name() == "Main"; }, "the home");
     player.Wait(2);
     DismissFoxTasks(player);
+    // The weekend event, open by this level, pops up once a run over the home.
+    if (player.CanTap("UIUniversalActivity/btnClose")) {
+        player.TapWhenReady("UIUniversalActivity/btnClose");
+        player.Wait(0.5);
+    }
 }
 
 void StayAway(Player& player, TimeSpan away) {

@@ -18,9 +18,9 @@ namespace {
 
 constexpr int kGuideWorker = 1001;
 
-std::function<void()> BeforeTheFirstHire() {
-    return [] {
-        SaveAtLevel(3006)();
+std::function<void()> BeforeTheFirstHire(int levelId = 3006) {
+    return [levelId] {
+        SaveAtLevel(levelId)();
         for (const NewbieGuideType type :
              {NewbieGuideType::Hire, NewbieGuideType::ManagerWorker, NewbieGuideType::SuccessPlaceWorker}) {
             Preferences::Remove(NameOf(type));
@@ -61,6 +61,31 @@ TEST(StaffGuide, TheFirstHireTrainsThePeddlerAndPostsItOnTheFirstBlock) {
     EXPECT_EQ(FollowGuideStep(player), 9901);
     EXPECT_FALSE(UITools::GetWindow("UIWorkerList"));
     EXPECT_FALSE(UITools::GetWindow("UIWorkerDetail"));
+}
+
+// The market of talents opens a level before the roster: the first hire is made at once, its training when the roster
+// opens.
+TEST(StaffGuide, TheRosterGuideWaitsForTheRosterToOpen) {
+    Player player({.prepareSave = BeforeTheFirstHire(2007)});
+    AwaitHome(player);
+    EXPECT_TRUE(player.IsShown("UIHome/BtnRecuritment"));
+    EXPECT_FALSE(player.IsShown("UIHome/BtnWorker"));
+    FollowGuide(player, NewbieGuideType::Hire);
+    player.WaitFor("UIWorkerAward/BtnClose");
+    player.Wait(0.5);
+    player.Tap("UIWorkerAward/BtnClose");
+    player.Wait(1.2);
+    player.Tap("UIHireResult/BtnClose");
+    player.Wait(3);
+    EXPECT_FALSE(NewbieGuideManager::Instance()->IsDoingGuide());
+    EXPECT_FALSE(player.IsShown("UIHome/BtnWorker"));
+
+    // The next level reached, as a save that has played it.
+    Preferences::SetString("STORAGE_DATA_LEVEL", R"({"ChapterId":2,"LevelId":2008})");
+    player.Restart();
+    AwaitHome(player);
+    EXPECT_TRUE(player.IsShown("UIHome/BtnWorker"));
+    EXPECT_EQ(AwaitGuideStep(player), 12101);
 }
 
 }  // namespace

@@ -103,10 +103,10 @@ Routine ExhibitionHallIncomeManager::CalculOfflineIncome() {
     while (!dataExhibitionHall || Scene::Main().Name() != kHomeScene) co_await NextFrame();
     while (!UITools::GetWindow<UITips>()) co_await NextFrame();
     co_await Seconds(kSettleSeconds);
-    if (!dataExhibitionHall->isGainOffline && UITools::GetUnlocked(UnlockType::OffLineIncome)) {
-        if (OfferOfflineIncome()) co_return;
-        PopUpWeekendEvent();
-    }
+    // The weekend event pops up once a run whether or not offline income is open yet; an offer of it comes first.
+    const bool offers = !dataExhibitionHall->isGainOffline && UITools::GetUnlocked(UnlockType::OffLineIncome);
+    if (offers && OfferOfflineIncome()) co_return;
+    PopUpWeekendEvent();
     StartFollowUps();
 }
 

@@ -287,6 +287,7 @@ void UIHome::Subscribe() {
     events.AddListener<PlayerEvent::UnlockIconFlyEvent>(
         Bind(this, [this](const PlayerEvent::UnlockIconFlyEvent& message) {
             if (message.UnlockType == UnlockType::TalentMarket) CheckHireGuide();
+            if (message.UnlockType == UnlockType::Employee) CheckManagerWorkerGuide();
             if (message.UnlockType == UnlockType::AutoGather) CheckAutoGatherGuide();
         }));
     events.AddListener<PlayerEvent::CheckStartManagerWorkerGuide>(this, &UIHome::CheckManagerWorkerGuide);
@@ -670,6 +671,8 @@ void UIHome::CheckHireGuide() {
 void UIHome::CheckManagerWorkerGuide() {
     const Ref<NewbieGuideManager> guides = NewbieGuideManager::Instance();
     if (!guides->IsDoneGuide(NewbieGuideType::Hire) || guides->IsDoneGuide(NewbieGuideType::ManagerWorker)) return;
+    // The market opens a level before the roster, whose guide waits for it.
+    if (!UITools::GetUnlocked(UnlockType::Employee)) return;
     // The guide spends one experience item; a player who has some keeps them all.
     const Ref<DataPlayer> player = GetData<DataPlayer>();
     if (player->GetItem(kWorkerExpItem) <= 0) player->SetItemNum(kWorkerExpItem);
