@@ -39,11 +39,14 @@ PlayerOptions AtLevel(int levelId) {
 void SettleAtHome(Player& player) {
     player.WaitUntil([] { return Scene::Main().Name() == "Main"; }, "the home");
     player.Wait(2);
-    DismissFoxTasks(player);
-    // The weekend event, open by this level, pops up once a run over the home.
-    if (player.CanTap("UIUniversalActivity/btnClose")) {
-        player.TapWhenReady("UIUniversalActivity/btnClose");
-        player.Wait(0.5);
+    // The weekend event, open by this level, pops up once a run over the home, and the fox event's tasks after it.
+    for (double quiet = 0; quiet < 1.5; quiet += 0.25) {
+        if (player.CanTap("UIUniversalActivity/btnClose")) {
+            player.TapWhenReady("UIUniversalActivity/btnClose");
+            quiet = 0;
+        }
+        if (DismissFoxTasks(player)) quiet = 0;
+        player.Wait(0.25);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include <fmt/format.h>
@@ -181,23 +182,36 @@ double MeasureStart(const BenchOptions& options) {
         host.Draw();
         Display::Finish();
     };
-    const Target button("UIHome/BtnSetting");
-    const Target announcement("UIFunctionUnlock/bg");
+    // Whatever the home shows first: an announcement, a dated event's pop-up, or the home itself. Each is taken once
+    // it has begun to go, or the settings have begun to open.
+    struct Tappable {
+        Target target;
+        std::function<bool()> taken;
+    };
+    const std::vector<Tappable> tappables = [] {
+        std::vector<Tappable> list;
+        for (const char* location :
+             {"UIFunctionUnlock/bg", "UIUniversalActivity/btnClose", "UIFoxActivityGuoQingTaskList/CloseButton"}) {
+            const Target target(location);
+            list.push_back({target, [target] { return !target.IsReachable(); }});
+        }
+        list.push_back(
+            {Target("UIHome/BtnSetting"), [] { return bool(WindowManager::Instance()->GetWindow("UISetting")); }});
+        return list;
+    }();
     constexpr double kPatience = 120;
     while (SecondsSinceLaunch() < kPatience) {
         frame();
-        const bool announced = announcement.IsReachable();
-        if (!announced && !button.IsReachable()) continue;
-        const Vec2 point = (announced ? announcement : button).ReachablePoint();
+        const auto reachable =
+            std::ranges::find_if(tappables, [](const Tappable& tappable) { return tappable.target.IsReachable(); });
+        if (reachable == tappables.end()) continue;
+        const Vec2 point = reachable->target.ReachablePoint();
         InputQueue::Post({.kind = InputEvent::Kind::PointerMove, .position = point});
         InputQueue::Post({.kind = InputEvent::Kind::PointerDown, .position = point});
         frame();
         InputQueue::Post({.kind = InputEvent::Kind::PointerUp, .position = point});
         frame();
-        // Taken once the announcement has begun to go, or the settings have begun to open.
-        const bool taken =
-            announced ? !announcement.IsReachable() : bool(WindowManager::Instance()->GetWindow("UISetting"));
-        if (taken) return SecondsSinceLaunch();
+        if (reachable->taken()) return SecondsSinceLaunch();
     }
     throw std::runtime_error("The home took no tap");
 }
