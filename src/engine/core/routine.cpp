@@ -30,7 +30,8 @@ struct RoutineTask {
             while (!wait && !IsDone()) ResumeInnermost();
         } catch (...) {
             stopped = true;
-            LogCurrentException(owner ? "Routine of " + TypeName(typeid(*owner.Get())) : "Routine");
+            const Object* const target = owner.Get();
+            LogCurrentException(target ? "Routine of " + TypeName(typeid(*target)) : "Routine");
         }
     }
 

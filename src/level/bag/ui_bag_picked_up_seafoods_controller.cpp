@@ -14,7 +14,6 @@
 namespace tide {
 namespace {
 
-constexpr int kTapBeforeDragsStep = 10103;
 constexpr int kFirstDragStep = 10104;
 constexpr float kFirstDragDelay = 1;
 
