@@ -4,6 +4,8 @@
 #include "platform/command_line.h"
 #include "platform/system.h"
 
+// Only setting up the options can throw before RunProgram, and that is a fault in this file.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     using namespace tide;
 

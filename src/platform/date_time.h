@@ -37,7 +37,7 @@ public:
     TimeSpan operator+(TimeSpan other) const { return TimeSpan(m_microseconds + other.m_microseconds); }
     TimeSpan operator-(TimeSpan other) const { return TimeSpan(m_microseconds - other.m_microseconds); }
     TimeSpan operator-() const { return TimeSpan(-m_microseconds); }
-    auto operator<=>(const TimeSpan&) const = default;
+    auto operator<=>(const TimeSpan&) const = default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it
 
 private:
     constexpr explicit TimeSpan(std::int64_t microseconds) : m_microseconds(microseconds) {}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -23,7 +24,8 @@ public:
     Transfer(CURLM* multi, const HttpRequest& request)
         : m_multi(multi), m_easy(curl_easy_init()), m_onProgress(request.onProgress) {
         for (const auto& [name, value] : request.headers) {
-            m_headers = curl_slist_append(m_headers, (value.empty() ? name + ';' : name + ": " + value).c_str());
+            const std::string line = value.empty() ? name + ';' : fmt::format("{}: {}", name, value);
+            m_headers = curl_slist_append(m_headers, line.c_str());
         }
         curl_easy_setopt(m_easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "http,https");

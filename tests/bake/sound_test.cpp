@@ -47,7 +47,7 @@ TEST_F(SoundTest, TunesLoopOnTheBeatAtOneLoudness) {
     const std::vector<float> soft = Samples("Music/soft");
     const std::vector<float> slowing = Samples("Music/slowing");
     EXPECT_EQ(soft.size(), 4u * kSampleRate);
-    EXPECT_NEAR(slowing.size(), 6 * kSampleRate, kSampleRate / 100);
+    EXPECT_NEAR(slowing.size(), 6 * kSampleRate, kSampleRate / 100.0);
     EXPECT_NEAR(Decibels(soft), Decibels(slowing), 1.5);
     // The tune opens with a rest, so what sounds there is its last note ringing on.
     EXPECT_GT(Decibels(std::span(soft).first(kSampleRate / 20)), -40);
@@ -60,7 +60,7 @@ TEST_F(SoundTest, VoicesStartOnTimeAndSoundsAreLevelled) {
                 testing::IsEmpty());
     EXPECT_NEAR(Decibels(Samples("Audio/all")), -20, 1);
     const std::vector<float> notes = Samples("Audio/notes");
-    EXPECT_NEAR(notes.size(), 0.6 * kSampleRate, kSampleRate / 100);
+    EXPECT_NEAR(notes.size(), 0.6 * kSampleRate, kSampleRate / 100.0);
     const auto at = [&](double seconds) { return Decibels(std::span(notes).subspan(seconds * kSampleRate, 1000)); };
     EXPECT_LT(std::max(at(0.1), at(0.4)), -60);
     EXPECT_GT(std::min(at(0.24), at(0.54)), -20);

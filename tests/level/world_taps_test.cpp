@@ -299,7 +299,7 @@ TEST(LevelSetUp, ABoxHoldsItsContentsHiddenAndEndsItsGameWhenEmptied) {
     EXPECT_EQ(world.ObjId, 3) << "the content that did not spawn took no id";
     const std::vector<Ref<EntityPickupObject>> contents = OpenBlindBoxManager::Instance()->GetContents(1);
     ASSERT_EQ(contents.size(), 1u);
-    const Ref<EntityPickupObject> pearl = contents.front();
+    const Ref<EntityPickupObject>& pearl = contents.front();
     EXPECT_FALSE(pearl->Root()->IsActive());
     EXPECT_TRUE(pearl->Root()->IsWithin(*level.Object(1)->Root()));
 

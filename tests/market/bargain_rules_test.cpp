@@ -14,6 +14,7 @@ constexpr int kConch = 1008014;
 
 std::vector<std::string> Texts(const std::vector<DebateLine>& lines) {
     std::vector<std::string> texts;
+    texts.reserve(lines.size());
     for (const DebateLine& line : lines) texts.push_back(line.text + "/" + std::to_string(line.role));
     return texts;
 }

@@ -37,6 +37,7 @@ TEST(ShakeTreeDraw, TheFirstEntryWhoseWeightReachesWhatIsLeftFalls) {
     };
     for (const Case& c : cases) {
         std::vector<int> drawn;
+        drawn.reserve(c.entries.size());
         for (int r = 0; r < std::ssize(c.entries); ++r) drawn.push_back(ShakeTree::DrawEntry(c.weights, r));
         EXPECT_EQ(drawn, c.entries) << testing::PrintToString(c.weights);
     }

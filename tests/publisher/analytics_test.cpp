@@ -1,5 +1,6 @@
 #include "support/analytics.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/player/data_player.h"
@@ -86,7 +87,7 @@ TEST(Analytics, EveryEventHasItsOwnFieldsInOrderAndThenTheCommonOnes) {
     for (const auto& [report, suffix, fields] : cases) {
         report();
         ASSERT_FALSE(ReportedEvents(suffix).empty()) << suffix;
-        EXPECT_EQ(ReportedEvents(suffix).back(), "{" + fields + common);
+        EXPECT_EQ(ReportedEvents(suffix).back(), fmt::format("{{{}{}", fields, common));
     }
 }
 

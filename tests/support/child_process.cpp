@@ -18,6 +18,7 @@ namespace tide {
 
 ChildProcess::ChildProcess(std::vector<std::string> arguments) {
     std::vector<char*> words;
+    words.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) words.push_back(argument.data());
     words.push_back(nullptr);
 
@@ -32,8 +33,8 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments) {
 
 ChildProcess::~ChildProcess() {
     if (!m_id) return;
-    Signal(SIGTERM);
-    Wait();
+    kill(m_id, SIGTERM);
+    waitpid(m_id, nullptr, 0);
 }
 
 std::string ChildProcess::Output() const {

@@ -57,6 +57,7 @@ void TrimCache(const std::filesystem::path& folder, std::uintmax_t limit) {
 
 std::string RunProgram(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 

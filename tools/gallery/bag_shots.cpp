@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "gallery/shot.h"
 #include "level/bag/bag_manager.h"
-#include "level/bag/ui_bag_extras.h"
+#include "level/bag/ui_bag_finish.h"
 #include "support/game.h"
 #include "ui/ui_tools.h"
 

@@ -47,7 +47,9 @@ GLuint Link(const ShaderSource& source) {
 
 void DescribeAttribute(GLuint index, GLint floats, std::size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offset));
+    // GL takes the offset into the bound buffer in the place of a pointer.
+    glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                          reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 void Switch(GLenum feature, bool on) {

@@ -30,6 +30,7 @@ std::vector<const Paintable*> Paintable::SeenBy(const Camera* camera) {
     });
     std::ranges::stable_sort(entries, {}, &Entry::key);
     std::vector<const Paintable*> sorted;
+    sorted.reserve(entries.size());
     for (const Entry& entry : entries) sorted.push_back(entry.paintable);
     return sorted;
 }

@@ -15,7 +15,7 @@ struct PaintOrder {
     int layer = 0;
     int order = 0;
 
-    auto operator<=>(const PaintOrder&) const = default;
+    auto operator<=>(const PaintOrder&) const = default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it
 };
 
 /// Something flat or translucent that a camera paints after its meshes: a canvas, a particle effect. They go by their

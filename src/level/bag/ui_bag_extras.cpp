@@ -2,26 +2,19 @@
 
 #include <fmt/format.h>
 
-#include "data/procedures/fsm_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/rect.h"
-#include "engine/text/text.h"
-#include "framework/audio/audio_manager.h"
-#include "platform/clock.h"
 #include "platform/display.h"
-#include "ui/ui_tools.h"
 
 namespace tide {
 
 TIDE_ENUM(UIBagAdapter::AdaptType, "PositionY Scale");
 TIDE_COMPONENT(UIBagPickedUpSeafoodsScrollViewFollower);
 TIDE_COMPONENT(UIBagAdapter);
-TIDE_COMPONENT(UIBagFinishMask);
 TIDE_COMPONENT(UIBagGridCell);
 TIDE_COMPONENT(SeafoodEditCell);
-TIDE_WINDOW(UIBagFinish);
 
 // The slot row.
 
@@ -80,22 +73,6 @@ void UIBagAdapter::OnAwake() {
     } else if (Rect* rect = GetNode().RectOrNull()) {
         rect->SetAnchoredPosition(Vec2(rect->AnchoredPosition().x, value));
     }
-}
-
-// The finish window.
-
-void UIBagFinish::OnCreate() {
-    Find<Text>("TxtRewardCoin")->SetText(fmt::format("{}", UserData<std::int64_t>()));
-    AudioManager::Instance()->PlaySound("Audio/UI/bag_victory");
-}
-
-void UIBagFinish::OnUpdate() {
-    if (m_timer.Update(Clock::Delta())) AudioManager::Instance()->StopMusic(true);
-}
-
-void UIBagFinishMask::OnPointerClick(const PointerEvent&) {
-    UITools::CloseWindow<UIBagFinish>();
-    FsmManager::Instance()->Transition(Procedure::kMain);
 }
 
 // The grid cells.

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "engine/core/maths.h"
-#include "engine/input/pointer_handler.h"
+#include "engine/core/routine.h"
 #include "engine/scene/component.h"
-#include "framework/time/timer.h"
-#include "ui/windows/canvas_window.h"
+#include "engine/scene/node.h"
 
 namespace tide {
 
@@ -52,22 +51,6 @@ private:
     AdaptType m_adaptType = AdaptType::PositionY;
     float m_min = 0;
     float m_max = 0;
-};
-
-/// A window that shows the coins of a pack and, a second later, fades the music out. Opened with the amount.
-class UIBagFinish final : public CanvasWindow {
-public:
-    void OnCreate() override;
-    void OnUpdate() override;
-
-private:
-    Timer m_timer = Timer::CreateOnceTimer(1);
-};
-
-/// The backdrop of `UIBagFinish`: a tap closes it and goes home.
-class UIBagFinishMask final : public Component, public ClickHandler {
-public:
-    void OnPointerClick(const PointerEvent& event) override;
 };
 
 /// One cell of a grid of the bag, with the state of what covers it.

@@ -9,7 +9,7 @@
 
 #include "bake/pictures/picture.h"
 
-struct _cairo;
+struct _cairo;  // NOLINT(bugprone-reserved-identifier): the drawing library's own name
 
 namespace tide {
 

@@ -31,6 +31,8 @@ Rgb ColourOf(Pixel pixel) {
 }
 
 std::uint8_t ToByte(float share) {
+    // The share is never negative here, so adding a half rounds to the nearest, and quicker than a call.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<std::uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
