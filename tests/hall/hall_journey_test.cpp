@@ -475,6 +475,8 @@ TEST(HallJourney, TheUpgradeGuideRaisesTheGuideStallForFreeAndAsksForMoreGoods) 
     EXPECT_EQ(Hall()->GetStallItems(2)->ItemNum, 10) << "the stall is filled to its new room";
     EXPECT_EQ(GetData<DataFishMarket>()->GetStoreItemNum(kGuideGoods), 1) << "and nothing more leaves the warehouse";
     player.Wait(1);
+    // The fox event's list waited under the guide.
+    EXPECT_TRUE(DismissFoxTasks(player));
     player.Tap("Booth_2/BoothClick");
     EXPECT_TRUE(player.IsShown("Booth_2/RemoveItemBtn")) << "after the guide a stocked stall offers taking off again";
     EXPECT_FALSE(player.IsShown("Booth_2/AddItemBtn"));

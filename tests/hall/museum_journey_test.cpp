@@ -254,9 +254,13 @@ TEST(MuseumJourney, TheWipeWindowCountsTheCuratorsRestDown) {
     player.Tap("Stand_1/Plinth");
     player.WaitFor("UIExhibitionStandWipe/WipeUnableBtn");
     player.Wait(0.2);
+    // The text was written during the frame, a little before the rest is read.
+    const auto textFor = [](float left) {
+        return fmt::format("{}分{}秒后可用", static_cast<int>(left) / 60, static_cast<int>(left) % 60);
+    };
     const float left = ExhibitionManager::Instance()->GetCurrentCleanWorkerCD();
-    EXPECT_EQ(player.TextOf("UIExhibitionStandWipe/CountDownTime"),
-              fmt::format("{}分{}秒后可用", static_cast<int>(left) / 60, static_cast<int>(left) % 60));
+    EXPECT_THAT(player.TextOf("UIExhibitionStandWipe/CountDownTime"),
+                testing::AnyOf(textFor(left), textFor(left + static_cast<float>(Player::kFrameSeconds))));
     player.Tap("UIExhibitionStandWipe/WipeUnableBtn");
     player.Wait(0.3);
     EXPECT_TRUE(player.Sees("还没到时间"));

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "platform/format.h"
 #include "platform/preferences.h"
+#include "support/game.h"
 #include "support/guide.h"
 #include "support/player.h"
 #include "support/videos.h"
@@ -38,10 +39,14 @@ PlayerOptions AtLevel(int levelId) {
 void SettleAtHome(Player& player) {
     player.WaitUntil([] { return Scene::Main().Name() == "Main"; }, "the home");
     player.Wait(2);
-    // The weekend event, open by this level, pops up once a run over the home.
-    if (player.CanTap("UIUniversalActivity/btnClose")) {
-        player.TapWhenReady("UIUniversalActivity/btnClose");
-        player.Wait(0.5);
+    // What pops up over the home first: the fox's tasks, and the weekend event, open by this level, once a run.
+    for (bool closed = true; closed;) {
+        closed = DismissFoxTasks(player);
+        if (player.CanTap("UIUniversalActivity/btnClose")) {
+            player.TapWhenReady("UIUniversalActivity/btnClose");
+            player.Wait(0.5);
+            closed = true;
+        }
     }
 }
 

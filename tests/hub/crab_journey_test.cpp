@@ -128,7 +128,6 @@ protected:
     void Start(std::function<void()> save) {
         player.emplace(PlayerOptions{.prepareSave = std::move(save)});
         AwaitHome(*player);
-        UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
     }
     void OpenEvent() {
         player->TapWhenReady("UIHome/BtnCrab");
@@ -204,7 +203,6 @@ TEST_F(CrabJourney, FreeThenForAVideoTheCrabsFillTheBarUpToTheSignUpWhichOutlast
 
     player->Restart();
     AwaitHome(*player);
-    UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
     OpenEvent();
     EXPECT_TRUE(player->IsShown("UICatchCrab/SubmitGroup"));
     player->Tap("UICatchCrab/btnPaste");
@@ -303,7 +301,6 @@ TEST_F(CrabJourney, WithNoServicesTheCrabButtonSaysSoAndOpensNothing) {
                                          StandIn::SetFault(service, Fault::Fail);
                                  }});
     AwaitHome(*player);
-    UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
     player->TapWhenReady("UIHome/BtnCrab");
     player->Wait(0.3);
     EXPECT_TRUE(SeesTip("UISignIn_NoInternet"));

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "data/config/event_tables.h"
+#include "data/config/object_tables.h"
+#include "data/config/worker_tables.h"
 #include "data/levels/data_level.h"
 #include "data/player/data_player.h"
 #include "data/player_event.h"
@@ -11,6 +13,8 @@
 #include "support/framework.h"
 #include "support/rules.h"
 #include "support/tables.h"
+#include "workers/data_worker.h"
+#include "workers/hire/data_hire.h"
 
 namespace tide {
 namespace {
@@ -113,6 +117,63 @@ TEST(FoxRulesTest, OpensAtItsStartEvenWhenTheServiceIsDown) {
     EXPECT_EQ(Fox()->GetActivityTaskInfo(), (Progress{{1, 2}, {2, 3}})) << "The player's level, up to the target";
     player->AddExp(100);
     EXPECT_EQ(Fox()->GetActivityTaskInfo(), (Progress{{1, 2}, {2, 4}}));
+}
+
+TEST(FoxRulesTest, ThePuzzlesWorkerIsGivenOnceAndOnlyWhenEveryTaskIsClaimed) {
+    StartRules(SetTasks);
+    EXPECT_FALSE(Fox()->GetSpecialWorker()) << "closed, with no tasks at all";
+    OpenEvent();
+    SendMessage(TaskEvent::FinishLevelTask{});
+    SendMessage(TaskEvent::FinishLevelTask{});
+    GetData<DataPlayer>()->AddCoins(50, "test");
+    for (const int task : {1, 2}) ASSERT_TRUE(Fox()->GetActivityAward(task, false));
+    EXPECT_FALSE(Fox()->GetSpecialWorker()) << "one task is left";
+    ASSERT_TRUE(Fox()->GetActivityAward(3, false));
+    const int card = CfgLottery::Get(1076).ItemType;
+    const int worker = CfgItem::Get(card).SubType;
+    EXPECT_TRUE(Fox()->GetSpecialWorker());
+    EXPECT_TRUE(GetData<DataWorker>()->GetWorker(worker));
+    EXPECT_FALSE(Fox()->GetSpecialWorker());
+    RestartRules({}, SetTasks);
+    EXPECT_TRUE(GetData<DataPlayer>()->IsHaveGotSpecialWorker());
+    EXPECT_FALSE(Fox()->GetSpecialWorker());
+    EXPECT_EQ(GetData<DataWorker>()->GetObtainedWokers().size(), 1u);
+}
+
+// The records that act send the task messages themselves, and the event counts them inside that call.
+TEST(FoxRulesTest, TheRecordsThatActAdvanceTheTasks) {
+    StartRules([] {
+        SetRows<CfgActivitytask>(
+            "Id,Logic,Param,Target\n"
+            "1,119,,1000\n2,120,,1000\n3,1131,,50\n4,1161,,9\n5,1211,1,9\n6,117,,99\n7,114,3,1\n8,121,,9");
+    });
+    OpenEvent();
+    const Ref<DataPlayer> player = GetData<DataPlayer>();
+    const int levelAtOpening = player->GetMainCityLevel();
+    EXPECT_EQ(Fox()->GetActivityTaskInfo().at(3), levelAtOpening);
+
+    player->AddCoins(300, "test");
+    player->CostCoin(100, "test");
+    player->AddDiamond(7, "test");
+    player->AddExp(500, "test");
+    GetData<DataWorker>()->ObtainWork(1001);
+    GetData<DataWorker>()->AddWorkerExp(1001, 5000);
+    const Ref<DataLevel> level = GetData<DataLevel>();
+    level->NeedUnlockNextChapter = true;
+    level->UnlockChapter(3);
+
+    const Progress& progress = Fox()->GetActivityTaskInfo();
+    EXPECT_EQ(progress.at(1), 300) << "spending counts for nothing";
+    EXPECT_EQ(progress.at(2), 7);
+    EXPECT_GT(player->GetMainCityLevel(), levelAtOpening);
+    EXPECT_EQ(progress.at(3), player->GetMainCityLevel());
+    EXPECT_EQ(progress.at(4), 1);
+    EXPECT_EQ(progress.at(5), 1) << "the first worker is of the first rarity";
+    EXPECT_GT(progress.at(6), 1) << "once for each level gained";
+    EXPECT_EQ(progress.at(7), 1);
+
+    GetData<DataHire>()->FreeLottery();
+    EXPECT_EQ(progress.at(8), 1) << "one draw, however many cards";
 }
 
 TEST(FoxRulesTest, TheAuthoredTasksCanAllBeDoneAgainOnAnyDay) {

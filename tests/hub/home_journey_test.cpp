@@ -370,6 +370,8 @@ TEST_F(Home, EveryOpenEntryOpensItsWindow) {
     };
     for (const auto& [entry, window] : entries) {
         SCOPED_TRACE(entry);
+        // The fox event's list waits for the weekend event's window, which opened on arrival, to close.
+        DismissFoxTasks(*player);
         player->TapWhenReady(std::string("UIHome/") + entry);
         player->WaitUntil([&] { return UITools::GetWindow(window) != nullptr; }, window, 3);
         if (std::string_view(window) != "UIExhibitionHall") UITools::CloseWindow(window);

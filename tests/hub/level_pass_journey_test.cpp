@@ -22,79 +22,13 @@
 #include "platform/preferences.h"
 #include "support/game.h"
 #include "support/heard.h"
+#include "support/level_run.h"
 #include "support/videos.h"
 #include "ui/ui_tools.h"
 
 // What the home gives for passing a level, played through: an entry that opens, a task that is done.
 namespace tide {
 namespace {
-
-/// Whether the object is wanted by one of the level's tasks.
-bool ForATask(const GameWorld& world, const EntityPickupObject& object) {
-    const int id = object.Avatar()->TabAvatar()->Id;
-    return std::ranges::any_of(world.taskInfos, [&](const TaskInfo& task) {
-        return std::ranges::find(task.ObjectIds, id) != task.ObjectIds.end();
-    });
-}
-
-/// Walks room by room with the HUD's arrows.
-void WalkTo(Player& player, const GameWorld& world, RoomPos room) {
-    while (world.currentGridPos != room) {
-        const RoomPos from = world.currentGridPos;
-        const char* arrow = room.x > from.x   ? "BtnRight"
-                            : room.x < from.x ? "BtnLeft"
-                            : room.y > from.y ? "BtnUp"
-                                              : "BtnDown";
-        player.TapWhenReady(arrow);
-        player.WaitUntil([&] { return world.currentGridPos != from && !world.IsMoving; }, "the walk");
-    }
-}
-
-/// Picks every find that a task of the level wants, room by room, then packs in the bag stage.
-void PassTheLevel(Player& player) {
-    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
-    player.WaitUntil([&] { return world && world->Initialized; }, "the level");
-    player.WaitFor("UIMain/BtnExit");
-    player.Wait(1);
-    const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
-    std::vector<Ref<EntityPickupObject>> wanted;
-    for (const Ref<EntityPickupObject>& object : world->sceneObjects) {
-        if (ForATask(*world, *object)) wanted.push_back(object);
-    }
-    for (const Ref<EntityPickupObject>& object : wanted) {
-        WalkTo(player, *world, object->Room());
-        const int before = pickUps.Count();
-        player.TapWhenReady(object->Avatar()->GameObj());
-        // A find may first be told about, until the player closes its description.
-        player.WaitUntil([&] { return pickUps.Count() > before || player.CanTap("OK"); }, "the pick-up");
-        if (pickUps.Count() == before) player.TapWhenReady("OK");
-        player.WaitUntil([&] { return pickUps.Count() > before; }, "the pick-up");
-        player.Wait(1.5);
-    }
-    if (FsmManager::Instance()->CurrentNodeName() == Procedure::kTown) {
-        player.TapWhenReady("BtnExit");
-        player.TapWhenReady("BtnDlgOK");
-    }
-    AwaitProcedure(player, Procedure::kPack);
-    player.WaitFor("UIBag/BtnPack");
-    player.Wait(0.5);
-    if (player.IsShown("UIBag/BtnADPack")) {
-        // The video takes everything along.
-        player.Tap("UIBag/BtnADPack");
-        WatchVideo(player);
-        return;
-    }
-    // Before the video pack opens, a find is carried into the bag by hand, and the bag is packed.
-    const std::string card = Format("SeafoodContent/Card {0}", BagManager::GetObjectList().finds.at(0).ObjectId);
-    const Vec2 from = Target(card).ShownPoint();
-    player.Press(card);
-    player.MoveTo(from + Vec2(0, -160), 0.2);
-    player.MoveTo(Vec2(Camera::Main()->WorldToScreen(Vec3(0, 0.6f, 0))), 0.3);
-    player.Wait(0.2);
-    player.Release();
-    player.Wait(1);
-    player.TapWhenReady("UIBag/BtnPack");
-}
 
 TEST(UnlockJourney, ALockedEntryTellsWhenThenPassingItsLevelAnnouncesItOnceAndItOpens) {
     Player player({.prepareSave = SaveAtLevel(2005)});

@@ -21,12 +21,7 @@ Ref<DataSkin> Skins() {
 }
 
 struct SkinJourney : testing::Test {
-    SkinJourney() {
-        AwaitHome(player);
-        // The fox event opens its list on the day's first visit; that window has nothing to tap yet.
-        UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
-        player.Wait(0.2);
-    }
+    SkinJourney() { AwaitHome(player); }
     void Open() {
         player.TapWhenReady("UIHome/BtnSkin");
         player.WaitFor("UISelectSkin/Cell 0");

@@ -19,12 +19,7 @@ Ref<DataPlayer> Record() {
 }
 
 struct TreasureJourney : testing::Test {
-    TreasureJourney() {
-        AwaitHome(player);
-        // The fox event opens its list on the day's first visit; that window has nothing to tap yet.
-        UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
-        player.Wait(0.2);
-    }
+    TreasureJourney() { AwaitHome(player); }
 
     /// Waits out the chapter's interval at home.
     void WaitForTreasure() { player.Wait(CfgChapter::Get(2).IntervalTime + 2.5); }

@@ -107,11 +107,12 @@ std::set<std::string> ShownWords(const Player& player) {
 void AwaitClearHome(Player& player) {
     AwaitHome(player);
     for (double quiet = 0; quiet < 1.5; quiet += 0.25) {
-        for (const char* close : {"UIUniversalActivity/btnClose", "UIFoxActivityGuoQingTaskList/CloseFox"}) {
-            if (!player.CanTap(close)) continue;
-            player.TapWhenReady(close);
+        if (player.CanTap("UIUniversalActivity/btnClose")) {
+            player.TapWhenReady("UIUniversalActivity/btnClose");
             quiet = 0;
         }
+        // The fox event's list waits for the weekend event's window to close.
+        if (DismissFoxTasks(player)) quiet = 0;
         player.Wait(0.25);
     }
 }

@@ -28,7 +28,7 @@ constexpr int kSweetPotato = 1009034;
 
 /// Level 2002 replayed on a later save; the sweet potato lies buried in its first room.
 Ref<GameWorld> EnterDigLevel(Player& player) {
-    StartGame(player);
+    AwaitHome(player);
     GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(kDigLevel);
     FsmManager::Instance()->Transition(Procedure::kTown);
     AwaitProcedure(player, Procedure::kTown);
@@ -151,7 +151,7 @@ TEST(DigJourney, TheDigGuideWalksThroughDiggingThePercentAndThePull) {
         SaveAtLevel(2002)();
         Preferences::SetInt(NameOf(NewbieGuideType::DigGame), 0);
     }});
-    StartGame(player);
+    AwaitHome(player);
     GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(2001);
     FsmManager::Instance()->Transition(Procedure::kTown);
     AwaitProcedure(player, Procedure::kTown);
@@ -186,7 +186,7 @@ TEST(DigJourney, TheExhibitDigGuideSaysItsWordAndTheExhibitComesOutWhole) {
         SaveAtLevel(2004)();
         Preferences::SetInt(NameOf(NewbieGuideType::DigExhibits), 0);
     }});
-    StartGame(player);
+    AwaitHome(player);
     GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(2003);
     FsmManager::Instance()->Transition(Procedure::kTown);
     AwaitProcedure(player, Procedure::kTown);

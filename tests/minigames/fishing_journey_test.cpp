@@ -115,7 +115,7 @@ void ExpectShore(Player& player, const GameWorld& world) {
 
 TEST(FishingJourney, EveryFishOfThePondIsCaughtThenTheViewClosesAndThePondIsEmpty) {
     Player player({.prepareSave = SaveAtLevel(2006)});
-    StartGame(player);
+    AwaitHome(player);
     const Ref<GameWorld> world = EnterCoralLevel(player);
     ASSERT_EQ(CatchFishManager::Instance()->LeftFish(kWater), 3);
     const Heard<BattleEvent::Action2BattlePickupOver> picks;
@@ -134,7 +134,7 @@ TEST(FishingJourney, EveryFishOfThePondIsCaughtThenTheViewClosesAndThePondIsEmpt
 
 TEST(FishingJourney, BackLeavesThePondAndItCanBeFishedAgain) {
     Player player({.prepareSave = SaveAtLevel(2006)});
-    StartGame(player);
+    AwaitHome(player);
     const Ref<GameWorld> world = EnterCoralLevel(player);
     GoFishing(player);
     player.Tap("UICatchFish/Back");
@@ -146,7 +146,7 @@ TEST(FishingJourney, BackLeavesThePondAndItCanBeFishedAgain) {
 
 TEST(FishingJourney, WithoutPowerThePressAsksForAVideoThatLetsTheThrowGoOn) {
     Player player({.prepareSave = SaveAtLevel(2006)});
-    StartGame(player);
+    AwaitHome(player);
     const Ref<GameWorld> world = EnterCoralLevel(player);
     GoFishing(player);
     SendMessage(BattleEvent::CommonChangePower{.changePower = world->Power});
@@ -163,7 +163,7 @@ TEST(FishingJourney, WithoutPowerThePressAsksForAVideoThatLetsTheThrowGoOn) {
 
 TEST(FishingJourney, TheLevelPlayedTwiceInOneRunFishesBothTimes) {
     Player player({.prepareSave = SaveAtLevel(2006)});
-    StartGame(player);
+    AwaitHome(player);
     Ref<GameWorld> world = EnterCoralLevel(player);
     GoFishing(player);
     player.Tap("UICatchFish/Back");
@@ -191,7 +191,7 @@ TEST(FishingJourney, TheGuideTapsThePondAndWaitsForACatch) {
         SaveAtLevel(2006)();
         Preferences::SetInt(NameOf(NewbieGuideType::CatchFish), 0);
     }});
-    StartGame(player);
+    AwaitHome(player);
     const Ref<GameWorld> world = EnterCoralLevel(player);
     EXPECT_EQ(FollowGuideStep(player), 12301);
     player.WaitFor("UICatchFish/CatchFishBtn");

@@ -26,7 +26,7 @@ Vec2 OnScreen(Vec3 at) {
 
 /// Level 2001 replayed on a later save, walked to its last room, where the mango tree stands.
 Ref<GameWorld> EnterTreeRoom(Player& player) {
-    StartGame(player);
+    AwaitHome(player);
     GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(kPalmLevel);
     FsmManager::Instance()->Transition(Procedure::kTown);
     AwaitProcedure(player, Procedure::kTown);

@@ -32,7 +32,7 @@ Vec2 OnScreen(Vec3 at) {
 
 /// Level 2001 replayed on a later save, walked up to the room of the coconut palm.
 Ref<GameWorld> EnterPalmRoom(Player& player) {
-    StartGame(player);
+    AwaitHome(player);
     GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(kPalmLevel);
     FsmManager::Instance()->Transition(Procedure::kTown);
     AwaitProcedure(player, Procedure::kTown);

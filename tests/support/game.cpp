@@ -40,7 +40,14 @@ void AwaitProcedure(Player& player, std::string_view procedure) {
                      procedure);
 }
 
-void AwaitHome(Player& player) {
+bool DismissFoxTasks(Player& player) {
+    if (!player.CanTap("UIFoxActivityGuoQingTaskList/CloseButton")) return false;
+    player.TapWhenReady("UIFoxActivityGuoQingTaskList/CloseButton");
+    player.WaitUntil([] { return !UITools::GetWindow("UIFoxActivityGuoQingTaskList"); }, "the fox tasks to close");
+    return true;
+}
+
+void AwaitHome(Player& player, FoxTasks foxTasks) {
     AwaitProcedure(player, Procedure::kMain);
     // An announcement may follow another, after its icon has flown. One that a guide covers is left to the guide. The
     // weekend event's window pops up once in a run, when it has something to offer.
@@ -52,6 +59,7 @@ void AwaitHome(Player& player) {
             player.TapWhenReady("UIUniversalActivity/btnClose");
             quiet = 0;
         }
+        if (foxTasks == FoxTasks::Dismiss && DismissFoxTasks(player)) quiet = 0;
         player.Wait(0.25);
         quiet += 0.25;
     }

@@ -24,7 +24,7 @@ void SaveAtChapterEnd() {
 }
 
 void OpenChapters(Player& player) {
-    StartGame(player);
+    AwaitHome(player);
     UITools::OpenWindow<UISelectChapter>();
     player.WaitFor("UISelectChapter/BtnClose");
     player.Wait(1);

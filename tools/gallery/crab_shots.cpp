@@ -27,7 +27,6 @@ std::function<void()> CrabSave(int caught, int freeLeft, int videoLeft, bool sig
 
 void CatchCrab(Player& player) {
     AwaitHome(player);
-    UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
     player.TapWhenReady("UIHome/BtnCrab");
     player.WaitFor("UICatchCrab/btnClose");
     player.Wait(0.8);

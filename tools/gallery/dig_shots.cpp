@@ -16,7 +16,7 @@ constexpr int kPotatoPool = 20211;
 
 /// Level 2002 replayed, and the sweet potato in its first room tapped.
 void OpenDig(Player& player) {
-    StartGame(player);
+    AwaitHome(player);
     GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(kDigLevel);
     FsmManager::Instance()->Transition(Procedure::kTown);
     AwaitProcedure(player, Procedure::kTown);
@@ -29,7 +29,7 @@ void OpenDig(Player& player) {
 }
 
 void ShowDigLevel(Player& player) {
-    StartGame(player);
+    AwaitHome(player);
     GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(kDigLevel);
     FsmManager::Instance()->Transition(Procedure::kTown);
     AwaitProcedure(player, Procedure::kTown);

@@ -58,7 +58,6 @@ void OnlineGiftInfo(Player& player) {
 
 void Treasure(Player& player) {
     AwaitHome(player);
-    UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
     player.Wait(CfgChapter::Get(2).IntervalTime + 8);
 }
 
@@ -70,7 +69,6 @@ void TreasureTip(Player& player) {
 
 void Skins(Player& player) {
     AwaitHome(player);
-    UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
     player.TapWhenReady("UIHome/BtnSkin");
     player.Wait(0.8);
 }
@@ -105,7 +103,6 @@ void GoldPincer(Player& player) {
 /// The weekend event opens it from a locked prize; until then the gallery opens it itself.
 void SkinPreview(Player& player) {
     AwaitHome(player);
-    UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
     UITools::OpenWindow<UISkinPreview>(202);
     player.Wait(0.8);
 }

@@ -16,7 +16,7 @@ namespace {
 constexpr int kCoralLevel = 2005;
 
 void EnterPondRoom(Player& player) {
-    StartGame(player);
+    AwaitHome(player);
     GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(kCoralLevel);
     FsmManager::Instance()->Transition(Procedure::kTown);
     AwaitProcedure(player, Procedure::kTown);

@@ -21,7 +21,7 @@ constexpr int kPalmLevel = 2001;
 
 /// Level 2001 replayed, with the player walked to its last room, where the mango tree stands.
 void EnterTreeRoom(Player& player) {
-    StartGame(player);
+    AwaitHome(player);
     GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(kPalmLevel);
     FsmManager::Instance()->Transition(Procedure::kTown);
     AwaitProcedure(player, Procedure::kTown);
@@ -34,7 +34,7 @@ void EnterTreeRoom(Player& player) {
 
 /// Level 2001 replayed, walked to the room above the start, where the coconut palm stands, and the palm tapped.
 void OpenShakeTree(Player& player) {
-    StartGame(player);
+    AwaitHome(player);
     GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(kPalmLevel);
     FsmManager::Instance()->Transition(Procedure::kTown);
     AwaitProcedure(player, Procedure::kTown);

@@ -23,7 +23,6 @@ void WeekendHalfway(Player& player) {
     record->collectedNum = 26;
     record->rewardState = {DataUniversalActivity::kClaimed, 0, 0, 0};
     record->remainActivityTimes = {2, 0};
-    UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
     player.Wait(0.3);
     player.TapWhenReady("UIHome/BtnUniversal");
     player.Wait(0.8);

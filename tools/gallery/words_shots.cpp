@@ -16,7 +16,6 @@ constexpr int kPalmLevel = 3202;
 /// The board as the word event opens it, after a few runs: the first line done, words of others found.
 void Board(Player& player, bool claimed) {
     AwaitHome(player);
-    UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
     DataNationalActivity& words = *GetData<DataNationalActivity>();
     for (const int word : {1, 2, 3, 4, 5, 8, 12, 16}) words.catchText(word);
     // Two just found, which turn over as the board opens.
@@ -39,7 +38,6 @@ void PlayedBoard(Player& player) {
 
 void NoEntriesLeft(Player& player) {
     AwaitHome(player);
-    UITools::CloseWindow("UIFoxActivityGuoQingTaskList");
     GetData<DataNationalActivity>()->catchTextGMTest(true);
     GetData<DataNationalActivity>()->remainActivityTimes = {0, 0};
     player.TapWhenReady("UIHome/BtnNational");

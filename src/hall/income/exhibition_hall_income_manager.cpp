@@ -5,16 +5,19 @@
 #include <fmt/format.h>
 
 #include "data/player/data_player.h"
+#include "data/procedures/fsm_manager.h"
 #include "data/save/data_manager.h"
 #include "engine/scene/scene.h"
 #include "framework/util/game_log.h"
 #include "hall/data_exhibition_hall.h"
 #include "hub/fox/fox_activity_manager.h"
 #include "hub/home/ui_home.h"
+#include "hub/treasure/ui_home_randowm_treasure_instance.h"
 #include "hub/weekend/data_universal_activity.h"
 #include "platform/clock.h"
 #include "publisher/sdk/sdk_manager.h"
 #include "ui/guide/newbie_guide_manager.h"
+#include "ui/loading/ui_loading.h"
 #include "ui/tips/ui_tips.h"
 #include "ui/ui_tools.h"
 
@@ -38,8 +41,15 @@ void Pay(int coins, std::string_view reason) {
     PopUpWeekendEvent();
 }
 
+/// The home must still have the screen, with no guide and no other popup on it: the fox module may get ready only
+/// while the player is on the way to a level, and its list would hide what a guide points at or what the player opened.
+bool IsHomeFree() {
+    return UITools::GetWindow<UIHome>() && FsmManager::Instance()->IsInHome() && !UITools::GetWindow<UILoading>() &&
+           !NewbieGuideManager::Instance()->IsDoingGuide() && !IsTreasureHeldBack();
+}
+
 Routine CheckFoxEventAtHome() {
-    while (!UITools::GetWindow<UIHome>() || FoxActivityManager::Instance()->IsWaitInit) co_await NextFrame();
+    while (!IsHomeFree() || FoxActivityManager::Instance()->IsWaitInit) co_await NextFrame();
     UITools::GetWindow<UIHome>()->CheckOpenFoxActivity();
 }
 

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "data/config/constant_table.h"
 #include "data/config/event_tables.h"
+#include "data/config/object_tables.h"
+#include "data/config/worker_tables.h"
 #include "data/levels/level_helper.h"
 #include "data/player/data_player.h"
 #include "data/rewards/reward_manager.h"
@@ -18,8 +21,12 @@
 #include "hub/tasks/task_event.h"
 #include "hub/tasks/task_goal.h"
 #include "platform/lists.h"
+#include "platform/utf8.h"
 #include "publisher/web/marlow_web_service_util.h"
 #include "ui/ui_tools.h"
+#include "workers/data_worker.h"
+#include "workers/hire/data_hire.h"
+#include "workers/hire/ui_hire_result.h"
 
 namespace tide {
 namespace {
@@ -28,6 +35,8 @@ constexpr int kOpeningLevelId = 2001;
 /// Counts for every packing task, whichever object that names.
 constexpr int kAlwaysWantedObjectId = 1095011;
 constexpr std::string_view kLeftoverReason = "国庆活动自动领取昨日未领取奖励";
+constexpr int kSpecialWorkerLottery = 1076;
+constexpr int kPhoneNumberLength = 11;
 
 DateTime DateFromParts(const std::vector<int>& parts) {
     return {parts.at(0), parts.at(1), parts.at(2), parts.at(3), parts.at(4), parts.at(5)};
@@ -230,6 +239,49 @@ void FoxActivityManager::ResetProgress() {
     m_storage->SetDirty();
     SendMessage(FoxActivityEvent::RefreshRedDot{});
     SendMessage(FoxActivityEvent::RefreshActivityTask{});
+}
+
+bool FoxActivityManager::CanGetSpecialWorker() const {
+    return IsOpenFoxActivity && !GetActivityTaskInfo().empty() && IsAllTaskFinish() &&
+           !m_storage->IsHaveGotSpecialWorker();
+}
+
+bool FoxActivityManager::GetSpecialWorker() {
+    if (!CanGetSpecialWorker()) return false;
+    const CfgLotteryTable& row = CfgLottery::Get(kSpecialWorkerLottery);
+    const CfgItemTable& card = CfgItem::Get(row.ItemType);
+    // A worker already owned turns into items; the card then says so by not calling it new.
+    const LotteryResult result{.cfgLotteryTable = &row, .isNew = !GetData<DataWorker>()->GetWorker(card.SubType)};
+    m_storage->SetGetSpecialWorkerInformation(true);
+    RewardManager::Instance()->ClaimReward({ItemType::Worker, row.ItemType, row.ItemNum}, "", "");
+    UIHireResult::Open({result});
+    SendMessage(FoxActivityEvent::RefreshPuzzleState{});
+    SendMessage(FoxActivityEvent::RefreshRedDot{});
+    return true;
+}
+
+void FoxActivityManager::SubmitSignUp(std::string name, std::string phoneNumber) {
+    if (m_isSubmitting) {
+        GameLog::Log("正在提交");
+        return;
+    }
+    if (name.empty()) return UITools::ShowTips("姓名不可为空");
+    if (phoneNumber.empty()) return UITools::ShowTips("手机号不可为空");
+    if (Utf8::Utf16Length(phoneNumber) != kPhoneNumberLength)
+        return UITools::ShowTips("信息输入格式错误，请检查后重新输入！");
+    UITools::ShowDialog("是否确定信息填写正确？姓名及手机号信息一旦提交不可修改",
+                        Bind(this, [this, name = std::move(name), phone = std::move(phoneNumber)] {
+                            if (m_isSubmitting) return;
+                            m_isSubmitting = true;
+                            MarlowWebServiceUtil::UpdateLotteryData(
+                                phone + "#" + name,
+                                Bind(this, [this, name, phone](bool ok, const MarlowWebServiceUtil::Json& reply) {
+                                    m_isSubmitting = false;
+                                    if (!ok) return UITools::ShowTips("提交失败，请检查网络后重试");
+                                    SetSubmittedInformation(name, phone);
+                                    GameLog::Log("服务器返回: " + reply.dump());
+                                }));
+                        }));
 }
 
 void FoxActivityManager::SetSubmittedInformation(std::string name, std::string phoneNumber) {

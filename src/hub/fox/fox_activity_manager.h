@@ -66,8 +66,19 @@ public:
     void CheckIsNeedPayRewards();
     void ResetProgress();
 
+    // The puzzle's special worker.
+
+    /// Whether the puzzle offers its worker now: every task claimed, and the worker not yet given.
+    bool CanGetSpecialWorker() const;
+    /// Grants the worker of the lottery row and shows it in the hire result. Does nothing unless it is on offer.
+    bool GetSpecialWorker();
+
     // The sign-up for the prize draw.
 
+    /// Checks the name and the phone number, asks for confirmation and posts them. The texts are stored once the
+    /// service has accepted them, whether or not the window that sent them is still open.
+    void SubmitSignUp(std::string name, std::string phoneNumber);
+    bool IsSubmitting() const { return m_isSubmitting; }
     void SetSubmittedInformation(std::string name, std::string phoneNumber);
     const std::string& GetSubmittedPlayerName() const;
     const std::string& GetSubmittedPlayerPhoneNumber() const;
@@ -89,6 +100,7 @@ private:
     /// Waiting for the first judgement, and for the service's answer.
     bool isWaitInitTime = true;
     bool isWaitInitCondition = true;
+    bool m_isSubmitting = false;
 };
 
 }  // namespace tide

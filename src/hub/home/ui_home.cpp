@@ -38,6 +38,7 @@
 #include "hub/crab/ui_catch_crab.h"
 #include "hub/fox/fox_activity_event.h"
 #include "hub/fox/fox_activity_manager.h"
+#include "hub/fox/ui_fox_activity_entry.h"
 #include "hub/fox/ui_fox_activity_guo_qing_task_list.h"
 #include "hub/home/currency_controller.h"
 #include "hub/online_gift/ui_home_online_reward.h"
@@ -600,7 +601,10 @@ void UIHome::RefreshNoticeBadge() {
 }
 
 void UIHome::RefreshFoxButton() {
-    Find("BtnFoxActivity")->SetActive(FoxActivityManager::Instance()->IsOpenFoxActivity);
+    const Ref<Node> button = Find("BtnFoxActivity");
+    button->SetActive(FoxActivityManager::Instance()->IsOpenFoxActivity);
+    if (!button->IsActive()) return;
+    if (const Ref<UIFoxActivityEntry> entry = button->Get<UIFoxActivityEntry>()) entry->Init();
 }
 
 void UIHome::SetGlow(const Ref<Node>& button, const Ref<Node>& effect, bool on) {
