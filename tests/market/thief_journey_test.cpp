@@ -127,5 +127,21 @@ TEST(ThiefJourney, BannersStartedCloseTogetherStopWhenTheOverlayCloses) {
     EXPECT_FALSE(UITools::GetWindow<UIThiefTips>());
 }
 
+TEST(ThiefJourney, AThiefWhoComesWhileTheBannersAreStillLoadingIsShownOnceTheyAreThere) {
+    Player player({.prepareSave = Save()});
+    AwaitHome(player);
+    player.WaitFor("UIThiefTips", 5);
+    UITools::CloseWindow<UIThiefTips>();
+    player.Step();
+    // In one frame: the banners open again, their layout is loaded once more, and the thief is told of at once.
+    UITools::OpenWindow<UIThiefTips>();
+    ASSERT_FALSE(UITools::GetWindow<UIThiefTips>()->IsPrepare());
+    UITools::GetWindow<UIThiefTips>()->RefreshForThiefComing();
+    UITools::GetWindow<UIThiefTips>()->RefreshForThiefSteal();
+    player.WaitFor("UIThiefTips/thiefleave", 5);
+    player.Wait(UIThiefTips::kBannerSeconds + 1);
+    EXPECT_FALSE(player.IsShown("UIThiefTips/thiefleave"));
+}
+
 }  // namespace
 }  // namespace tide

@@ -36,6 +36,9 @@ private:
     RoutineHandle m_CaughtRoutine;
     /// Every banner routine started, older ones too: an older one would otherwise hide a banner after closing.
     std::vector<RoutineHandle> m_bannerRoutines;
+    /// A theft or catch told of before the layout was there, to be shown once it is.
+    bool m_stealPending = false;
+    bool m_caughtPending = false;
 };
 
 }  // namespace tide
