@@ -32,6 +32,8 @@ struct PlayerOptions {
     std::function<void()> prepareSave;
     /// Runs before the scene opens at every start, restarts too: the place to make a service fail.
     std::function<void()> beforeStart;
+    /// Runs after every frame, for a program that watches the whole game go by.
+    std::function<void()> afterFrame;
 };
 
 /// Plays the real game, on the baked content and a save of its own, and acts only as a person can: through the input
