@@ -26,6 +26,8 @@ namespace {
 
 /// After so many acts in a row that changed nothing, the player is stuck.
 constexpr int kPatientActs = 40;
+/// Acts in a row that failed, as when a window came over the target in the middle of a tap.
+constexpr int kFailedActs = 5;
 
 /// The windows that make a screen rather than stand over one.
 bool IsScreen(std::string_view name) {
@@ -52,10 +54,12 @@ void Bot::Run() {
     while (!Finished()) {
         try {
             Act();
+            m_failedActs = 0;
         } catch (const DeadEndError&) {
             throw;
         } catch (const std::exception& error) {
-            DeadEnd(error.what());
+            // A target that moved or was covered between looking and tapping: look again, but not for ever.
+            if (++m_failedActs > kFailedActs) DeadEnd(error.what());
         }
         NoteProgress();
     }
@@ -79,7 +83,7 @@ void Bot::Act() {
 
 void Bot::NoteProgress() {
     const Ref<DataLevel> levels = GetData<DataLevel>();
-    const int frontier = levels->NeedUnlockNextChapter ? levels->LevelId + 1 : levels->LevelId;
+    const int frontier = levels->NeedUnlockNextChapter ? (levels->ChapterId + 1) * 1000 + 1 : levels->LevelId;
     if (frontier != m_frontier) {
         m_frontier = frontier;
         m_journal.BeginLevel(frontier, GetData<DataPlayer>()->Coins);
@@ -139,7 +143,7 @@ bool Bot::HandleInterruptions() {
         m_player.Wait(1);
         return true;
     }
-    for (const char* answer : {"UITips/BtnDlgOK", "UITips/BtnFailedAdTipClosed", "UITips/BtnCancel"}) {
+    for (const char* answer : {"UIHome/LevelUpPanel", "UITips/BtnDlgOK", "UITips/BtnFailedAdTipClosed", "UITips/BtnCancel"}) {
         if (m_player.CanTap(answer)) {
             m_player.TapWhenReady(answer);
             m_player.Wait(0.5);

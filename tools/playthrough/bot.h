@@ -82,6 +82,7 @@ private:
     BotOptions m_options;
     int m_frontier = 0;
     int m_idleActs = 0;
+    int m_failedActs = 0;
     std::string m_lastState;
     int m_homeVisits = 0;
     /// The level being played, to tell a new one.

@@ -31,6 +31,22 @@ namespace {
 /// How long the player waits at a stretch for coins or energy, and how often a wait is spent with the game closed.
 constexpr double kWaitSeconds = 20;
 constexpr int kRestartEvery = 4;
+/// Past this a level is not worth waiting for.
+constexpr double kMostWaitSeconds = 4 * 3600;
+
+/// Where the level list shows the level: its cells count the levels of every open chapter in turn.
+int LevelListIndex(int levelId) {
+    int index = 0;
+    for (const CfgChapterTable& chapter : CfgChapter::Rows()) {
+        if (chapter.IsOpen == 0 || !LevelHelper::ChapterUnlocked(chapter.Id)) continue;
+        for (const CfgLevelTable& level : CfgLevel::Rows()) {
+            if (level.ChapterId != chapter.Id) continue;
+            if (level.Id == levelId) return index;
+            ++index;
+        }
+    }
+    return -1;
+}
 
 }  // namespace
 
@@ -200,7 +216,8 @@ bool Bot::GoToNextLevel() {
     if (coins >= level.UnlockItemNum && m_player.CanTap("UIHome/BtnChapter")) {
         m_player.TapWhenReady("UIHome/BtnChapter");
         m_player.Wait(0.6);
-        const std::string go = fmt::format("CellLevel {}/BtnGo", LevelHelper::GetLevelSerial(level.Id));
+        const std::string go = fmt::format("CellLevel {}/BtnGo", LevelListIndex(level.Id));
+        m_player.WaitUntil([&] { return m_player.CanTap(go); }, go, 3);
         if (m_player.CanTap(go)) {
             m_player.TapWhenReady(go);
             m_player.Wait(1);
@@ -213,6 +230,9 @@ bool Bot::GoToNextLevel() {
 }
 
 void Bot::WaitForIncome() {
+    if (m_journal.Current().waitSeconds > kMostWaitSeconds) {
+        DeadEnd(fmt::format("waited {} minutes for the next level", ToInt(m_journal.Current().waitSeconds / 60)));
+    }
     if (++m_homeVisits % kRestartEvery == 0) {
         Restart(TimeSpan::FromMinutes(2));
         return;

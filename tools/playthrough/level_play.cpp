@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "data/config/level_tables.h"
 #include "data/config/object_tables.h"
 #include "data/procedures/fsm_manager.h"
@@ -59,6 +61,11 @@ bool WantsFish(const GameWorld& world) {
                    return row && row->Type == kFish;
                });
     });
+}
+
+bool OnTheScreen(Vec2 at) {
+    const Vec2 size = Camera::Main()->PixelSize();
+    return at.x > 2 && at.y > 2 && at.x < size.x - 2 && at.y < size.y - 2;
 }
 
 int Distance(glm::ivec2 a, glm::ivec2 b) {
@@ -139,6 +146,7 @@ bool Bot::PickNext(GameWorld& world) {
     const Ref<EntityPickupObject> target = best;
     ++Tries()[target.Get()];
     const Vec2 at = OnScreen(target->Root()->Position() + Vec3(0, 0.08f, 0));
+    if (!OnTheScreen(at) || !OnTheScreen(at + Vec2(40, 0)) || !OnTheScreen(at - Vec2(40, 0))) return true;
     m_player.Tap(at);
     m_player.Wait(0.5);
     if (target && !world.director->IsPerforming() && Tries()[target.Get()] >= 2) {
@@ -170,6 +178,28 @@ void Bot::LeaveLevel() {
         m_player.Wait(0.5);
         return;
     }
+    if (const Ref<GameWorld> world = FsmManager::Instance()->GameWorld(); world && !world->IsTaskOver()) {
+        std::string left;
+        for (const TaskInfo& task : world->taskInfos) {
+            if (task.IsDone()) continue;
+            left += " " + task.ToString();
+            for (const int id : task.ObjectIds) {
+                const bool inLevel = std::ranges::any_of(world->sceneObjects, [&](const Ref<EntityPickupObject>& object) {
+                    return object && object->Avatar() && object->Avatar()->TabAvatar()->Id == id;
+                });
+                left += fmt::format(" [{}{}]", id, inLevel ? " here" : "");
+                for (const Ref<EntityPickupObject>& object : world->sceneObjects) {
+                    if (!object || object->Avatar()->TabAvatar()->Id != id) continue;
+                    const Vec2 at = OnScreen(object->Root()->Position());
+                    left += fmt::format(" room {} {} at {:.0f} {:.0f} active {} layer {} group {} tries {}", object->Room().x,
+                                        object->Room().y, at.x, at.y, object->Root()->IsActiveInTree(),
+                                        object->EventLayer(), object->EventGroup(), Tries()[object.Get()]);
+                }
+            }
+        }
+        m_journal.NoteFault(fmt::format("level {}: left with power {} and tasks open:{}", world->TabLevel->Id,
+                                        world->Power, left));
+    }
     m_player.TapWhenReady("UIMain/BtnExit");
     m_player.Wait(0.5);
     if (m_player.CanTap("BtnDlgOK")) m_player.TapWhenReady("BtnDlgOK");
@@ -199,16 +229,22 @@ void Bot::PlayDig() {
     m_player.WaitFor("UIDigGame/Back");
     m_player.Wait(1.1);
     const Ref<UIDigGame> window = UITools::GetWindow<UIDigGame>();
-    for (float y = 0.9f; window && y > 0.08f && window->Game()->Percent() < 0.999f; y -= 0.05f) {
-        if (m_player.CanTap("BtnPowerOK")) break;
-        const int step = NewbieGuideSequence::Instance()->IsStepShown() ? NewbieGuideSequence::Instance()->StepId() : 0;
-        if (step && step != 11403 && step != 11404) break;
-        m_player.Press(Screen(0.5f, 0.995f));
-        m_player.MoveTo(Screen(0.5f, y), 0.5);
-        m_player.MoveTo(Screen(0.04f, y), 0.4);
-        m_player.MoveTo(Screen(0.96f, y), 0.8);
-        m_player.Release();
-        m_player.Step(2);
+    const Ref<NewbieGuideSequence> guide = NewbieGuideSequence::Instance();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (float y = 0.9f; window && y > 0.08f && window->Game()->Percent() < 0.999f; y -= 0.05f) {
+            if (m_player.CanTap("BtnPowerOK")) break;
+            if (guide->IsStepShown() || guide->PlayingType() != NewbieGuideType::Default) {
+                // The guide's own steps come between the strokes.
+                const int step = AwaitGuideStep(m_player);
+                if (step != 11403 && step != 11404) break;
+            }
+            m_player.Press(Screen(0.5f, 0.995f));
+            m_player.MoveTo(Screen(0.5f, y), 0.5);
+            m_player.MoveTo(Screen(0.04f, y), 0.4);
+            m_player.MoveTo(Screen(0.96f, y), 0.8);
+            m_player.Release();
+            m_player.Step(2);
+        }
     }
     if (m_player.CanTap("BtnPowerOK")) {
         if (!m_options.videos) {
@@ -219,7 +255,16 @@ void Bot::PlayDig() {
         }
         return;
     }
-    // Under the guide, its steps pull.
+    // A dig step ends with a finger held in its hole; then the guide's steps pull.
+    for (int press = 0; press < 3 && guide->IsStepShown() &&
+                        (guide->StepId() == 11403 || guide->StepId() == 11404);
+         ++press) {
+        const Vec2 hole = GuideHole(m_player);
+        m_player.Press(hole);
+        m_player.MoveTo(hole + Vec2(0, -20), 0.3);
+        m_player.Release();
+        m_player.Wait(0.5);
+    }
     while (HandleGuide()) {
     }
     if (m_player.CanTap("UIDigGame/Drag")) {
@@ -270,7 +315,8 @@ void Bot::PlayFishing(GameWorld& world) {
         const auto water = std::ranges::find_if(waters, [](const Ref<CatchFishArea>& area) {
             return area && !area->m_fishPathList.empty() && CatchFishManager::Instance()->IsCatchFish();
         });
-        if (world.Power < 100 || water == waters.end() || !WantsFish(world)) break;
+        const bool guided = NewbieGuideSequence::Instance()->IsStepShown();
+        if (water == waters.end() || (!guided && (world.Power < 100 || !WantsFish(world)))) break;
         if (!m_player.IsShown("UICatchFish/CatchFishBtn")) {
             m_player.Wait(0.5);
             continue;
@@ -337,7 +383,7 @@ void Bot::PlayPickTree(GameWorld& world) {
             }
         }
         if (!fruit) break;
-        m_player.Tap(OnScreen(fruit->Root()->Position()));
+        if (const Vec2 at = OnScreen(fruit->Root()->Position()); OnTheScreen(at)) m_player.Tap(at);
         m_player.Wait(1.2);
     }
     if (m_player.CanTap("UIPickFromTree/Back")) m_player.TapWhenReady("UIPickFromTree/Back");
@@ -355,18 +401,19 @@ void Bot::PlayBlindBox(GameWorld& world) {
             break;
         }
         Ref<EntityPickupObject> content;
-        for (const Ref<EntityPickupObject>& object : world.GetAllObjects()) {
-            if (object && object->Root() && object->Root()->IsActiveInTree() && world.InRoom(*object, -1, -1) &&
-                CfgObject::Get(object->Avatar()->TabAvatar()->Id).Type == 7) {
-                content = object;
-                break;
+        for (const Ref<EntityPickupObject>& box : world.GetAllObjects()) {
+            if (!box || !box->EventPoolData) continue;
+            for (const Ref<EntityPickupObject>& inside :
+                 OpenBlindBoxManager::Instance()->GetContents(box->EventPoolData->Poolid)) {
+                if (inside && inside->Root() && inside->Root()->IsActiveInTree()) content = inside;
             }
+            if (content) break;
         }
         if (!content) {
             m_player.Wait(0.5);
             continue;
         }
-        m_player.Tap(OnScreen(content->Root()->Position()));
+        if (const Vec2 at = OnScreen(content->Root()->Position()); OnTheScreen(at)) m_player.Tap(at);
         m_player.Wait(1);
     }
     m_player.Wait(1);
