@@ -9,6 +9,7 @@
 #include "engine/canvas/canvas_space.h"
 #include "data/config/level_tables.h"
 #include "data/levels/data_level.h"
+#include "data/levels/level_helper.h"
 #include "data/player/data_player.h"
 #include "data/procedures/fsm_manager.h"
 #include "data/save/data_manager.h"
@@ -42,9 +43,7 @@ Bot::Bot(Player& player, Journal& journal, BotOptions options)
     : m_player(player), m_journal(journal), m_options(options) {}
 
 bool Bot::Finished() const {
-    const Ref<DataLevel> levels = GetData<DataLevel>();
-    return levels->GetLevelPassTimes(m_options.lastLevelId) > 0 ||
-           (levels->LevelId == m_options.lastLevelId && levels->NeedUnlockNextChapter);
+    return LevelHelper::LevelFinished(m_options.lastLevelId);
 }
 
 void Bot::Run() {
@@ -84,7 +83,7 @@ void Bot::Act() {
 void Bot::NoteProgress() {
     const Ref<DataLevel> levels = GetData<DataLevel>();
     const int frontier = levels->NeedUnlockNextChapter ? (levels->ChapterId + 1) * 1000 + 1 : levels->LevelId;
-    if (frontier != m_frontier) {
+    if (frontier != m_frontier && !Finished()) {
         m_frontier = frontier;
         m_journal.BeginLevel(frontier, GetData<DataPlayer>()->Coins);
     }
@@ -105,12 +104,6 @@ void Bot::NoteProgress() {
 
 void Bot::DeadEnd(const std::string& why) {
     m_journal.TakeShot(m_player, "dead_end");
-    if (m_player.IsShown("GuideCanvas/GuideArea")) {
-        for (const Ref<Node>& child : m_player.Find("GuideCanvas/GuideArea")->Children()) {
-            const Vec2 at = ScreenPosition(*child);
-            fmt::print(stderr, "DEBUG {} {} {} {}\n", child->Name(), child->IsActiveInTree(), at.x, at.y);
-        }
-    }
     std::string windows;
     for (const Ref<UIWindow>& window : WindowManager::Instance()->Windows()) windows += " " + std::string(window->WindowName());
     throw DeadEndError(fmt::format("Dead end at level {} in {}: {} (windows:{}; guide step {})", m_frontier,

@@ -145,9 +145,17 @@ bool Bot::PickNext(GameWorld& world) {
     if (!best || !best->Root()) return true;
     const Ref<EntityPickupObject> target = best;
     ++Tries()[target.Get()];
+    if (world.currentGridPos != target->Room()) return true;
     const Vec2 at = OnScreen(target->Root()->Position() + Vec3(0, 0.08f, 0));
-    if (!OnTheScreen(at) || !OnTheScreen(at + Vec2(40, 0)) || !OnTheScreen(at - Vec2(40, 0))) return true;
-    m_player.Tap(at);
+    const Ref<Node> model = target->Avatar()->GameObj();
+    // A part of the model that no button covers, as a person would tap it.
+    if (model && m_player.CanTap(model)) {
+        m_player.Tap(model);
+    } else if (OnTheScreen(at) && OnTheScreen(at + Vec2(40, 0)) && OnTheScreen(at - Vec2(40, 0))) {
+        m_player.Tap(at);
+    } else {
+        return true;
+    }
     m_player.Wait(0.5);
     if (target && !world.director->IsPerforming() && Tries()[target.Get()] >= 2) {
         // Nothing came of the tap: grass, perhaps, which a held finger cuts.
@@ -166,7 +174,12 @@ void Bot::WalkTo(GameWorld& world, glm::ivec2 room) {
                             : room.y > from.y ? "UIMain/BtnUp"
                                               : "UIMain/BtnDown";
         if (HandleInterruptions()) continue;
-        if (!m_player.CanTap(arrow)) return;
+        if (!m_player.CanTap(arrow)) {
+            m_journal.NoteFault(fmt::format("level {}: no way from room {} {} towards {} {}", world.TabLevel->Id, from.x,
+                                            from.y, room.x, room.y));
+            m_journal.TakeShot(m_player, "no_way");
+            return;
+        }
         m_player.TapWhenReady(arrow);
         m_player.WaitUntil([&] { return !world.IsMoving; }, "the walk");
         m_player.Wait(0.3);
@@ -197,8 +210,8 @@ void Bot::LeaveLevel() {
                 }
             }
         }
-        m_journal.NoteFault(fmt::format("level {}: left with power {} and tasks open:{}", world->TabLevel->Id,
-                                        world->Power, left));
+        m_journal.NoteFault(fmt::format("level {}: left room {} {} with power {} and tasks open:{}", world->TabLevel->Id,
+                                        world->currentGridPos.x, world->currentGridPos.y, world->Power, left));
     }
     m_player.TapWhenReady("UIMain/BtnExit");
     m_player.Wait(0.5);
