@@ -43,3 +43,7 @@ if(CMAKE_CXX_FLAGS_DEBUG MATCHES "sanitize")
 endif()
 add_test(NAME Gallery.DrawsEveryShot COMMAND gallery ${CMAKE_BINARY_DIR}/gallery --size 360x640 ${TIDE_GALLERY_SHOTS})
 set_tests_properties(Gallery.DrawsEveryShot PROPERTIES LABELS tools TIMEOUT 1800)
+
+# One whole game, from a new save to the last level, by input alone and without a single video.
+add_test(NAME Playthrough.FinishesTheGameWithoutVideos COMMAND playthrough --seed 1 --no-videos)
+set_tests_properties(Playthrough.FinishesTheGameWithoutVideos PROPERTIES LABELS tools TIMEOUT 600)

@@ -5,15 +5,15 @@
 #include <fmt/format.h>
 
 #include "data/config/guide_tables.h"
-#include "platform/display.h"
-#include "engine/canvas/canvas_space.h"
 #include "data/config/level_tables.h"
 #include "data/levels/data_level.h"
 #include "data/levels/level_helper.h"
 #include "data/player/data_player.h"
 #include "data/procedures/fsm_manager.h"
 #include "data/save/data_manager.h"
+#include "engine/canvas/canvas_space.h"
 #include "level/game_world.h"
+#include "platform/display.h"
 #include "support/game.h"
 #include "support/guide.h"
 #include "support/videos.h"
@@ -49,7 +49,7 @@ bool Bot::Finished() const {
 void Bot::Run() {
     StartGame(m_player);
     m_frontier = GetData<DataLevel>()->LevelId;
-    m_journal.BeginLevel(m_frontier, GetData<DataPlayer>()->Coins);
+    m_journal.BeginLevel(m_frontier, GetData<DataPlayer>()->Coins, GetData<DataPlayer>()->GetMainCityLevel());
     while (!Finished()) {
         try {
             Act();
@@ -62,7 +62,7 @@ void Bot::Run() {
         }
         NoteProgress();
     }
-    m_journal.EndLevel(GetData<DataPlayer>()->Coins);
+    m_journal.EndLevel(GetData<DataPlayer>()->Coins, GetData<DataPlayer>()->GetMainCityLevel());
 }
 
 void Bot::Act() {
@@ -85,12 +85,14 @@ void Bot::NoteProgress() {
     const int frontier = levels->NeedUnlockNextChapter ? (levels->ChapterId + 1) * 1000 + 1 : levels->LevelId;
     if (frontier != m_frontier && !Finished()) {
         m_frontier = frontier;
-        m_journal.BeginLevel(frontier, GetData<DataPlayer>()->Coins);
+        m_journal.BeginLevel(frontier, GetData<DataPlayer>()->Coins, GetData<DataPlayer>()->GetMainCityLevel());
     }
     std::string state = fmt::format("{} {} {} {}", FsmManager::Instance()->CurrentNodeName(), frontier,
                                     GetData<DataPlayer>()->Coins, NewbieGuideSequence::Instance()->StepId());
-    for (const Ref<UIWindow>& window : WindowManager::Instance()->Windows()) state += " " + std::string(window->WindowName());
-    if (const Ref<GameWorld> world = FsmManager::Instance()->GameWorld(); world && FsmManager::Instance()->IsInBattle()) {
+    for (const Ref<UIWindow>& window : WindowManager::Instance()->Windows())
+        state += " " + std::string(window->WindowName());
+    if (const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
+        world && FsmManager::Instance()->IsInBattle()) {
         state += fmt::format(" {} {} {} {} {}", world->Power, world->currentGridPos.x, world->currentGridPos.y,
                              world->pickupItemIds.size(), world->sceneObjects.size());
     }
@@ -105,10 +107,11 @@ void Bot::NoteProgress() {
 void Bot::DeadEnd(const std::string& why) {
     m_journal.TakeShot(m_player, "dead_end");
     std::string windows;
-    for (const Ref<UIWindow>& window : WindowManager::Instance()->Windows()) windows += " " + std::string(window->WindowName());
+    for (const Ref<UIWindow>& window : WindowManager::Instance()->Windows())
+        windows += " " + std::string(window->WindowName());
     throw DeadEndError(fmt::format("Dead end at level {} in {}: {} (windows:{}; guide step {})", m_frontier,
-                                         FsmManager::Instance()->CurrentNodeName(), why, windows,
-                                         NewbieGuideSequence::Instance()->StepId()));
+                                   FsmManager::Instance()->CurrentNodeName(), why, windows,
+                                   NewbieGuideSequence::Instance()->StepId()));
 }
 
 void Bot::Watch() {
@@ -117,8 +120,8 @@ void Bot::Watch() {
     m_journal.AddVideo();
 }
 
-void Bot::Restart(TimeSpan away) {
-    m_journal.AddWait(away.TotalSeconds());
+void Bot::Restart(TimeSpan away, std::string_view what) {
+    m_journal.AddWait(away.TotalSeconds(), what);
     m_player.Restart(away);
     StartGame(m_player);
 }
@@ -136,7 +139,8 @@ bool Bot::HandleInterruptions() {
         m_player.Wait(1);
         return true;
     }
-    for (const char* answer : {"UIHome/LevelUpPanel", "UITips/BtnDlgOK", "UITips/BtnFailedAdTipClosed", "UITips/BtnCancel"}) {
+    for (const char* answer :
+         {"UIHome/LevelUpPanel", "UITips/BtnDlgOK", "UITips/BtnFailedAdTipClosed", "UITips/BtnCancel"}) {
         if (m_player.CanTap(answer)) {
             m_player.TapWhenReady(answer);
             m_player.Wait(0.5);
@@ -188,7 +192,8 @@ bool Bot::DismissPopup() {
     for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
         if (!*window || IsScreen((*window)->WindowName())) continue;
         const std::string name((*window)->WindowName());
-        for (const char* close : {"Close", "BtnClose", "CloseBtn", "ExitBtn", "BtnDlgOK", "OkButton", "BtnOK", "OK", "FirstBtn"}) {
+        for (const char* close :
+             {"Close", "BtnClose", "CloseBtn", "ExitBtn", "BtnDlgOK", "OkButton", "BtnOK", "OK", "FirstBtn"}) {
             const std::string path = name + "/" + close;
             if (m_player.CanTap(path)) {
                 m_player.TapWhenReady(path);

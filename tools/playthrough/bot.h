@@ -67,12 +67,13 @@ private:
     bool BuildBlock();
     bool Hire();
     bool ClaimTask();
-    bool GoToNextLevel();
-    void WaitForIncome();
+    /// Or says what it waits for.
+    bool GoToNextLevel(std::string& lacking);
+    void WaitFor(std::string_view what);
 
     void Act();
     void Watch();
-    void Restart(TimeSpan away);
+    void Restart(TimeSpan away, std::string_view what);
     bool Finished() const;
     void NoteProgress();
     [[noreturn]] void DeadEnd(const std::string& why);

@@ -4,8 +4,8 @@
 
 #include "data/config/guide_tables.h"
 #include "data/config/level_tables.h"
-#include "data/config/object_tables.h"
 #include "data/config/market_tables.h"
+#include "data/config/object_tables.h"
 #include "data/energy/energy_manager.h"
 #include "data/levels/data_level.h"
 #include "data/levels/level_helper.h"
@@ -101,8 +101,9 @@ void Bot::AtHome() {
     AwaitHome(m_player);
     if (HandleInterruptions()) return;
     if (CollectCoins() || ClaimTask() || BuildBlock() || StockStalls() || Hire()) return;
-    if (GoToNextLevel()) return;
-    WaitForIncome();
+    std::string lacking;
+    if (GoToNextLevel(lacking)) return;
+    WaitFor(lacking);
 }
 
 bool Bot::CollectCoins() {
@@ -160,7 +161,8 @@ bool Bot::BuildBlock() {
         m_player.Wait(0.5);
         if (m_player.CanTap("UIBuild/BuildBtn")) m_player.TapWhenReady("UIBuild/BuildBtn");
         m_player.Wait(1);
-        if (UITools::GetWindow("UIBuild") && m_player.CanTap("UIBuild/CloseBtn")) m_player.TapWhenReady("UIBuild/CloseBtn");
+        if (UITools::GetWindow("UIBuild") && m_player.CanTap("UIBuild/CloseBtn"))
+            m_player.TapWhenReady("UIBuild/CloseBtn");
         return hall->IsMarketBlockUnlock(block.Id);
     }
     return false;
@@ -187,13 +189,22 @@ bool Bot::ClaimTask() {
     return true;
 }
 
-bool Bot::GoToNextLevel() {
+bool Bot::GoToNextLevel(std::string& lacking) {
     const Ref<DataLevel> levels = GetData<DataLevel>();
     const std::int64_t coins = GetData<DataPlayer>()->Coins;
     if (levels->NeedUnlockNextChapter) {
         const CfgChapterTable* next = CfgChapter::TryFind(levels->ChapterId + 1);
         const CfgItemTable* pass = next ? CfgItem::TryFind(next->UnlockItem) : nullptr;
-        if (!next || coins < (pass ? pass->Value : 0) || GetData<DataPlayer>()->GetMainCityLevel() < next->NeedPlayerLevel) {
+        if (!next) {
+            lacking = "a next chapter";
+            return false;
+        }
+        if (GetData<DataPlayer>()->GetMainCityLevel() < next->NeedPlayerLevel) {
+            lacking = fmt::format("rank {}", next->NeedPlayerLevel);
+            return false;
+        }
+        if (coins < (pass ? pass->Value : 0)) {
+            lacking = fmt::format("{} coins", pass->Value);
             return false;
         }
         m_player.TapWhenReady("UIHome/BtnQuickBegin");
@@ -213,6 +224,7 @@ bool Bot::GoToNextLevel() {
         m_player.Wait(1);
         return true;
     }
+    lacking = fmt::format("energy or {} coins", level.UnlockItemNum);
     if (coins >= level.UnlockItemNum && m_player.CanTap("UIHome/BtnChapter")) {
         m_player.TapWhenReady("UIHome/BtnChapter");
         m_player.Wait(0.6);
@@ -229,15 +241,15 @@ bool Bot::GoToNextLevel() {
     return false;
 }
 
-void Bot::WaitForIncome() {
+void Bot::WaitFor(std::string_view what) {
     if (m_journal.Current().waitSeconds > kMostWaitSeconds) {
         DeadEnd(fmt::format("waited {} minutes for the next level", ToInt(m_journal.Current().waitSeconds / 60)));
     }
     if (++m_homeVisits % kRestartEvery == 0) {
-        Restart(TimeSpan::FromMinutes(2));
+        Restart(TimeSpan::FromMinutes(2), what);
         return;
     }
-    m_journal.AddWait(kWaitSeconds);
+    m_journal.AddWait(kWaitSeconds, what);
     m_player.Wait(kWaitSeconds);
 }
 

@@ -17,16 +17,17 @@ void Journal::AfterFrame(double seconds) {
     }
 }
 
-void Journal::BeginLevel(int levelId, std::int64_t coins) {
-    if (m_inLevel) EndLevel(coins);
+void Journal::BeginLevel(int levelId, std::int64_t coins, int playerLevel) {
+    if (m_inLevel) EndLevel(coins, playerLevel);
     m_current = {.levelId = levelId};
     m_current.coins = coins;
     m_inLevel = true;
 }
 
-void Journal::EndLevel(std::int64_t coins) {
+void Journal::EndLevel(std::int64_t coins, int playerLevel) {
     if (!m_inLevel) return;
     m_current.coins = coins;
+    m_current.playerLevel = playerLevel;
     m_levels.push_back(m_current);
     m_inLevel = false;
 }

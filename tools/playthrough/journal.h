@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tide {
@@ -19,6 +20,9 @@ struct LevelCost {
     double waitSeconds = 0;
     std::int64_t coins = 0;
     int videos = 0;
+    /// The player's level when it was passed, and what the waiting was for.
+    int playerLevel = 0;
+    std::string waitedFor;
 };
 
 /// Watches the game go by, frame by frame: the time that passes, the windows that open, the videos that are watched,
@@ -29,15 +33,18 @@ public:
 
     /// For `PlayerOptions::afterFrame`.
     void AfterFrame(double seconds);
-    void AddWait(double seconds) { m_current.waitSeconds += seconds; }
+    void AddWait(double seconds, std::string_view what) {
+        m_current.waitSeconds += seconds;
+        m_current.waitedFor = what;
+    }
     void AddVideo() { ++m_current.videos; }
     /// Something that a player would call a fault, but could get past.
     void NoteFault(std::string fault) { m_faults.push_back(std::move(fault)); }
     const std::vector<std::string>& Faults() const { return m_faults; }
 
     /// Starts the row of the frontier level, closing the one before.
-    void BeginLevel(int levelId, std::int64_t coins);
-    void EndLevel(std::int64_t coins);
+    void BeginLevel(int levelId, std::int64_t coins, int playerLevel);
+    void EndLevel(std::int64_t coins, int playerLevel);
 
     /// Takes a picture of each window that is new since the last call, once it has come to rest.
     void TakeShots(Player& player);

@@ -57,9 +57,9 @@ bool Wanted(const GameWorld& world, int objectId) {
 bool WantsFish(const GameWorld& world) {
     return std::ranges::any_of(world.taskInfos, [&](const TaskInfo& task) {
         return !task.IsDone() && std::ranges::any_of(task.ObjectIds, [](int id) {
-                   const CfgObjectTable* row = CfgObject::TryFind(id);
-                   return row && row->Type == kFish;
-               });
+            const CfgObjectTable* row = CfgObject::TryFind(id);
+            return row && row->Type == kFish;
+        });
     });
 }
 
@@ -73,8 +73,8 @@ int Distance(glm::ivec2 a, glm::ivec2 b) {
 }
 
 /// How often each object has been tapped in vain, for the level being played.
-std::map<const EntityPickupObject*, int>& Tries() {
-    static std::map<const EntityPickupObject*, int> tries;
+std::map<int, int>& Tries() {
+    static std::map<int, int> tries;
     return tries;
 }
 
@@ -117,7 +117,7 @@ bool Bot::PickNext(GameWorld& world) {
     int bestScore = 1 << 30;
     for (const Ref<EntityPickupObject>& object : world.sceneObjects) {
         if (!object || !object->Avatar() || !object->Avatar()->TabAvatar()) continue;
-        if (Tries()[object.Get()] >= kTriesPerObject) continue;
+        if (Tries()[object->EntityID()] >= kTriesPerObject) continue;
         const int id = object->Avatar()->TabAvatar()->Id;
         if (CfgObject::Get(id).Type == kFish) continue;
         const bool wanted = Wanted(world, id);
@@ -144,7 +144,7 @@ bool Bot::PickNext(GameWorld& world) {
     WalkTo(world, best->Room());
     if (!best || !best->Root()) return true;
     const Ref<EntityPickupObject> target = best;
-    ++Tries()[target.Get()];
+    ++Tries()[target->EntityID()];
     if (world.currentGridPos != target->Room()) return true;
     const Vec2 at = OnScreen(target->Root()->Position() + Vec3(0, 0.08f, 0));
     const Ref<Node> model = target->Avatar()->GameObj();
@@ -157,7 +157,7 @@ bool Bot::PickNext(GameWorld& world) {
         return true;
     }
     m_player.Wait(0.5);
-    if (target && !world.director->IsPerforming() && Tries()[target.Get()] >= 2) {
+    if (target && !world.director->IsPerforming() && Tries()[target->EntityID()] >= 2) {
         // Nothing came of the tap: grass, perhaps, which a held finger cuts.
         m_player.Press(at + Vec2(40, 0));
         m_player.MoveTo(at - Vec2(40, 0), 0.6);
@@ -175,8 +175,8 @@ void Bot::WalkTo(GameWorld& world, glm::ivec2 room) {
                                               : "UIMain/BtnDown";
         if (HandleInterruptions()) continue;
         if (!m_player.CanTap(arrow)) {
-            m_journal.NoteFault(fmt::format("level {}: no way from room {} {} towards {} {}", world.TabLevel->Id, from.x,
-                                            from.y, room.x, room.y));
+            m_journal.NoteFault(fmt::format("level {}: no way from room {} {} towards {} {}", world.TabLevel->Id,
+                                            from.x, from.y, room.x, room.y));
             m_journal.TakeShot(m_player, "no_way");
             return;
         }
@@ -197,21 +197,24 @@ void Bot::LeaveLevel() {
             if (task.IsDone()) continue;
             left += " " + task.ToString();
             for (const int id : task.ObjectIds) {
-                const bool inLevel = std::ranges::any_of(world->sceneObjects, [&](const Ref<EntityPickupObject>& object) {
-                    return object && object->Avatar() && object->Avatar()->TabAvatar()->Id == id;
-                });
+                const bool inLevel =
+                    std::ranges::any_of(world->sceneObjects, [&](const Ref<EntityPickupObject>& object) {
+                        return object && object->Avatar() && object->Avatar()->TabAvatar()->Id == id;
+                    });
                 left += fmt::format(" [{}{}]", id, inLevel ? " here" : "");
                 for (const Ref<EntityPickupObject>& object : world->sceneObjects) {
                     if (!object || object->Avatar()->TabAvatar()->Id != id) continue;
                     const Vec2 at = OnScreen(object->Root()->Position());
-                    left += fmt::format(" room {} {} at {:.0f} {:.0f} active {} layer {} group {} tries {}", object->Room().x,
-                                        object->Room().y, at.x, at.y, object->Root()->IsActiveInTree(),
-                                        object->EventLayer(), object->EventGroup(), Tries()[object.Get()]);
+                    left +=
+                        fmt::format(" room {} {} at {:.0f} {:.0f} active {} layer {} group {} tries {}",
+                                    object->Room().x, object->Room().y, at.x, at.y, object->Root()->IsActiveInTree(),
+                                    object->EventLayer(), object->EventGroup(), Tries()[object->EntityID()]);
                 }
             }
         }
-        m_journal.NoteFault(fmt::format("level {}: left room {} {} with power {} and tasks open:{}", world->TabLevel->Id,
-                                        world->currentGridPos.x, world->currentGridPos.y, world->Power, left));
+        m_journal.NoteFault(fmt::format("level {}: left room {} {} with power {} and tasks open:{}",
+                                        world->TabLevel->Id, world->currentGridPos.x, world->currentGridPos.y,
+                                        world->Power, left));
     }
     m_player.TapWhenReady("UIMain/BtnExit");
     m_player.Wait(0.5);
@@ -269,8 +272,7 @@ void Bot::PlayDig() {
         return;
     }
     // A dig step ends with a finger held in its hole; then the guide's steps pull.
-    for (int press = 0; press < 3 && guide->IsStepShown() &&
-                        (guide->StepId() == 11403 || guide->StepId() == 11404);
+    for (int press = 0; press < 3 && guide->IsStepShown() && (guide->StepId() == 11403 || guide->StepId() == 11404);
          ++press) {
         const Vec2 hole = GuideHole(m_player);
         m_player.Press(hole);

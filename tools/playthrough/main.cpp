@@ -20,11 +20,12 @@ std::string Minutes(double seconds) {
 }
 
 void PrintTable(const Journal& journal) {
-    fmt::print("{:>6} {:>8} {:>8} {:>8} {:>6}\n", "level", "play", "waiting", "coins", "videos");
+    fmt::print("{:>6} {:>8} {:>8} {:>8} {:>6} {:>6}  {}\n", "level", "play", "waiting", "coins", "videos", "rank",
+               "waited for");
     LevelCost total;
     for (const LevelCost& level : journal.Levels()) {
-        fmt::print("{:>6} {:>8} {:>8} {:>8} {:>6}\n", level.levelId, Minutes(level.playSeconds),
-                   Minutes(level.waitSeconds), level.coins, level.videos);
+        fmt::print("{:>6} {:>8} {:>8} {:>8} {:>6} {:>6}  {}\n", level.levelId, Minutes(level.playSeconds),
+                   Minutes(level.waitSeconds), level.coins, level.videos, level.playerLevel, level.waitedFor);
         total.playSeconds += level.playSeconds;
         total.waitSeconds += level.waitSeconds;
         total.videos += level.videos;
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
                 fmt::print(stderr, "playthrough: {}\n", error.what());
                 result = EXIT_FAILURE;
             }
-            journal.EndLevel(GetData<DataPlayer>()->Coins);
+            journal.EndLevel(GetData<DataPlayer>()->Coins, GetData<DataPlayer>()->GetMainCityLevel());
         }
         PrintTable(journal);
         for (const std::string& error : watch.Errors()) fmt::print(stderr, "playthrough: logged: {}\n", error);
