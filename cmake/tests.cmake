@@ -61,3 +61,7 @@ add_dependencies(test_reliability monkey tidemarket)
 # One short run of each measurement, to show that the benchmark still works; its figures decide nothing here.
 add_test(NAME Bench.MeasuresEveryLine COMMAND bench --quick --size 360x640)
 set_tests_properties(Bench.MeasuresEveryLine PROPERTIES LABELS tools TIMEOUT 600)
+
+# One whole game, from a new save to the last level, by input alone and without a single video.
+add_test(NAME Playthrough.FinishesTheGameWithoutVideos COMMAND playthrough --seed 1 --no-videos)
+set_tests_properties(Playthrough.FinishesTheGameWithoutVideos PROPERTIES LABELS tools TIMEOUT 600)

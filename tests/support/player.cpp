@@ -141,12 +141,16 @@ void Player::PressKey(Key key) {
 }
 
 void Player::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) m_host->Step(kFrameSeconds);
+    for (int frame = 0; frame < frames; ++frame) {
+        m_host->Step(kFrameSeconds);
+        if (m_options.afterFrame) m_options.afterFrame();
+    }
 }
 
 void Player::Wait(double seconds) {
     if (m_host->IsPaused()) {
         m_host->Step(seconds);
+        if (m_options.afterFrame) m_options.afterFrame();
     } else {
         Step(FramesIn(seconds));
     }

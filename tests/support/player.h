@@ -34,6 +34,8 @@ struct PlayerOptions {
     std::function<void()> beforeStart;
     /// Empty for a folder of its own, which goes when the player does; else one that outlives it.
     std::filesystem::path saveFolder;
+    /// Runs after every frame, for a program that watches the whole game go by.
+    std::function<void()> afterFrame;
 };
 
 /// Plays the real game, on the baked content and a save of its own, and acts only as a person can: through the input
