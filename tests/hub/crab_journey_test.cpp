@@ -1,3 +1,4 @@
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,7 +23,9 @@
 #include "level/entities/entity_pickup_object.h"
 #include "level/game_world.h"
 #include "platform/format.h"
+#include "platform/http.h"
 #include "platform/preferences.h"
+#include "platform/settings.h"
 #include "platform/system.h"
 #include "publisher/lottery/ui_phone_number_confirm.h"
 #include "publisher/lottery/ui_send_phone_number.h"
@@ -260,6 +263,22 @@ TEST_F(CrabJourney, ANumberOfTheWrongLengthIsRefusedAndEveryFailedAnswerLeavesTh
     EXPECT_TRUE(SeesTip("UIActivity_AlreadyRecord"));
     EXPECT_TRUE(player->IsShown("UISendPhoneNumber/PhoneBg"));
     EXPECT_FALSE(Crabs()->isFinishedCatchedCrab);
+
+    // A reply that is JSON but says no code, or not as a number, is no acceptance either.
+    const auto reply = std::make_shared<std::string>();
+    Http::AnswerLocally(Settings::Get("hosts.lottery") + "/", [reply](const HttpRequest&) {
+        return std::optional(HttpResponse{.status = 200, .body = *reply});
+    });
+    for (const char* body : {R"({"msg":"ok"})", R"({"code":"0","msg":"ok"})", "[0]"}) {
+        SCOPED_TRACE(body);
+        *reply = body;
+        player->Tap("UISendPhoneNumber/btnClose");
+        player->Wait(2.5);
+        SignUp("13800002222");
+        EXPECT_TRUE(player->Sees(UITools::GetLanguage("UIActivity_PhoneError", 10)));
+        EXPECT_TRUE(player->IsShown("UISendPhoneNumber/PhoneBg"));
+        EXPECT_FALSE(Crabs()->isFinishedCatchedCrab);
+    }
 }
 
 TEST_F(CrabJourney, AnAcceptanceThatComesAfterThePlayerWentBackIsKept) {
