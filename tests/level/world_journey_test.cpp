@@ -38,10 +38,7 @@ Ref<EntityPickupObject> PlainFindHere(const GameWorld& world) {
 TEST(LevelJourney, AFindANewRoomAndTheWayOutToTheBag) {
     Player player({.prepareSave = SaveAtLevel(1005)});
     StartGame(player);
-    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(1003);
-    FsmManager::Instance()->Transition(Procedure::kTown);
-    AwaitProcedure(player, Procedure::kTown);
-    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
+    const Ref<GameWorld> world = WalkIntoLevel(player, 1003);
     ASSERT_TRUE(world && world->Initialized);
     EXPECT_EQ(world->LevelId(), 1003);
     const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
@@ -100,10 +97,7 @@ TEST(LevelJourney, AFindANewRoomAndTheWayOutToTheBag) {
 TEST(LevelJourney, WithoutPowerATapAsksForItAndAfterTheVideoItPicks) {
     Player player({.prepareSave = SaveAtLevel(1005)});
     StartGame(player);
-    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(1003);
-    FsmManager::Instance()->Transition(Procedure::kTown);
-    AwaitProcedure(player, Procedure::kTown);
-    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
+    const Ref<GameWorld> world = WalkIntoLevel(player, 1003);
     const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
     player.Wait(2);
     SendMessage(BattleEvent::CommonChangePower{.changePower = world->Power});
