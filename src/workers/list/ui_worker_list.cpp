@@ -81,6 +81,7 @@ std::vector<int> UIWorkerList::SortedWorkers(bool peddlers) {
     std::ranges::stable_sort(rows,
                              [](const CfgWorkerTable* a, const CfgWorkerTable* b) { return Compare(*a, *b) < 0; });
     std::vector<int> ids;
+    ids.reserve(rows.size());
     for (const CfgWorkerTable* row : rows) ids.push_back(row->Id);
     return ids;
 }
