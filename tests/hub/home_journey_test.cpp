@@ -371,7 +371,7 @@ TEST_F(Home, EveryOpenEntryOpensItsWindow) {
     for (const auto& [entry, window] : entries) {
         SCOPED_TRACE(entry);
         player->TapWhenReady(std::string("UIHome/") + entry);
-        player->WaitUntil([&] { return UITools::GetWindow(window) != nullptr; }, window, 3);
+        player->WaitUntil([&window = window] { return UITools::GetWindow(window) != nullptr; }, window, 3);
         if (std::string_view(window) != "UIExhibitionHall") UITools::CloseWindow(window);
         player->Wait(0.3);
     }
