@@ -73,7 +73,7 @@ TEST(LevelJourney, AFindANewRoomAndTheWayOutToTheBag) {
     const char* again = step.y > 0 ? "BtnUp" : step.y < 0 ? "BtnDown" : step.x > 0 ? "BtnRight" : "BtnLeft";
     for (const auto& [arrow, room] : {std::pair{back, start}, {again, next}}) {
         player.TapWhenReady(arrow);
-        player.WaitUntil([&] { return world->currentGridPos == room && !world->IsMoving; },
+        player.WaitUntil([&, &room = room] { return world->currentGridPos == room && !world->IsMoving; },
                          "the walk between seen rooms");
         EXPECT_EQ(world->Power, before - Constants().CostStep);
     }
