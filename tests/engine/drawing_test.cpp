@@ -147,7 +147,7 @@ TEST_F(Drawing, CamerasGoByDepthAndLayerAndPaintablesByOrder) {
     AddSquare({50, 50, 50}, 80, kWhite);
     AddSquare({50, 50, 90}, 20, kGreen)->GetNode().SetLayer(5);
     for (const auto& [order, color] : {std::pair{2, kBlack}, {1, kWhite}}) {
-        const Ref<Sketch> sketch = AddSketch([=](Painter& painter) {
+        const Ref<Sketch> sketch = AddSketch([color = color](Painter& painter) {
             painter.Rectangle({}, {{0, 0}, {45, 45}}, {}, color);
         });
         sketch->seenBy = top.Get();

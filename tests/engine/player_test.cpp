@@ -66,7 +66,7 @@ TEST_F(Playing, RefusesWhatAPersonCouldNotTapAndSaysWhy) {
         {"BehindTheCamera", "off screen"}, {"Last", "scrolled away"},      {Vec2(-1, 5), "off screen"},
     };
     for (const auto& [target, reason] : cases) {
-        EXPECT_THAT([&] { m_player.Tap(target); },
+        EXPECT_THAT(([&, &target = target] { m_player.Tap(target); }),
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason)));
     }
     EXPECT_THROW(m_player.WaitFor("Off", 1), std::runtime_error);

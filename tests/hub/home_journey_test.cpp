@@ -373,7 +373,7 @@ TEST_F(Home, EveryOpenEntryOpensItsWindow) {
         // The fox event's list waits for the weekend event's window, which opened on arrival, to close.
         DismissFoxTasks(*player);
         player->TapWhenReady(std::string("UIHome/") + entry);
-        player->WaitUntil([&] { return UITools::GetWindow(window) != nullptr; }, window, 3);
+        player->WaitUntil([&window = window] { return UITools::GetWindow(window) != nullptr; }, window, 3);
         if (std::string_view(window) != "UIExhibitionHall") UITools::CloseWindow(window);
         player->Wait(0.3);
     }

@@ -22,10 +22,7 @@ constexpr int kLevel = 1004;
 constexpr int kCrab = 1008094;
 
 Ref<GameWorld> EnterLevel(Player& player) {
-    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(kLevel);
-    FsmManager::Instance()->Transition(Procedure::kTown);
-    AwaitProcedure(player, Procedure::kTown);
-    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
+    const Ref<GameWorld> world = WalkIntoLevel(player, kLevel);
     player.WaitUntil([&] { return world && world->Initialized; }, "the level");
     player.Wait(1);
     return world;

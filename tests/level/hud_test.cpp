@@ -133,6 +133,7 @@ TEST_F(Hud, PowerCellsFollowTheWorldAndEachChangeShowsItsTip) {
     const Ref<Node> list = player.Find("HPList");
     ASSERT_EQ(list->ChildCount(), 5);
     std::vector<Ref<Image>> cells;
+    cells.reserve(5);
     for (int i = 0; i < 5; ++i) cells.push_back(FindIn<Image>(*list->Child(i), "HPFill"));
 
     Report(700);

@@ -38,10 +38,7 @@ Ref<EntityPickupObject> PlainFindHere(const GameWorld& world) {
 TEST(LevelJourney, AFindANewRoomAndTheWayOutToTheBag) {
     Player player({.prepareSave = SaveAtLevel(1005)});
     StartGame(player);
-    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(1003);
-    FsmManager::Instance()->Transition(Procedure::kTown);
-    AwaitProcedure(player, Procedure::kTown);
-    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
+    const Ref<GameWorld> world = WalkIntoLevel(player, 1003);
     ASSERT_TRUE(world && world->Initialized);
     EXPECT_EQ(world->LevelId(), 1003);
     const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
@@ -76,7 +73,7 @@ TEST(LevelJourney, AFindANewRoomAndTheWayOutToTheBag) {
     const char* again = step.y > 0 ? "BtnUp" : step.y < 0 ? "BtnDown" : step.x > 0 ? "BtnRight" : "BtnLeft";
     for (const auto& [arrow, room] : {std::pair{back, start}, {again, next}}) {
         player.TapWhenReady(arrow);
-        player.WaitUntil([&] { return world->currentGridPos == room && !world->IsMoving; },
+        player.WaitUntil([&, &room = room] { return world->currentGridPos == room && !world->IsMoving; },
                          "the walk between seen rooms");
         EXPECT_EQ(world->Power, before - Constants().CostStep);
     }
@@ -100,10 +97,7 @@ TEST(LevelJourney, AFindANewRoomAndTheWayOutToTheBag) {
 TEST(LevelJourney, WithoutPowerATapAsksForItAndAfterTheVideoItPicks) {
     Player player({.prepareSave = SaveAtLevel(1005)});
     StartGame(player);
-    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(1003);
-    FsmManager::Instance()->Transition(Procedure::kTown);
-    AwaitProcedure(player, Procedure::kTown);
-    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
+    const Ref<GameWorld> world = WalkIntoLevel(player, 1003);
     const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
     player.Wait(2);
     SendMessage(BattleEvent::CommonChangePower{.changePower = world->Power});

@@ -30,17 +30,9 @@ Vec2 OnScreen(Vec3 at) {
 /// Level 1006, whose first room holds a giant clam with two pearls.
 Ref<GameWorld> EnterPoolLevel(Player& player) {
     StartGame(player);
-    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(kPoolLevel);
-    FsmManager::Instance()->Transition(Procedure::kTown);
-    AwaitProcedure(player, Procedure::kTown);
+    const Ref<GameWorld> world = WalkIntoLevel(player, kPoolLevel);
     player.WaitUntil([&] { return !player.IsShown("UIMain/Mask"); }, "the task list to settle", 60);
-    return FsmManager::Instance()->GameWorld();
-}
-
-int Found(const GameWorld& world, int objectId) {
-    int count = 0;
-    for (const PackItemInfo& find : world.GetPickItemInfos()) count += find.ObjectId == objectId ? find.ObjectNum : 0;
-    return count;
+    return world;
 }
 
 void TapClam(Player& player, const GameWorld& world) {
@@ -79,12 +71,12 @@ TEST(BlindBoxJourney, OpenTheClamAndPickEveryPearlUntilItsWindowCloses) {
         ASSERT_EQ(left.size(), 2u - i);
         const Ref<EntityPickupObject>& pearl = left.front();
         player.Tap(OnScreen(pearl->Root()->Position()));
-        player.WaitUntil([&] { return Found(*world, kPearl) == i + 1; }, "a pearl to be picked");
+        player.WaitUntil([&] { return FoundOf(*world, kPearl) == i + 1; }, "a pearl to be picked");
     }
     player.WaitUntil([&] { return !player.IsShown("UIOpenBlindBox/PowerBar"); }, "the emptied box's window to close");
     ExpectPlayable(player, *world);
-    EXPECT_EQ(Found(*world, kPearl), 2) << "both pearls are among the finds";
-    EXPECT_EQ(Found(*world, kGiantClam), 0) << "the opened clam itself is spent";
+    EXPECT_EQ(FoundOf(*world, kPearl), 2) << "both pearls are among the finds";
+    EXPECT_EQ(FoundOf(*world, kGiantClam), 0) << "the opened clam itself is spent";
     EXPECT_FALSE(world->GetSceneObjByEventPoolID(kClamPool));
 }
 
@@ -95,8 +87,8 @@ TEST(BlindBoxJourney, TheClamTakenShutIsAFindAndItsPearlsStayHidden) {
     TapClam(player, *world);
     player.TapWhenReady("UIOpenBlindBox/UnOpenBtn");
     ExpectPlayable(player, *world);
-    player.WaitUntil([&] { return Found(*world, kGiantClam) == 1; }, "the clam among the finds");
-    EXPECT_EQ(Found(*world, kPearl), 0);
+    player.WaitUntil([&] { return FoundOf(*world, kGiantClam) == 1; }, "the clam among the finds");
+    EXPECT_EQ(FoundOf(*world, kPearl), 0);
     EXPECT_FALSE(OpenBlindBoxManager::Instance()->HasBlindBox(kClamPool));
 }
 
@@ -115,7 +107,7 @@ TEST(BlindBoxJourney, AnOpenedClamLetsThePlayerGoWhenThePowerRunsOut) {
     ExpectPlayable(player, *world);
     EXPECT_FALSE(pearls[0] && pearls[0]->Root() && pearls[0]->Root()->IsActiveInTree())
         << "what the clam held goes with it";
-    EXPECT_EQ(Found(*world, kPearl), 0);
+    EXPECT_EQ(FoundOf(*world, kPearl), 0);
 
     // Refilled, the level goes on: another object can be picked.
     SendMessage(BattleEvent::UI2BattleRestorePower{});

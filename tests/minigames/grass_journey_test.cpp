@@ -63,10 +63,7 @@ TEST(GrassJourney, TheFirstGuideCutsAPatchNamesTheFindOnceAndItCanBePicked) {
 TEST(GrassJourney, AHeldPressCutsAlongTheFingerAcrossAPatch) {
     Player player({.prepareSave = SaveAtLevel(1003)});
     StartGame(player);
-    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(1002);
-    FsmManager::Instance()->Transition(Procedure::kTown);
-    AwaitProcedure(player, Procedure::kTown);
-    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
+    const Ref<GameWorld> world = WalkIntoLevel(player, 1002);
     player.WaitUntil([&] { return world->m_grassList.size() > 5 && !player.IsShown("UIMain/Mask"); },
                      "the grass, and the task list to settle");
     player.Wait(0.5);

@@ -30,17 +30,9 @@ constexpr int kBeetle = 1008324;
 
 Ref<GameWorld> EnterCrabLevel(Player& player) {
     StartGame(player);
-    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(kCrabLevel);
-    FsmManager::Instance()->Transition(Procedure::kTown);
-    AwaitProcedure(player, Procedure::kTown);
+    const Ref<GameWorld> world = WalkIntoLevel(player, kCrabLevel);
     player.WaitUntil([&] { return !player.IsShown("UIMain/Mask"); }, "the task list to settle", 60);
-    return FsmManager::Instance()->GameWorld();
-}
-
-int Found(const GameWorld& world, int objectId) {
-    int count = 0;
-    for (const PackItemInfo& find : world.GetPickItemInfos()) count += find.ObjectId == objectId ? find.ObjectNum : 0;
-    return count;
+    return world;
 }
 
 Ref<UIQTEAreaTap> TapBeetle(Player& player, const GameWorld& world) {
@@ -87,7 +79,7 @@ TEST(InsectJourney, ATapInsideTheGreenCatchesTheBeetle) {
     EXPECT_TRUE(results.Last().IsSuccess);
     EXPECT_TRUE(player.IsShown("UIQTEAreaTap/WinObj"));
     ExpectHudBack(player, *world);
-    EXPECT_EQ(Found(*world, kBeetle), 1) << "the beetle is among the finds";
+    EXPECT_EQ(FoundOf(*world, kBeetle), 1) << "the beetle is among the finds";
 }
 
 TEST(InsectJourney, ATapOutsideTheGreenLetsItEscape) {
@@ -101,7 +93,7 @@ TEST(InsectJourney, ATapOutsideTheGreenLetsItEscape) {
     EXPECT_FALSE(results.Last().IsSuccess);
     EXPECT_TRUE(player.Sees("呀，昆虫逃走了~"));
     ExpectHudBack(player, *world);
-    EXPECT_EQ(Found(*world, kBeetle), 0);
+    EXPECT_EQ(FoundOf(*world, kBeetle), 0);
     EXPECT_FALSE(world->GetSceneObjByEventPoolID(kBeetlePool)) << "it is gone for this run";
 }
 
@@ -133,7 +125,7 @@ TEST(InsectJourney, TheGuideWaitsForTheGreenAndTapsForThePlayer) {
     player.Tap("UIObjectDescription/OK");
     FollowGuide(player, NewbieGuideType::EndQTEDes);
     ExpectHudBack(player, *world);
-    EXPECT_EQ(Found(*world, kBeetle), 1);
+    EXPECT_EQ(FoundOf(*world, kBeetle), 1);
 }
 
 }  // namespace

@@ -27,9 +27,7 @@ Vec2 OnScreen(Vec3 at) {
 /// Level 2001 replayed on a later save, walked to its last room, where the mango tree stands.
 Ref<GameWorld> EnterTreeRoom(Player& player) {
     AwaitHome(player);
-    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(kPalmLevel);
-    FsmManager::Instance()->Transition(Procedure::kTown);
-    AwaitProcedure(player, Procedure::kTown);
+    WalkIntoLevel(player, kPalmLevel);
     player.WaitUntil([&] { return !player.IsShown("UIMain/Mask"); }, "the task list to settle", 60);
     player.TapWhenReady("UIMain/BtnRight");
     player.Wait(1.5);
@@ -53,12 +51,6 @@ Ref<EntityPickupObject> Tree(const GameWorld& world) {
 /// The trunk, below the crown and the fruit.
 Vec2 Trunk(const GameWorld& world) {
     return OnScreen(Tree(world)->Root()->Position() + Vec3(0, 0.25f, 0));
-}
-
-int Found(const GameWorld& world, int objectId) {
-    int count = 0;
-    for (const PackItemInfo& find : world.GetPickItemInfos()) count += find.ObjectId == objectId ? find.ObjectNum : 0;
-    return count;
 }
 
 void AwaitViewOn(Player& player) {
@@ -87,7 +79,7 @@ TEST(PickTreeJourney, OneFruitThenBackThenTheRestThenTheTreeIsBare) {
 
     player.Tap(OnScreen(Fruit(*world)[0]->Root()->Position()));
     player.WaitUntil([&] { return picks.Count() == 1; }, "the first mango to be picked");
-    EXPECT_EQ(Found(*world, kHungMango), 1);
+    EXPECT_EQ(FoundOf(*world, kHungMango), 1);
     EXPECT_TRUE(player.IsShown("UIPickFromTree/Back")) << "two fruit are left, so the view stays";
 
     player.Tap("UIPickFromTree/Back");
@@ -101,7 +93,7 @@ TEST(PickTreeJourney, OneFruitThenBackThenTheRestThenTheTreeIsBare) {
     player.Tap(OnScreen(Fruit(*world)[0]->Root()->Position()));
     player.WaitUntil([&] { return picks.Count() == 3; }, "the last mango");
     AwaitViewOff(player);
-    EXPECT_EQ(Found(*world, kHungMango), 3) << "every fruit is among the finds";
+    EXPECT_EQ(FoundOf(*world, kHungMango), 3) << "every fruit is among the finds";
 
     player.Tap(Trunk(*world));
     player.Step(2);

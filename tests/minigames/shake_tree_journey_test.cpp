@@ -33,9 +33,7 @@ Vec2 OnScreen(Vec3 at) {
 /// Level 2001 replayed on a later save, walked up to the room of the coconut palm.
 Ref<GameWorld> EnterPalmRoom(Player& player) {
     AwaitHome(player);
-    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(kPalmLevel);
-    FsmManager::Instance()->Transition(Procedure::kTown);
-    AwaitProcedure(player, Procedure::kTown);
+    WalkIntoLevel(player, kPalmLevel);
     player.WaitUntil([&] { return !player.IsShown("UIMain/Mask"); }, "the task list to settle", 60);
     player.TapWhenReady("UIMain/BtnUp");
     player.Wait(1.5);
@@ -139,9 +137,7 @@ TEST(ShakeTreeJourney, BackBeforeShakingCostsNothingAndTheTreeCanBeShakenLater) 
 /// A save past level 1003 whose every guide but the tree's is done, replaying 1003, where the guide's palm stands.
 void EnterTreeGuide(Player& player) {
     StartGame(player);
-    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(1003);
-    FsmManager::Instance()->Transition(Procedure::kTown);
-    AwaitProcedure(player, Procedure::kTown);
+    WalkIntoLevel(player, 1003);
 }
 
 PlayerOptions TreeGuideSave() {

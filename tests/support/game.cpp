@@ -5,7 +5,11 @@
 #include <fmt/format.h>
 
 #include "app/boot_steps.h"
+#include "data/config/level_tables.h"
 #include "data/procedures/fsm_manager.h"
+#include "data/runtime/data_runtime.h"
+#include "data/save/data_manager.h"
+#include "level/game_world.h"
 #include "platform/audio_out.h"
 #include "platform/preferences.h"
 #include "support/guide.h"
@@ -64,6 +68,19 @@ void AwaitHome(Player& player, FoxTasks foxTasks) {
 void AwaitHall(Player& player) {
     AwaitHome(player);
     player.WaitFor("UIExhibitionHall");
+}
+
+Ref<GameWorld> WalkIntoLevel(Player& player, int levelId) {
+    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(levelId);
+    FsmManager::Instance()->Transition(Procedure::kTown);
+    AwaitProcedure(player, Procedure::kTown);
+    return FsmManager::Instance()->GameWorld();
+}
+
+int FoundOf(const GameWorld& world, int objectId) {
+    int count = 0;
+    for (const PackItemInfo& find : world.GetPickItemInfos()) count += find.ObjectId == objectId ? find.ObjectNum : 0;
+    return count;
 }
 
 bool Hears(std::string_view name) {

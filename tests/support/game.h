@@ -3,9 +3,12 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/object.h"
 #include "support/player.h"
 
 namespace tide {
+
+class GameWorld;
 
 /// Whether the boot and the loading cover are over, and the home or a level has the screen.
 bool IsUncovered();
@@ -31,6 +34,12 @@ bool DismissFoxTasks(Player& player);
 
 /// `AwaitHome`, then waits until the hall below it is shown.
 void AwaitHall(Player& player);
+
+/// Plays that level, as the level list would start it, and gives its world once it is the game's procedure.
+Ref<GameWorld> WalkIntoLevel(Player& player, int levelId);
+
+/// How many of that object the level's finds hold so far.
+int FoundOf(const GameWorld& world, int objectId);
 
 /// Some sound whose location ends so is playing, and can be heard.
 bool Hears(std::string_view name);

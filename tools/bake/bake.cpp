@@ -68,7 +68,7 @@ Kinds BakeAllKinds(Oven& oven) {
             if (kind->Claims(source) && claimed.insert(&source).second) sources.push_back(&source);
         }
         std::ranges::stable_sort(sources, {}, &Source::path);
-        oven.Attempt(place, [&] { kind->Bake(oven, sources); });
+        oven.Attempt(place, [&, &kind = kind] { kind->Bake(oven, sources); });
     }
     for (const Source& source : oven.Sources()) {
         if (!claimed.contains(&source)) oven.Report(source.At(), "the baker knows no such kind of file");
@@ -82,7 +82,7 @@ std::vector<PlannedBundle> BakeAndCheck(Oven& oven) {
     // The checks would only add complaints about what could not be made.
     if (!oven.Mistakes().empty()) return {};
     OvenSupplier supplier(oven);
-    for (const auto& [place, kind] : kinds) oven.Attempt(place, [&] { kind->Check(oven); });
+    for (const auto& [place, kind] : kinds) oven.Attempt(place, [&, &kind = kind] { kind->Check(oven); });
     return PlanBundles(oven);
 }
 

@@ -86,6 +86,8 @@ bool TakeNamed(const std::string& name, glm::ivec2 size, const std::filesystem::
 }  // namespace
 }  // namespace tide
 
+// Only setting up the options can throw before RunProgram, and that is a fault in this file.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     using namespace tide;
 

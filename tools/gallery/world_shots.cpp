@@ -1,7 +1,5 @@
-#include "data/config/level_tables.h"
 #include "data/config/object_tables.h"
 #include "data/procedures/fsm_manager.h"
-#include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
 #include "gallery/shot.h"
 #include "hall/museum/ui_get_exhibits_tips.h"
@@ -18,9 +16,7 @@ constexpr int kPearlExhibit = 1900014;
 /// A replay of a level of the first chapter, as the player walks into it.
 void EnterLevel(Player& player, int levelId) {
     StartGame(player);
-    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(levelId);
-    FsmManager::Instance()->Transition(Procedure::kTown);
-    AwaitProcedure(player, Procedure::kTown);
+    WalkIntoLevel(player, levelId);
     player.Wait(2);
 }
 

@@ -29,6 +29,8 @@ Screenshot DrawIcon(int side) {
 }  // namespace tide
 
 /// Draws the game's icon from its picture in the content, for the desktop entry that `cmake --install` puts in place.
+// Only setting up the options can throw before RunProgram, and that is a fault in this file.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     using namespace tide;
 

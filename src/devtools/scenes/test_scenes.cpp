@@ -104,6 +104,7 @@ Routine TestBeach::StartUp() {
             }
         }
         std::vector<Ref<GameObjectCollector>> loading;
+        loading.reserve(names.size());
         for (const std::string& name : names) loading.push_back(pools->CreatePool("Particle/" + name, 0, false));
         co_await NextFrame();
         co_await Until([&loading] {

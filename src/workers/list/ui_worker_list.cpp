@@ -81,6 +81,7 @@ std::vector<int> UIWorkerList::SortedWorkers(bool peddlers) {
     std::ranges::stable_sort(rows,
                              [](const CfgWorkerTable* a, const CfgWorkerTable* b) { return Compare(*a, *b) < 0; });
     std::vector<int> ids;
+    ids.reserve(rows.size());
     for (const CfgWorkerTable* row : rows) ids.push_back(row->Id);
     return ids;
 }
@@ -148,8 +149,8 @@ Ref<Node> UIWorkerList::GetCellView(RecyclingList& list, int index) {
     const Ref<UIWorkerRowView> row = list.TakeCell(m_rowTemplate);
     row->GetNode().SetName(Format("Cell {0} to {1}", 3 * index, 3 * index + 2));
     for (int k = 0; k < numberOfCellsPerRow; ++k) {
-        const std::size_t at = static_cast<std::size_t>(3 * index + k);
-        row->itemCell[k]->SetData(*this, static_cast<int>(at), at < m_items.size() ? &m_items[at] : nullptr);
+        const int at = 3 * index + k;
+        row->itemCell[k]->SetData(*this, at, at < std::ssize(m_items) ? &m_items[at] : nullptr);
     }
     return row->GetNode();
 }

@@ -70,7 +70,7 @@ Parameters TakeArguments(const Element& part, Element& call) {
     }
     for (const auto& [name, fallback] : part.attributes) {
         if (name == "required" || take(name)) continue;
-        parameters.Set(name, OnBehalfOf(part, [&] { return parameters.Fill(fallback); }));
+        parameters.Set(name, OnBehalfOf(part, [&, &fallback = fallback] { return parameters.Fill(fallback); }));
     }
     for (const Element& written : part.children) {
         if (written.tag != kPreset || !Fill(written, parameters, std::nullopt)) continue;

@@ -90,7 +90,8 @@ public:
     void Bake(Oven& oven, std::span<const Source* const> sources) override {
         for (const Source* source : sources) oven.Attempt(source->At(), [&] { Read(oven, *source); });
         for (const auto& [source, element] : m_models) {
-            oven.Attempt(PlaceOf(*source, *element), [&] { BakeModel(oven, *source, *element); });
+            oven.Attempt(PlaceOf(*source, *element),
+                         [&, &source = source, &element = element] { BakeModel(oven, *source, *element); });
         }
         std::vector<const IconJob*> jobs;
         for (const auto& [location, job] : m_icons) jobs.push_back(&job);
