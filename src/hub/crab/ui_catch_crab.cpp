@@ -81,7 +81,7 @@ void UICatchCrab::RefreshState() {
     catchNum->SetActive(false);
     if (caught < target) {
         const std::vector<int>& left = m_data->remainCatchedTimes;
-        const int free = left.size() > 0 ? left[0] : 0;
+        const int free = !left.empty() ? left[0] : 0;
         const int video = left.size() > 1 ? left[1] : 0;
         catchNum->SetActive(true);
         Find<Text>("textTimesLeft")->SetText(UITools::GetLanguage("UICatchCrab_TimesLeft", free, video));
