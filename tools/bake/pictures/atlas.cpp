@@ -75,9 +75,17 @@ Page FillPage(std::string location, std::vector<Page::Tenant>& waiting) {
     return page;
 }
 
+std::string_view FamilyOf(std::string_view location) {
+    const std::string_view folder = FolderOf(location);
+    if (folder == "Sprites") return "Kit";
+    if (folder == "Sprites/People") return "People";
+    return "Art";
+}
+
 std::vector<Page> LayOut(const Oven& oven, std::span<const PictureFacts> pictures) {
     std::vector<Page> pages;
-    // The kit is on every screen, so it keeps together; all the rest shares pages too, for few changes of texture.
+    // The kit is on every screen, so it keeps together; so do the people's parts, since a crowd of walkers draws them
+    // over and over in among the hall's own pictures. All the rest shares pages too, for few changes of texture.
     std::map<std::string_view, std::vector<Page::Tenant>> families;
     for (const PictureFacts& facts : pictures) {
         const Page::Tenant tenant{&facts, oven.FindPicture(facts.location)};
@@ -85,7 +93,7 @@ std::vector<Page> LayOut(const Oven& oven, std::span<const PictureFacts> picture
             std::max(tenant.picture->width, tenant.picture->height) > kLargestPackedSide) {
             pages.push_back(PageAlone(tenant));
         } else {
-            families[FolderOf(facts.location) == "Sprites" ? "Kit" : "Art"].push_back(tenant);
+            families[FamilyOf(facts.location)].push_back(tenant);
         }
     }
     for (auto& [family, waiting] : families) {
