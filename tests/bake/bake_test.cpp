@@ -195,7 +195,8 @@ TEST_F(BakeTest, SmallPicturesShareAtlasesAndTheOthersStandAlone) {
         tiles.push_back(tile);
         pages.insert(tile->GetTexture());
     }
-    EXPECT_EQ(pages.size(), 2u);
+    // The shared pages of art are 1024 square: four tiles and their margins a page.
+    EXPECT_EQ(pages.size(), 5u);
     EXPECT_EQ(tiles[0]->Border().top, 2);
     EXPECT_EQ(tiles[0]->Border().right, 3);
     EXPECT_EQ(LoadAssetAt("Art/tiles"), nullptr);

@@ -16,6 +16,8 @@ namespace tide {
 namespace {
 
 constexpr int kPageSide = 2048;
+/// The pages of the art that only some screens show are smaller, so that a screen keeps few pixels it does not use.
+constexpr int kSmallPageSide = 1024;
 constexpr int kLargestPackedSide = 512;
 /// Repeats of a sprite's edge all round it, so that filtering never reaches a neighbour.
 constexpr int kMargin = 2;
@@ -48,15 +50,15 @@ Page PageAlone(const Page::Tenant& tenant) {
 }
 
 /// Moves as many of the waiting sprites as fit onto a new page.
-Page FillPage(std::string location, std::vector<Page::Tenant>& waiting) {
+Page FillPage(std::string location, int side, std::vector<Page::Tenant>& waiting) {
     std::vector<stbrp_rect> boxes(waiting.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         boxes[i].w = waiting[i].picture->width + 2 * kMargin;
         boxes[i].h = waiting[i].picture->height + 2 * kMargin;
     }
     stbrp_context packer;
-    std::vector<stbrp_node> skyline(kPageSide);
-    stbrp_init_target(&packer, kPageSide, kPageSide, skyline.data(), kPageSide);
+    std::vector<stbrp_node> skyline(side);
+    stbrp_init_target(&packer, side, side, skyline.data(), side);
     stbrp_pack_rects(&packer, boxes.data(), static_cast<int>(boxes.size()));
 
     Page page{.location = std::move(location), .margin = kMargin};
@@ -75,9 +77,18 @@ Page FillPage(std::string location, std::vector<Page::Tenant>& waiting) {
     return page;
 }
 
+std::string_view FamilyOf(std::string_view location) {
+    const std::string_view folder = FolderOf(location);
+    if (folder == "Sprites") return "Kit";
+    if (folder == "Sprites/People") return "People";
+    return "Art";
+}
+
 std::vector<Page> LayOut(const Oven& oven, std::span<const PictureFacts> pictures) {
     std::vector<Page> pages;
-    // The kit is on every screen, so it keeps together; all the rest shares pages too, for few changes of texture.
+    // The kit is on every screen, so it keeps together; so do the people's parts, since a crowd of walkers draws them
+    // over and over in among the hall's own pictures. All the rest shares smaller pages too, for few changes of
+    // texture.
     std::map<std::string_view, std::vector<Page::Tenant>> families;
     for (const PictureFacts& facts : pictures) {
         const Page::Tenant tenant{&facts, oven.FindPicture(facts.location)};
@@ -85,12 +96,13 @@ std::vector<Page> LayOut(const Oven& oven, std::span<const PictureFacts> picture
             std::max(tenant.picture->width, tenant.picture->height) > kLargestPackedSide) {
             pages.push_back(PageAlone(tenant));
         } else {
-            families[FolderOf(facts.location) == "Sprites" ? "Kit" : "Art"].push_back(tenant);
+            families[FamilyOf(facts.location)].push_back(tenant);
         }
     }
     for (auto& [family, waiting] : families) {
         for (int number = 1; !waiting.empty(); ++number) {
-            pages.push_back(FillPage(fmt::format("Atlas/{}{}", family, number), waiting));
+            pages.push_back(FillPage(fmt::format("Atlas/{}{}", family, number),
+                                     family == "Art" ? kSmallPageSide : kPageSide, waiting));
         }
     }
     return pages;
