@@ -8,12 +8,16 @@
 #include "data/warehouse/data_fish_market.h"
 #include "engine/render/camera.h"
 #include "level/battle_event.h"
+#include "level/entities/entity_avatar.h"
+#include "level/entities/entity_pickup_object.h"
+#include "level/game_world.h"
 #include "level/hud/ui_main.h"
 #include "platform/preferences.h"
 #include "support/game.h"
 #include "support/guide.h"
 #include "support/heard.h"
 #include "support/tables.h"
+#include "support/target.h"
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/guide/newbie_guide_sequence.h"
 #include "ui/ui_tools.h"
@@ -27,8 +31,8 @@ bool IsGuiding(NewbieGuideType type) {
     return NewbieGuideManager::Instance()->IsDoingMyGuide(type);
 }
 
-TEST(HudGuides, AFreshSaveIsGuidedThroughTheFirstLevelAndItsBagToHome) {
-    Player player;
+/// From a fresh save: follows the first level's guide through its two finds, the bag's drags and the pack, home.
+void PlayTheFirstLevelByItsGuide(Player& player) {
     StartGame(player);
     AwaitProcedure(player, Procedure::kTown);
     const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
@@ -42,7 +46,7 @@ TEST(HudGuides, AFreshSaveIsGuidedThroughTheFirstLevelAndItsBagToHome) {
     EXPECT_TRUE(IsGuiding(NewbieGuideType::FirstLevel));
     EXPECT_EQ(AwaitGuideStep(player), 10104) << "The bag takes the guide on";
 
-    // Both drags and the pack, as the bag's steps ask; then home, with the finds stored and the next level open.
+    // Both drags and the pack, as the bag's steps ask; then home.
     for (const int step : {10104, 10105}) {
         EXPECT_EQ(AwaitGuideStep(player), step);
         const Vec2 from = GuideHole(player);
@@ -55,12 +59,55 @@ TEST(HudGuides, AFreshSaveIsGuidedThroughTheFirstLevelAndItsBagToHome) {
     }
     EXPECT_EQ(FollowGuideStep(player), 10106);
     AwaitProcedure(player, Procedure::kMain);
+}
+
+TEST(HudGuides, AFreshSaveIsGuidedThroughTheFirstLevelAndItsBagToHome) {
+    Player player;
+    PlayTheFirstLevelByItsGuide(player);
     EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::FirstLevel));
     EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(100801), 2);
     EXPECT_EQ(GetData<DataLevel>()->LevelId, 1002);
     player.Restart();
     StartGame(player);
     EXPECT_EQ(GetData<DataLevel>()->LevelId, 1002);
+}
+
+TEST(HudGuides, PlayedOnFromTheFirstLevelTheSecondLevelsHolesLieOverWhatTheyPointAt) {
+    Player player;
+    PlayTheFirstLevelByItsGuide(player);
+    const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
+    EXPECT_EQ(FollowGuideStep(player), 201);
+    EXPECT_EQ(FollowGuideStep(player), 202);
+    AwaitProcedure(player, Procedure::kTown);
+
+    // Each hole is where the player sees its object, and tapping it there is what moves the guide on.
+    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
+    const auto holeOver = [&](int pool) {
+        const Ref<EntityPickupObject> object = world->GetSceneObjByEventPoolID(pool);
+        const Vec2 model(Camera::Main()->WorldToScreen(object->Avatar()->GameObj()->Position()));
+        const Vec2 hole = GuideHole(player);
+        EXPECT_TRUE(Target(hole).IsShown()) << "hole at " << hole.x << ", " << hole.y;
+        EXPECT_LT(glm::distance(hole, model), 80) << "hole at " << hole.x << ", " << hole.y;
+    };
+    EXPECT_EQ(AwaitGuideStep(player), 10301);
+    holeOver(10201);
+    const RoomPos start = world->currentGridPos;
+    EXPECT_EQ(FollowGuideStep(player), 10301);
+    // While the grass falls the screen is free, and an eager player taps the arrow up: the guide keeps the room.
+    if (player.CanTap("UIMain/BtnUp")) player.Tap("UIMain/BtnUp");
+    EXPECT_EQ(AwaitGuideStep(player), 10302);
+    EXPECT_EQ(world->currentGridPos, start);
+    holeOver(10201);
+    EXPECT_EQ(FollowGuideStep(player), 10302);
+    player.WaitUntil([&] { return pickUps.Count() == 1; }, "the find under the grass");
+    EXPECT_EQ(FollowGuideStep(player), 10303);
+    player.WaitUntil([&] { return world->currentGridPos != start && !world->IsMoving; }, "the climb");
+    for (const auto& [step, pool] : {std::pair(10304, 10206), std::pair(10305, 10205)}) {
+        EXPECT_EQ(AwaitGuideStep(player), step);
+        holeOver(pool);
+        EXPECT_EQ(FollowGuideStep(player), step);
+    }
+    player.WaitUntil([&] { return pickUps.Count() == 3; }, "the finds above");
 }
 
 TEST(HudGuides, TheSecondLevelsGuideLeadsUpARoomAndTapsWhatIsThere) {

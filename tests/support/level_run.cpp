@@ -44,7 +44,7 @@ void WalkTo(Player& player, const GameWorld& world, RoomPos room) {
 
 }  // namespace
 
-void PassTheLevel(Player& player) {
+void PassTheLevel(Player& player, Packing packing) {
     const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
     player.WaitUntil([&] { return world && world->Initialized; }, "the level");
     player.WaitFor("UIMain/BtnExit");
@@ -71,13 +71,13 @@ void PassTheLevel(Player& player) {
     AwaitProcedure(player, Procedure::kPack);
     player.WaitFor("UIBag/BtnPack");
     player.Wait(0.5);
-    if (player.IsShown("UIBag/BtnADPack")) {
+    if (packing == Packing::VideoIfOffered && player.IsShown("UIBag/BtnADPack")) {
         // The video takes everything along.
         player.Tap("UIBag/BtnADPack");
         WatchVideo(player);
         return;
     }
-    // Before the video pack opens, a find is carried into the bag by hand, and the bag is packed.
+    // A find is carried into the bag by hand, and the bag is packed.
     const std::string card = Format("SeafoodContent/Card {0}", BagManager::GetObjectList().finds.at(0).ObjectId);
     const Vec2 from = Target(card).ShownPoint();
     player.Press(card);

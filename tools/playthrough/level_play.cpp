@@ -173,6 +173,9 @@ void Bot::WalkTo(GameWorld& world, glm::ivec2 room) {
                             : room.x < from.x ? "UIMain/BtnLeft"
                             : room.y > from.y ? "UIMain/BtnUp"
                                               : "UIMain/BtnDown";
+        // A pick-up's show or a guide's pause holds the arrows for a moment, as a person would see.
+        m_player.WaitUntil([&] { return !world.director->IsPerforming() && !world.IsMoving; }, "the level to settle",
+                           30);
         if (HandleInterruptions()) continue;
         if (!m_player.CanTap(arrow)) {
             m_journal.NoteFault(fmt::format("level {}: no way from room {} {} towards {} {}", world.TabLevel->Id,

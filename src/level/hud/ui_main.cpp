@@ -304,7 +304,7 @@ void UIMain::ClickAdd() {
 
 void UIMain::ClickArrow(int dx, int dy) {
     const glm::ivec2 target = m_grid + glm::ivec2(dx, dy);
-    if (!CanStep(target)) return;
+    if (GuideHoldsTheRoom() || !CanStep(target)) return;
     if (InGrid(target)) {
         const bool visited = std::ranges::count(m_developedGrids, target) > 0;
         m_grid = target;

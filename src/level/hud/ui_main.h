@@ -134,6 +134,9 @@ private:
     bool GuideToObject(NewbieGuideType type, bool start, int poolId, float height, float delay,
                        Callback<Ref<EntityPickupObject>> onComplete);
     static int CurrentStepId();
+    /// The second level's guide keeps the player in the first room until its step on the find under the grass is shown:
+    /// a move in the pause after the cut would supply that step again and leave its hole off the screen.
+    static bool GuideHoldsTheRoom();
     static void TapObject(Ref<EntityPickupObject> object);
 
     Ref<GameWorld> World() const;

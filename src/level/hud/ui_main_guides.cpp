@@ -69,6 +69,13 @@ int UIMain::CurrentStepId() {
     return sequence ? sequence->StepId() : 0;
 }
 
+bool UIMain::GuideHoldsTheRoom() {
+    if (!Guides().IsDoingMyGuide(NewbieGuideType::SecondLevel)) return false;
+    const int step = CurrentStepId();
+    // Until the find under the grass is shown: the step on it is supplied a moment after the grass is cut.
+    return step == 0 || step == kStepCutSecondGrass;
+}
+
 void UIMain::TapObject(Ref<EntityPickupObject> object) {
     if (!object) return;
     if (const Ref<ModelClick> click = TapHandlerOf(*object)) click->OnPointerClick(PointerEvent{});

@@ -37,7 +37,7 @@ bool GuideView::HasHole(const CfgTutorialsTable& step) {
     return trigger != GuideTrigger::Wait && trigger != GuideTrigger::TapAnywhereWithoutTarget;
 }
 
-void GuideView::Show(const CfgTutorialsTable& step, Ref<Node> target) {
+void GuideView::Show(const CfgTutorialsTable& step, Ref<Node> target, Callback<> place) {
     Hide();
     GetNode().SetActive(true);
     // One camera for the windows and the guide, so that their sorting orders decide what is in front.
@@ -48,6 +48,7 @@ void GuideView::Show(const CfgTutorialsTable& step, Ref<Node> target) {
     ShowTextBox(step);
     if (HasHole(step)) {
         m_target = std::move(target);
+        m_place = std::move(place);
         CopyTarget(step);
     }
     OnLateUpdate();
@@ -57,6 +58,7 @@ void GuideView::Hide() {
     if (m_copy) m_copy->SetActive(false);
     m_area->DestroyChildren();
     m_target = m_copy = nullptr;
+    m_place = {};
     m_hole.reset();
     m_mask->ClearHole();
     m_flashDarkness = 0;
@@ -124,6 +126,8 @@ void GuideView::CopyTarget(const CfgTutorialsTable& step) {
 }
 
 void GuideView::FollowTarget() {
+    if (!m_target) return;
+    m_place();
     if (!m_target) return;
     const Box2 box = ScreenBox(m_target->GetRect());
     m_hole->RefreshMask(box);

@@ -20,7 +20,8 @@ public:
 
     static bool HasHole(const CfgTutorialsTable& step);
 
-    void Show(const CfgTutorialsTable& step, Ref<Node> target);
+    /// `place` moves the target before the hole follows it, in every frame.
+    void Show(const CfgTutorialsTable& step, Ref<Node> target, Callback<> place = {});
     void Hide();
     /// Whether the veil takes the touches, in the hole too.
     void SetBlocking(bool blocking);
@@ -48,6 +49,7 @@ private:
     float m_textBoxHeight = 0;
 
     Ref<Node> m_target;
+    Callback<> m_place;
     Ref<Node> m_copy;
     Ref<TappingHand> m_tappingHand;
     std::unique_ptr<Guidance> m_hole;

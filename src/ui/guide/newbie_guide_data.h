@@ -12,6 +12,9 @@ struct NewbieGuideData {
     Ref<Node> target;
     /// The feature's real action, run when the step completes.
     Callback<> clickAction;
+    /// For a step on a point of the 3D scene: moves the target over that point. It runs in every frame while the step
+    /// is shown, so that the hole stays on its object while the camera settles or moves.
+    Callback<> place;
     /// For a drag step: the press, each further frame, and the release.
     Callback<> beginAction;
     Callback<> onDragAction;

@@ -4,6 +4,7 @@
 #include "data/levels/data_level.h"
 #include "data/save/data_manager.h"
 #include "engine/canvas/canvas_space.h"
+#include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "platform/preferences.h"
 #include "ui/guide/newbie_guide_sequence.h"
@@ -12,7 +13,18 @@ namespace tide {
 namespace {
 
 void MoveOver(Node& marker, const NewbieGuideManager::WorldPoint& point) {
-    marker.SetLocalPosition({ProjectToLocal(*marker.Parent(), point.camera, point.position), 0});
+    if (!point.camera || !marker.Parent()) return;
+    marker.SetLocalPosition({ProjectToLocal(*marker.Parent(), *point.camera, point.position), 0});
+}
+
+/// Places the marker now, for a feature that reads it, and again in every frame while its step is shown: the camera
+/// may still be on its way to the room when the step is supplied.
+void KeepOver(const Object& owner, NewbieGuideData& step, const NewbieGuideManager::WorldPoint& point) {
+    if (!step.target) return;
+    MoveOver(*step.target, point);
+    step.place = Bind(&owner, [marker = step.target, point] {
+        if (marker) MoveOver(*marker, point);
+    });
 }
 
 }  // namespace
@@ -32,7 +44,7 @@ void NewbieGuideManager::Start2DNewbieGuide(NewbieGuideType type, NewbieGuideDat
 
 void NewbieGuideManager::Start3DNewbieGuide(NewbieGuideType type, NewbieGuideData step, const WorldPoint& point,
                                             float delay) {
-    MoveOver(*step.target, point);
+    KeepOver(*this, step, point);
     Start2DNewbieGuide(type, std::move(step), delay);
 }
 
@@ -42,7 +54,7 @@ void NewbieGuideManager::Add2DNewbieGuide(NewbieGuideType type, NewbieGuideData 
 
 void NewbieGuideManager::Add3DNewbieGuide(NewbieGuideType type, NewbieGuideData step, const WorldPoint& point,
                                           float delay) {
-    MoveOver(*step.target, point);
+    KeepOver(*this, step, point);
     Add2DNewbieGuide(type, std::move(step), delay);
 }
 

@@ -21,9 +21,9 @@ struct CfgTutorialsTable;
 ///     &UIHome::OpenHire)});
 class NewbieGuideManager final : public SingletonBehaviour<NewbieGuideManager> {
 public:
-    /// A point of the 3D scene, over which a step's marker is first moved within its parent.
+    /// A point of the 3D scene, over which a step's marker is kept within its parent while the step is shown.
     struct WorldPoint {
-        const Camera& camera;
+        Ref<Camera> camera;
         Vec3 position;
     };
 

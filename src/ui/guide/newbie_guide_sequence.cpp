@@ -113,7 +113,7 @@ void NewbieGuideSequence::SetUpStep(int index) {
         GameLog::Warning(Format("Guide step {0} has lost its target", m_currentInfo->Id));
         return EndGuide(true);
     }
-    m_view->Show(*m_currentInfo, Step().target);
+    m_view->Show(*m_currentInfo, Step().target, Step().place);
 }
 
 void NewbieGuideSequence::CompleteStep() {
