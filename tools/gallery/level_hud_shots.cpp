@@ -51,12 +51,15 @@ void ShowHudHints(Player& player) {
 }
 
 /// The real level 1003 after its intro.
+template <int kLevel>
 void ShowHudInALevel(Player& player) {
     StartGame(player);
-    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(1003);
+    GetData<DataRuntime>()->CurrLevelTable = &CfgLevel::Get(kLevel);
     FsmManager::Instance()->Transition(Procedure::kTown);
     AwaitProcedure(player, Procedure::kTown);
     player.WaitFor("UIMain/LevelText");
+    // What the home would have shown on the way is no part of the level.
+    UITools::CloseWindow("UIUniversalActivity");
     player.Wait(4);
 }
 
@@ -101,7 +104,11 @@ void ShowSpecialEvent(Player& player) {
 
 GALLERY_SHOT("level_hud", ShowHud, {.scene = "Scene/SampleBeach", .prepareSave = SaveAtLevel(1007)});
 GALLERY_SHOT("level_hud_hints", ShowHudHints, {.scene = "Scene/SampleBeach", .prepareSave = SaveAtLevel(1007)});
-GALLERY_SHOT("level_hud_in_level", ShowHudInALevel, {.prepareSave = SaveAtLevel(1007)});
+GALLERY_SHOT("level_hud_in_level", ShowHudInALevel<1003>, {.prepareSave = SaveAtLevel(1007)});
+// The rooms of palm cove's last levels, and a cloud peak level with the most power cells beside its title.
+GALLERY_SHOT("level_2006", ShowHudInALevel<2006>, {.prepareSave = SaveAtLevel(2007)});
+GALLERY_SHOT("level_2008", ShowHudInALevel<2008>, {.prepareSave = SaveAtLevel(2008)});
+GALLERY_SHOT("level_5006", ShowHudInALevel<5006>, {.prepareSave = SaveAtLevel(5006)});
 GALLERY_SHOT("level_guide_tap", ShowFirstGuide<1>);
 GALLERY_SHOT("level_guide_grass", ShowFirstGuide<2>);
 GALLERY_SHOT("level_hud_intro", ShowHudIntro, {.scene = "Scene/SampleBeach"});

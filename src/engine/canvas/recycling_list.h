@@ -46,6 +46,9 @@ public:
     }
 
     int CellCount() const { return static_cast<int>(m_spans.size()); }
+    /// How long all the cells are together, with the gaps and padding: the length that would show them without
+    /// scrolling.
+    float ContentLength() const { return m_spans.empty() ? 0 : m_spans.back().end + m_padding[1]; }
     /// Null while that cell does not exist.
     Ref<Node> CellAt(int index) const;
     /// The cells that exist, in order.

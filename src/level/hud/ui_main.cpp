@@ -59,6 +59,8 @@ constexpr float kBonusHoldSeconds = 2;
 constexpr float kBonusFadeSeconds = 0.3f;
 /// A power change tip rests this long at the end of its move.
 constexpr float kPowerTipLinger = 0.5f;
+/// The power cells end short of the level's title, however many the level has.
+constexpr float kPowerCellsWidth = 400;
 constexpr Color kSearchShadowOn = Color::Hex(0x03293f);
 constexpr Color kSearchShadowOff = Color::Hex(0x6f6f6f, 169 / 255.f);
 
@@ -99,7 +101,7 @@ void UIMain::OnCreate() {
         Find(hidden)->SetActive(false);
     }
     m_searchTimer = Timer::CreateOnceTimer(Constants().MagnifierIdleTime);
-    m_powerBar.Create(*this, {.tipsLinger = kPowerTipLinger});
+    m_powerBar.Create(*this, {.tipsLinger = kPowerTipLinger, .cellsWidth = kPowerCellsWidth});
 
     EventGrouper.AddListener(this, &UIMain::OnPowerChange);
     EventGrouper.AddListener(this, &UIMain::OnMoveState);

@@ -1,8 +1,12 @@
 #include "minigames/frame/power_bar.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "data/config/constant_table.h"
+#include "engine/canvas/line_layout.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/rect.h"
 #include "engine/text/text.h"
@@ -27,6 +31,7 @@ void PowerBar::Create(const UIWindow& window, Options options) {
     m_root = window.Go();
     hpPrefab = canvasWindow.Find("HP1");
     hpList = canvasWindow.Find("HPList");
+    m_cellWidth = hpPrefab->GetRect().Width();
     if (m_options.showTips) {
         m_tipsTemplate = canvasWindow.Find("PowerChangeTips");
         m_tipsTemplate->SetActive(false);
@@ -47,7 +52,17 @@ void PowerBar::InitContent(int powerNum, int startPower) {
     while (std::ssize(hpImageList) < hpNum) {
         hpImageList.push_back(Require<UIHPCell>(*hpPrefab->Clone(hpList)));
     }
+    FitCells();
     RefreshContent(true, 0);
+}
+
+void PowerBar::FitCells() {
+    if (m_options.cellsWidth <= 0 || hpImageList.empty()) return;
+    const auto count = static_cast<float>(hpImageList.size());
+    const RowLayout* row = hpList->GetOrNull<RowLayout>();
+    const float gaps = row ? row->Gap() * (count - 1) : 0;
+    const float width = std::min(m_cellWidth, std::floor((m_options.cellsWidth - gaps) / count));
+    for (const Ref<UIHPCell>& cell : hpImageList) cell->GetNode().GetRect().SetWidth(width);
 }
 
 void PowerBar::RefreshContent(bool isInit, int changeNum) {

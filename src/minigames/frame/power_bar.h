@@ -30,6 +30,9 @@ public:
         bool showTips = true;
         /// How long a tip stays where its move ended before it goes; the level's HUD lets it be read.
         float tipsLinger = 0;
+        /// The most the cells may span together, 0 for no limit: a level of many cells gets narrower ones, so that
+        /// the bar leaves room for what sits beside it.
+        float cellsWidth = 0;
     };
 
     /// Finds the cell and tip templates in the window's layout and begins to listen. The tip template is hidden.
@@ -43,6 +46,8 @@ public:
     void RefreshContent(bool isInit, int changeNum);
     /// Floats "体力-n" (a drop) or "体力+n" (a rise) down from the tip's place and lets it go.
     void ShowPowerChangeTips(int changeNum);
+    /// Narrows the cells to `Options::cellsWidth`, when there are too many to fit at their own width.
+    void FitCells();
     void OnHandleBattleEvent(const BattleEvent::Battle2UIPowerChange& message);
 
     int power = 0;
@@ -54,6 +59,7 @@ private:
     Options m_options;
     Ref<Node> m_root;
     Ref<Node> hpPrefab;
+    float m_cellWidth = 0;
     Ref<Node> hpList;
     Ref<Node> m_tipsTemplate;
 };

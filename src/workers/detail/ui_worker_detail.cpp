@@ -195,6 +195,9 @@ void UIWorkerDetail::OnCreate() {
     m_imgEnergyProcess = Find<Image>("ImgEnergyProcess");
     m_attributes = Find("Attributes");
     m_skillPageY = m_tfSkill->GetRect().AnchoredPosition().y;
+    m_levelPageY = m_tfLevel->GetRect().AnchoredPosition().y;
+    m_panel = Find("Panel");
+    m_panelHeight = m_panel->GetRect().Height();
     m_levelUpFx = Find("FX_ui_yuangongshengji05");
     m_levelUpFx->SetActive(false);
     for (int i = 0; i < 5; ++i) m_skillStars[i] = Find(Format("ImgStar{0}", i + 1));
@@ -304,6 +307,18 @@ void UIWorkerDetail::SelectLevelTab(bool level) {
     }
 }
 
+/// A stall keeper not yet hired has no tabs and only the short recruiting part of the level page: that page rises
+/// into the tabs' place and the panel ends under it.
+void UIWorkerDetail::FitRecruitPage(bool recruiting) {
+    constexpr float kTabsHeight = 110, kBottomMargin = 110;
+    Rect& page = m_tfLevel->GetRect();
+    const float pageY = recruiting ? m_levelPageY + kTabsHeight : m_levelPageY;
+    page.SetAnchoredPosition({page.AnchoredPosition().x, pageY});
+    const Rect& desc = m_unlockDesc->GetRect();
+    const float recruitBottom = -pageY - desc.AnchoredPosition().y + desc.Height() + kBottomMargin;
+    m_panel->GetRect().SetHeight(recruiting ? recruitBottom : m_panelHeight);
+}
+
 void UIWorkerDetail::UpdateWorkerInfo() {
     m_cfg = &CfgWorker::Get(m_workerId);
     m_worker = GetData<DataWorker>()->GetWorker(m_workerId);
@@ -326,6 +341,7 @@ void UIWorkerDetail::UpdateWorkerInfo() {
     m_tfSkill->GetRect().SetAnchoredPosition({m_tfSkill->GetRect().AnchoredPosition().x, skillPageY});
     m_btnLevelup->GetNode().SetActive(peddler && owned);
     m_btnSkill->GetNode().SetActive(owned);
+    FitRecruitPage(peddler && !owned);
     if (peddler) {
         m_tfLevelInfo->SetActive(owned);
         m_unlockDesc->SetActive(!owned);

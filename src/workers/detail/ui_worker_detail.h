@@ -83,6 +83,7 @@ private:
     void UpdateArrows();
     void DrawAttributeLines();
     void SelectLevelTab(bool level);
+    void FitRecruitPage(bool recruiting);
     void ClickArrange();
     void Arrange();
     void ClickSkillUpgrade();
@@ -121,6 +122,9 @@ private:
     Ref<Node> m_attributes;
     /// Where the layout puts the skill page, under the attributes and the tabs.
     float m_skillPageY = 0;
+    /// Where the layout puts the level page, and how tall the panel is with both pages' room.
+    float m_levelPageY = 0, m_panelHeight = 0;
+    Ref<Node> m_panel;
     Ref<Node> m_levelUpFx;
     std::array<Ref<Node>, 5> m_skillStars;
     Ref<Text> m_txtDetail;

@@ -1,6 +1,6 @@
 #include "workers/gather/ui_auto_gather_bottom.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "data/save/data_manager.h"
 #include "data/unlocks/unlock_type.h"
@@ -10,7 +10,6 @@
 #include "engine/text/text.h"
 #include "hub/tasks/task_event.h"
 #include "platform/clock.h"
-#include "platform/display.h"
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/ui_tools.h"
 #include "workers/gather/auto_gather_manager.h"
@@ -31,8 +30,6 @@ void UIAutoGatherBottom::OnCreate() {
         m_texts[i] = Find<Text>(Format("TextProcess{0}", i + 1));
     }
     OnClick("Queue", &UIAutoGatherBottom::OnAutoGatherClick);
-    const float width = static_cast<float>(Display::Size().x);
-    m_queue->GetRect().SetAnchoredPosition({363, std::trunc(width * 0.8888888888888888f / 6.4f) - 565});
     EventGrouper.AddListener<TaskEvent::UnlockChapter>(
         Bind(this, [this] { m_queue->SetActive(UITools::GetUnlocked(UnlockType::AutoGather)); }));
 }

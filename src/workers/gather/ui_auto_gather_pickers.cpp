@@ -11,6 +11,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/rect.h"
 #include "engine/text/text.h"
 #include "framework/time/time_util.h"
 #include "ui/ui_tools.h"
@@ -57,6 +58,8 @@ void UIAutoGatherWorkerList::OnCreate() {
     m_template = Find<UIAutoGatherWorkerCell>("WorkerItemPrefab");
     m_template->GetNode().SetActive(false);
     m_empty = Find("TxtEmpty");
+    m_panel = Find("Panel");
+    m_tallest = m_panel->GetRect().Height();
 }
 
 void UIAutoGatherWorkerList::OnRefresh() {
@@ -64,6 +67,10 @@ void UIAutoGatherWorkerList::OnRefresh() {
     workerItemData = Peddlers();
     m_empty->SetActive(workerItemData.empty());
     m_scroll->Reload();
+    // The panel ends under the last keeper; a long list scrolls in the tallest panel.
+    constexpr float kFrame = 240, kEmptyHeight = 640;
+    const float height = workerItemData.empty() ? kEmptyHeight : kFrame + m_scroll->ContentLength();
+    m_panel->GetRect().SetHeight(std::min(height, m_tallest));
 }
 
 Ref<Node> UIAutoGatherWorkerList::GetCellView(RecyclingList& list, int index) {

@@ -57,6 +57,9 @@ private:
     Ref<RecyclingList> m_scroll;
     Ref<UIAutoGatherWorkerCell> m_template;
     Ref<Node> m_empty;
+    Ref<Node> m_panel;
+    /// The panel's height in the layout, the most a long list gets.
+    float m_tallest = 0;
     int queueId = 0;
     std::vector<int> workerItemData;
 };
