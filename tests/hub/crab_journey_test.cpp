@@ -34,6 +34,7 @@
 #include "standin/stand_in.h"
 #include "support/game.h"
 #include "support/heard.h"
+#include "support/level_run.h"
 #include "support/log_watch.h"
 #include "support/target.h"
 #include "support/videos.h"
@@ -103,25 +104,7 @@ int CatchEveryCrab(Player& player) {
         player.WaitUntil([&] { return pickUps.Count() > before; }, "the pick-up");
         player.Wait(1.5);
     }
-    player.TapWhenReady("BtnExit");
-    player.TapWhenReady("BtnDlgOK");
-    AwaitProcedure(player, Procedure::kPack);
-    player.WaitFor("UIBag/BtnPack");
-    player.Wait(0.5);
-    if (player.IsShown("UIBag/BtnADPack")) {
-        player.Tap("UIBag/BtnADPack");
-        WatchVideo(player);
-    } else {
-        const std::string card = Format("SeafoodContent/Card {0}", BagManager::GetObjectList().finds.at(0).ObjectId);
-        const Vec2 from = Target(card).ShownPoint();
-        player.Press(card);
-        player.MoveTo(from + Vec2(0, -160), 0.2);
-        player.MoveTo(Vec2(Camera::Main()->WorldToScreen(Vec3(0, 0.6f, 0))), 0.3);
-        player.Wait(0.2);
-        player.Release();
-        player.Wait(1);
-        player.TapWhenReady("UIBag/BtnPack");
-    }
+    LeaveAndPack(player);
     AwaitHome(player);
     return static_cast<int>(crabs.size());
 }

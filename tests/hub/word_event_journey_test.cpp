@@ -27,6 +27,7 @@
 #include "standin/stand_in.h"
 #include "support/game.h"
 #include "support/heard.h"
+#include "support/level_run.h"
 #include "support/log_watch.h"
 #include "support/videos.h"
 #include "ui/ui_tools.h"
@@ -155,26 +156,8 @@ void PickTheWords(Player& player) {
 }
 
 /// Leaves the level and packs what was found, as the bag stage lets a player.
-void LeaveAndPack(Player& player) {
-    player.TapWhenReady("BtnExit");
-    player.TapWhenReady("BtnDlgOK");
-    AwaitProcedure(player, Procedure::kPack);
-    player.WaitFor("UIBag/BtnPack");
-    player.Wait(0.5);
-    if (player.IsShown("UIBag/BtnADPack")) {
-        player.Tap("UIBag/BtnADPack");
-        WatchVideo(player);
-    } else {
-        const std::string card = Format("SeafoodContent/Card {0}", BagManager::GetObjectList().finds.at(0).ObjectId);
-        const Vec2 from = Target(card).ShownPoint();
-        player.Press(card);
-        player.MoveTo(from + Vec2(0, -160), 0.2);
-        player.MoveTo(Vec2(Camera::Main()->WorldToScreen(Vec3(0, 0.6f, 0))), 0.3);
-        player.Wait(0.2);
-        player.Release();
-        player.Wait(1);
-        player.TapWhenReady("UIBag/BtnPack");
-    }
+void LeaveAndPackHome(Player& player) {
+    LeaveAndPack(player);
     AwaitClearHome(player);
 }
 
@@ -222,7 +205,7 @@ TEST(WordEventJourney, WordsPickedInALevelTurnUpOnTheBoardAfterARestartAndAFullL
     PickTheWords(player);
     WalkRight(player);
     PickTheWords(player);
-    LeaveAndPack(player);
+    LeaveAndPackHome(player);
     EXPECT_EQ(GetData<DataNationalActivity>()->remainActivityTimes, (std::vector<int>{1, 1}));
 
     player.Restart();

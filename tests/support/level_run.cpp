@@ -65,9 +65,19 @@ void PassTheLevel(Player& player, Packing packing) {
         player.Wait(1.5);
     }
     if (FsmManager::Instance()->CurrentNodeName() == Procedure::kTown) {
-        player.TapWhenReady("BtnExit");
-        player.TapWhenReady("BtnDlgOK");
+        LeaveAndPack(player, packing);
+    } else {
+        PackTheBag(player, packing);
     }
+}
+
+void LeaveAndPack(Player& player, Packing packing) {
+    player.TapWhenReady("BtnExit");
+    player.TapWhenReady("BtnDlgOK");
+    PackTheBag(player, packing);
+}
+
+void PackTheBag(Player& player, Packing packing) {
     AwaitProcedure(player, Procedure::kPack);
     player.WaitFor("UIBag/BtnPack");
     player.Wait(0.5);

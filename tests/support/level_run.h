@@ -11,4 +11,10 @@ enum class Packing { VideoIfOffered, ByHand };
 /// packs in the bag stage. Returns once the pack has been asked for.
 void PassTheLevel(Player& player, Packing packing = Packing::VideoIfOffered);
 
+/// In a level: leaves it by its exit and the dialog's OK, and packs in the bag stage.
+void LeaveAndPack(Player& player, Packing packing = Packing::VideoIfOffered);
+
+/// In the bag stage: packs, and returns once the pack has been asked for.
+void PackTheBag(Player& player, Packing packing = Packing::VideoIfOffered);
+
 }  // namespace tide
