@@ -473,16 +473,21 @@ private:
             } else if (!draggables.empty() && m_random.Value() < 0.4f) {
                 Trace("  carry something");
                 // What cannot be tapped away may have to be carried somewhere, as finds out of a list and into a
-                // basket: first across the way the list runs, then to the place.
+                // basket: first across the way the list runs, towards the place, as a person would, then there.
                 const Vec2 from = PickFrom(draggables);
                 const float across = static_cast<float>(Display::Size().y) * 0.1f;
                 std::vector<Vec2> places;
                 for (const LiveControl& control : controls) {
                     if (!control.drags) places.push_back(control.point);
                 }
+                // Now and then the first move slips the wrong way. Drawn before the place, so that the places picked
+                // from a seed stay what they were.
+                const bool fumbled = m_random.Value() < 0.1f;
+                const Vec2 to = places.empty() ? AnyPoint() : PickFrom(places);
+                const bool up = (to.y < from.y) != fumbled;
                 m_player.Press(from);
-                m_player.MoveTo(from + Vec2(0, m_random.Value() < 0.5f ? -across : across), 0.2);
-                m_player.MoveTo(places.empty() ? AnyPoint() : PickFrom(places), 0.3);
+                m_player.MoveTo(from + Vec2(0, up ? -across : across), 0.2);
+                m_player.MoveTo(to, 0.3);
                 m_player.Wait(0.2);
                 m_player.Release();
             } else {
