@@ -69,44 +69,14 @@ Ref<DataCatchCrab> Crabs() {
     return GetData<DataCatchCrab>();
 }
 
-/// Walks room by room with the HUD's arrows.
-void WalkTo(Player& player, const GameWorld& world, RoomPos room) {
-    while (world.currentGridPos != room) {
-        const RoomPos from = world.currentGridPos;
-        const char* arrow = room.x > from.x   ? "BtnRight"
-                            : room.x < from.x ? "BtnLeft"
-                            : room.y > from.y ? "BtnUp"
-                                              : "BtnDown";
-        player.TapWhenReady(arrow);
-        player.WaitUntil([&] { return world.currentGridPos != from && !world.IsMoving; }, "the walk");
-    }
-}
-
 /// Picks up every crab of the level, leaves it and packs the bag. Gives the crabs picked up.
 int CatchEveryCrab(Player& player) {
     AwaitProcedure(player, Procedure::kTown);
-    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
-    player.WaitUntil([&] { return world && world->Initialized; }, "the level");
-    player.WaitFor("UIMain/BtnExit");
-    player.Wait(1);
-    const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
-    std::vector<Ref<EntityPickupObject>> crabs;
-    for (const Ref<EntityPickupObject>& object : world->sceneObjects) {
-        if (object->Avatar()->TabAvatar()->Group == kCrabGroup) crabs.push_back(object);
-    }
-    for (const Ref<EntityPickupObject>& crab : crabs) {
-        WalkTo(player, *world, crab->Room());
-        const int before = pickUps.Count();
-        player.TapWhenReady(crab->Avatar()->GameObj());
-        // A find may first be told about, until the player closes its description.
-        player.WaitUntil([&] { return pickUps.Count() > before || player.CanTap("OK"); }, "the pick-up");
-        if (pickUps.Count() == before) player.TapWhenReady("OK");
-        player.WaitUntil([&] { return pickUps.Count() > before; }, "the pick-up");
-        player.Wait(1.5);
-    }
+    const int crabs = PickEvery(
+        player, [](const EntityPickupObject& object) { return object.Avatar()->TabAvatar()->Group == kCrabGroup; });
     LeaveAndPack(player);
     AwaitHome(player);
-    return static_cast<int>(crabs.size());
+    return crabs;
 }
 
 class CrabJourney : public testing::Test {

@@ -25,6 +25,7 @@
 #include "standin/stand_in.h"
 #include "support/game.h"
 #include "support/heard.h"
+#include "support/level_run.h"
 #include "support/log_watch.h"
 #include "support/player.h"
 #include "support/videos.h"
@@ -75,40 +76,9 @@ bool IsShell(const EntityPickupObject& object) {
     return row && Contains(row->TargetObject, object.Avatar()->TabAvatar()->Group);
 }
 
-/// Walks room by room with the HUD's arrows.
-void WalkTo(Player& player, const GameWorld& world, RoomPos room) {
-    while (world.currentGridPos != room) {
-        const RoomPos from = world.currentGridPos;
-        const char* arrow = room.x > from.x   ? "BtnRight"
-                            : room.x < from.x ? "BtnLeft"
-                            : room.y > from.y ? "BtnUp"
-                                              : "BtnDown";
-        player.TapWhenReady(arrow);
-        player.WaitUntil([&] { return world.currentGridPos != from && !world.IsMoving; }, "the walk");
-    }
-}
-
 /// Picks every shell of the level, leaves it and packs the bag by its video. Gives the number of shells picked.
 int CollectTheShells(Player& player) {
-    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
-    player.WaitUntil([&] { return world && world->Initialized; }, "the level");
-    player.WaitFor("UIMain/BtnExit");
-    player.Wait(1);
-    const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
-    std::vector<Ref<EntityPickupObject>> shells;
-    for (const Ref<EntityPickupObject>& object : world->sceneObjects) {
-        if (IsShell(*object)) shells.push_back(object);
-    }
-    for (const Ref<EntityPickupObject>& shell : shells) {
-        WalkTo(player, *world, shell->Room());
-        const int before = pickUps.Count();
-        player.TapWhenReady(shell->Avatar()->GameObj());
-        // A find may first be told about, until the player closes its description.
-        player.WaitUntil([&] { return pickUps.Count() > before || player.CanTap("OK"); }, "the pick-up");
-        if (pickUps.Count() == before) player.TapWhenReady("OK");
-        player.WaitUntil([&] { return pickUps.Count() > before; }, "the pick-up");
-        player.Wait(1.5);
-    }
+    const int shells = PickEvery(player, IsShell);
     if (FsmManager::Instance()->CurrentNodeName() == Procedure::kTown) {
         player.TapWhenReady("BtnExit");
         player.TapWhenReady("BtnDlgOK");
@@ -116,7 +86,7 @@ int CollectTheShells(Player& player) {
     AwaitProcedure(player, Procedure::kPack);
     player.TapWhenReady("UIBag/BtnADPack");
     WatchVideo(player);
-    return static_cast<int>(shells.size());
+    return shells;
 }
 
 /// Taps the line's prize and the pop-up that shows it away; the coins fly home first.

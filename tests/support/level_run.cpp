@@ -44,17 +44,17 @@ void WalkTo(Player& player, const GameWorld& world, RoomPos room) {
 
 }  // namespace
 
-void PassTheLevel(Player& player, Packing packing) {
+int PickEvery(Player& player, const std::function<bool(const EntityPickupObject&)>& wanted) {
     const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
     player.WaitUntil([&] { return world && world->Initialized; }, "the level");
     player.WaitFor("UIMain/BtnExit");
     player.Wait(1);
     const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
-    std::vector<Ref<EntityPickupObject>> wanted;
+    std::vector<Ref<EntityPickupObject>> picks;
     for (const Ref<EntityPickupObject>& object : world->sceneObjects) {
-        if (ForATask(*world, *object)) wanted.push_back(object);
+        if (wanted(*object)) picks.push_back(object);
     }
-    for (const Ref<EntityPickupObject>& object : wanted) {
+    for (const Ref<EntityPickupObject>& object : picks) {
         WalkTo(player, *world, object->Room());
         const int before = pickUps.Count();
         player.TapWhenReady(object->Avatar()->GameObj());
@@ -64,6 +64,13 @@ void PassTheLevel(Player& player, Packing packing) {
         player.WaitUntil([&] { return pickUps.Count() > before; }, "the pick-up");
         player.Wait(1.5);
     }
+    return static_cast<int>(picks.size());
+}
+
+void PassTheLevel(Player& player, Packing packing) {
+    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
+    player.WaitUntil([&] { return bool(world); }, "the level");
+    PickEvery(player, [&](const EntityPickupObject& object) { return ForATask(*world, object); });
     if (FsmManager::Instance()->CurrentNodeName() == Procedure::kTown) {
         LeaveAndPack(player, packing);
     } else {

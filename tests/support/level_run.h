@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 namespace tide {
 
+class EntityPickupObject;
 class Player;
 
 /// How the bag stage is packed: by the video that takes everything, when it is offered, or by carrying a find in.
@@ -10,6 +13,10 @@ enum class Packing { VideoIfOffered, ByHand };
 /// In a level: picks every find that one of its tasks wants, walking room by room with the HUD's arrows, leaves, and
 /// packs in the bag stage. Returns once the pack has been asked for.
 void PassTheLevel(Player& player, Packing packing = Packing::VideoIfOffered);
+
+/// In a level, once it has begun: picks every find that `wanted` accepts, walking room by room with the HUD's arrows
+/// and closing a find's description where one comes first. Gives how many it picked.
+int PickEvery(Player& player, const std::function<bool(const EntityPickupObject&)>& wanted);
 
 /// In a level: leaves it by its exit and the dialog's OK, and packs in the bag stage.
 void LeaveAndPack(Player& player, Packing packing = Packing::VideoIfOffered);
