@@ -26,9 +26,10 @@ TEST(System, TheFrameCapHoldsFramesBack) {
     double seconds = 0;
     for (int i = 0; i < 6; ++i) seconds += System::WaitForNextFrame();
     EXPECT_GE(seconds, 0.099);
-    // A minimised game wakes seldom.
+    // A minimised game wakes seldom. The first slow wait counts from when the last frame was due, so a late wake
+    // before it may shorten the one measured by that lateness.
     System::WaitForNextFrame(10);
-    EXPECT_GE(System::WaitForNextFrame(10), 0.099);
+    EXPECT_GE(System::WaitForNextFrame(10), 0.09);
 }
 
 TEST(Settings, AFileOverridesTheDefaultsAndItsMistakesNameTheLine) {
