@@ -85,48 +85,18 @@ Census Count() {
     return census;
 }
 
-/// Whether the object is wanted by one of the level's tasks.
-bool ForATask(const GameWorld& world, const EntityPickupObject& object) {
-    const int id = object.Avatar()->TabAvatar()->Id;
-    return std::ranges::any_of(world.taskInfos, [&](const TaskInfo& task) {
-        return std::ranges::find(task.ObjectIds, id) != task.ObjectIds.end();
-    });
-}
-
-/// Walks room by room with the HUD's arrows.
-void WalkTo(Player& player, const GameWorld& world, RoomPos room) {
-    while (world.currentGridPos != room) {
-        const RoomPos from = world.currentGridPos;
-        const char* arrow = room.x > from.x   ? "BtnRight"
-                            : room.x < from.x ? "BtnLeft"
-                            : room.y > from.y ? "BtnUp"
-                                              : "BtnDown";
-        player.TapWhenReady(arrow);
-        player.WaitUntil([&] { return world.currentGridPos != from && !world.IsMoving; }, "the walk");
-    }
-}
-
 /// From the home into the frontier level, one find picked, out of the level before its end, the find carried into
 /// the bag and packed, and back to the home.
 void PlayRound(Player& player) {
     player.TapWhenReady("UIHome/BtnQuickBegin");
     AwaitProcedure(player, Procedure::kTown);
     const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
-    player.WaitUntil([&] { return world && world->Initialized; }, "the level");
-    player.WaitFor("UIMain/BtnExit");
-    player.Wait(1);
-    const auto wanted = std::ranges::find_if(
-        world->sceneObjects, [&](const Ref<EntityPickupObject>& object) { return ForATask(*world, *object); });
-    ASSERT_NE(wanted, world->sceneObjects.end());
-    const Ref<EntityPickupObject> find = *wanted;
-    WalkTo(player, *world, find->Room());
-    const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
-    player.TapWhenReady(find->Avatar()->GameObj());
-    // A find may first be told about, until the player closes its description.
-    player.WaitUntil([&] { return pickUps.Count() > 0 || player.CanTap("OK"); }, "the pick-up");
-    if (pickUps.Count() == 0) player.TapWhenReady("OK");
-    player.WaitUntil([&] { return pickUps.Count() > 0; }, "the pick-up");
-    player.Wait(1.5);
+    bool chosen = false;
+    const int picked = PickEvery(player, [&](const EntityPickupObject& object) {
+        if (chosen || !IsForATask(*world, object)) return false;
+        return chosen = true;
+    });
+    ASSERT_EQ(picked, 1);
 
     LeaveAndPack(player);
     AwaitHome(player);

@@ -21,14 +21,6 @@
 namespace tide {
 namespace {
 
-/// Whether the object is wanted by one of the level's tasks.
-bool ForATask(const GameWorld& world, const EntityPickupObject& object) {
-    const int id = object.Avatar()->TabAvatar()->Id;
-    return std::ranges::any_of(world.taskInfos, [&](const TaskInfo& task) {
-        return std::ranges::find(task.ObjectIds, id) != task.ObjectIds.end();
-    });
-}
-
 /// Walks room by room with the HUD's arrows.
 void WalkTo(Player& player, const GameWorld& world, RoomPos room) {
     while (world.currentGridPos != room) {
@@ -43,6 +35,13 @@ void WalkTo(Player& player, const GameWorld& world, RoomPos room) {
 }
 
 }  // namespace
+
+bool IsForATask(const GameWorld& world, const EntityPickupObject& object) {
+    const int id = object.Avatar()->TabAvatar()->Id;
+    return std::ranges::any_of(world.taskInfos, [&](const TaskInfo& task) {
+        return std::ranges::find(task.ObjectIds, id) != task.ObjectIds.end();
+    });
+}
 
 int PickEvery(Player& player, const std::function<bool(const EntityPickupObject&)>& wanted) {
     const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
@@ -70,7 +69,7 @@ int PickEvery(Player& player, const std::function<bool(const EntityPickupObject&
 void PassTheLevel(Player& player, Packing packing) {
     const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
     player.WaitUntil([&] { return bool(world); }, "the level");
-    PickEvery(player, [&](const EntityPickupObject& object) { return ForATask(*world, object); });
+    PickEvery(player, [&](const EntityPickupObject& object) { return IsForATask(*world, object); });
     if (FsmManager::Instance()->CurrentNodeName() == Procedure::kTown) {
         LeaveAndPack(player, packing);
     } else {

@@ -5,7 +5,11 @@
 namespace tide {
 
 class EntityPickupObject;
+class GameWorld;
 class Player;
+
+/// Whether the object is wanted by one of the level's tasks.
+bool IsForATask(const GameWorld& world, const EntityPickupObject& object);
 
 /// How the bag stage is packed: by the video that takes everything, when it is offered, or by carrying a find in.
 enum class Packing { VideoIfOffered, ByHand };
