@@ -25,7 +25,7 @@ foreach(folder IN LISTS test_folders)
     elseif(label STREQUAL "bake")
         target_link_libraries(test_${label} PRIVATE tide_bake)
     elseif(label MATCHES "^(platform|publisher)$")
-        target_link_libraries(test_${label} PRIVATE PkgConfig::HTTPLIB)
+        target_link_libraries(test_${label} PRIVATE PkgConfig::HTTPLIB PkgConfig::MACHINE)
     endif()
     gtest_discover_tests(test_${label} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES LABELS ${label} TIMEOUT 600)
