@@ -30,11 +30,7 @@ namespace {
 /// Whether `a` goes before `b`: unlike the send list, busy ones first.
 bool Before(const Worker& a, const Worker& b) {
     if (a.IsBusy() != b.IsBusy()) return a.IsBusy();
-    const float sumA = a.GetSellLimitAtCurrentLevel() + a.GetEQLimitAtCurrentLevel();
-    const float sumB = b.GetSellLimitAtCurrentLevel() + b.GetEQLimitAtCurrentLevel();
-    if (sumA != sumB) return sumA > sumB;
-    if (a.GetWorkerRarity() != b.GetWorkerRarity()) return a.GetWorkerRarity() > b.GetWorkerRarity();
-    return a.Level > b.Level;
+    return RanksAbove(a, b);
 }
 
 }  // namespace

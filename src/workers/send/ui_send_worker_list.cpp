@@ -40,13 +40,7 @@ std::optional<WorkerType> KindFor(int blockID) {
 /// Whether `a` goes before `b`.
 bool Before(const Worker& a, const Worker& b) {
     if (a.IsBusy() != b.IsBusy()) return !a.IsBusy();
-    if (a.GetWorkerType() == WorkerType::Peddler) {
-        const float sumA = a.GetSellLimitAtCurrentLevel() + a.GetEQLimitAtCurrentLevel();
-        const float sumB = b.GetSellLimitAtCurrentLevel() + b.GetEQLimitAtCurrentLevel();
-        if (sumA != sumB) return sumA > sumB;
-    }
-    if (a.GetWorkerRarity() != b.GetWorkerRarity()) return a.GetWorkerRarity() > b.GetWorkerRarity();
-    return a.Level > b.Level;
+    return RanksAbove(a, b);
 }
 
 }  // namespace
