@@ -147,6 +147,25 @@ TEST(BargainJourney, ACheapSaleRaisesTheEloquenceAndADearOneIsPaidByAVideo) {
     EXPECT_EQ(Peddler()->Eloquence, 0) << "a video settles without eloquence";
 }
 
+TEST(BargainJourney, ADearSaleThatEloquenceCoversTakesTheWholeStall) {
+    Player player({.prepareSave = Save(100)});
+    ArriveWithAPeddler(player);
+    const auto buyer = Bargainer(player, Kind::Picky, 1, 12);
+    Peddler()->SetEloquence(Peddler()->GetEloquenceLimitAtCurrentLevel());
+    Talk(player, *buyer);
+    const Ref<UIDebate> window = UITools::GetWindow<UIDebate>();
+    const float eloquence = Peddler()->Eloquence;
+    ASSERT_GE(eloquence, static_cast<float>(window->EloquenceDear()));
+    const int price = window->Price();
+    const std::int64_t coins = Coins();
+    player.Tap("UIDebate/dear");
+    EXPECT_EQ(buyer->DebateStatus, EDebateStatus::Success);
+    EXPECT_EQ(StallGoods(), 0);
+    EXPECT_GE(Coins(), coins + 2 * price);
+    EXPECT_LT(Peddler()->Eloquence, eloquence);
+    EXPECT_TRUE(player.IsShown("UIDebate"));
+}
+
 TEST(BargainJourney, BuyingFromASellerAtHalfPriceCostsEloquenceAndStoresTheGoods) {
     Player player({.prepareSave = Save(1000)});
     ArriveWithAPeddler(player);
