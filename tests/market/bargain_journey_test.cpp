@@ -40,12 +40,9 @@ constexpr int kStall = 2;
 std::function<void()> Save(std::int64_t coins) {
     return [coins] {
         SaveAtLevel(2003)();
-        std::string announced;
-        for (int type = 100; type < 130; ++type)
-            announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
         Preferences::SetString(
             "STORAGE_DATA_PLAYER",
-            fmt::format(R"({{"Coins":{},"Exp":800,"FunctionUnlockRecord":{{{}}}}})", coins, announced));
+            fmt::format(R"({{"Coins":{},"Exp":800,"FunctionUnlockRecord":{}}})", coins, EveryFeatureAnnounced()));
         Preferences::SetString("STORAGE_DATA_ExhibitionHall",
                                R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
                                R"("allStallItems":{"2":{"ItemId":1008014,"ItemNum":12}}})");

@@ -35,6 +35,13 @@ std::function<void()> SaveAtLevel(int levelId) {
     };
 }
 
+std::string EveryFeatureAnnounced() {
+    std::string announced;
+    for (int type = 100; type < 130; ++type)
+        announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
+    return "{" + announced + "}";
+}
+
 void AwaitProcedure(Player& player, std::string_view procedure) {
     player.WaitUntil([&] { return IsUncovered() && FsmManager::Instance()->CurrentNodeName() == procedure; },
                      procedure);

@@ -159,14 +159,9 @@ private:
         if (options.lateSave) {
             player.prepareSave = [] {
                 SaveAtLevel(kLateLevel)();
-                std::string announced;
-                for (int type = 100; type < 130; ++type) {
-                    announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
-                }
-                Preferences::SetString(
-                    "STORAGE_DATA_PLAYER",
-                    fmt::format(R"({{"Coins":{},"Diamond":{},"Exp":{},"FunctionUnlockRecord":{{{}}}}})", kLateCoins,
-                                kLateDiamonds, kLateExp, announced));
+                Preferences::SetString("STORAGE_DATA_PLAYER",
+                                       fmt::format(R"({{"Coins":{},"Diamond":{},"Exp":{},"FunctionUnlockRecord":{}}})",
+                                                   kLateCoins, kLateDiamonds, kLateExp, EveryFeatureAnnounced()));
                 Preferences::SetString("STORAGE_DATA_ExhibitionHall",
                                        R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":2,"2":1,"3":1},)"
                                        R"("allStallItems":{"1":{"ItemId":1008014,"ItemNum":6},)"
