@@ -24,6 +24,9 @@ std::function<void()> SaveAtLevel(int levelId);
 /// player goes to.
 std::string EveryFeatureAnnounced();
 
+/// A save in chapter 3, where the crab event is open, with so many crabs caught and entries left, the last made today.
+std::function<void()> CrabSave(int caught, int freeLeft, int videoLeft, bool signedUp = false);
+
 /// Waits until the loading cover has come and gone, and the game is in that procedure.
 void AwaitProcedure(Player& player, std::string_view procedure);
 
