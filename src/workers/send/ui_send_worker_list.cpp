@@ -13,12 +13,12 @@
 #include "publisher/analytics/marlow_sdk_utils_reporter_common.h"
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/ui_tools.h"
-#include "ui/widgets/late_sprite.h"
 #include "ui/widgets/ui_sprite.h"
 #include "workers/data_worker.h"
 #include "workers/detail/ui_worker_detail.h"
 #include "workers/send/peddler_values.h"
 #include "workers/worker.h"
+#include "workers/worker_face.h"
 #include "workers/worker_manager.h"
 
 namespace tide {
@@ -117,17 +117,11 @@ void UISendWorkerCell::SetData(int id, Callback<int> onSendWorker) {
                                             : status == SendType::Booth ? "workerStatus02"
                                                                         : "workerStatus01"));
     spriteBG->SetSpriteName(worker->IsBusy() ? "bg_levelmap02_Image" : "bg_autoselect_Image");
-    const CfgWorkerTable& row = worker->GetWorkerCfg();
-    ShowLateSprite(*iconWorker, "UITexture/IconWorker/", row.Icon);
-    spriteQuality->SetSpriteName(UITools::GetQualitySprite(row.Rarity));
+    ShowWorkerFace(*worker, *iconWorker, *spriteQuality, *txtName, *txtLevel, *txtSkillEffect);
     const bool peddler = worker->GetWorkerType() == WorkerType::Peddler;
     tfSell->SetActive(peddler);
     tfEQ->SetActive(peddler);
     if (peddler) ShowPeddlerValues(*worker, *txtSell, *txtEQ, *txtSellEffect, *txtEQEffect);
-    const CfgSkilleffectTable* effect = worker->GetSkillEffect();
-    txtSkillEffect->SetText(effect ? effect->SkillDes : "");
-    txtLevel->SetText(Format("{0}级", worker->Level));
-    txtName->SetText(row.WorkerName);
     CheckSelectWorkerGuide();
 }
 
