@@ -65,6 +65,7 @@ std::function<void()> Save(int level, std::int64_t coins, std::string hall, std:
     };
 }
 
+const std::string kFirstBlockOpen = R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1}})";
 const std::string kFirstBlockStocked = R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
                                        R"("allStallItems":{"2":{"ItemId":1008014,"ItemNum":2}}})";
 
@@ -355,6 +356,26 @@ TEST(HallJourney, TenWrongTapsEndTheUnlockGuideWithTheBlockOpen) {
     EXPECT_TRUE(Hall()->IsMarketBlockUnlock(1001));
     EXPECT_EQ(Coins(), 300);
     EXPECT_EQ(AwaitGuideStep(player), 10501);
+}
+
+TEST(HallJourney, TenWrongTapsEndTheStockingGuideWithTheStallStockedAndLetGo) {
+    const auto prepare = [] {
+        Save(1003, 300, kFirstBlockOpen, {NewbieGuideType::ExhibitGoods})();
+        Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":3}})");
+    };
+    Player player({.prepareSave = prepare});
+    ArriveHome(player);
+    EXPECT_EQ(FollowGuideStep(player), 10501);
+    EXPECT_EQ(AwaitGuideStep(player), 10502);
+    ASSERT_TRUE(UIExhibitionHall::SelectedBooth()) << "the guide has selected the stall";
+    const Vec2 corner = Vec2(Display::Size()) * Vec2(0.9f, 0.12f);
+    for (int tap = 0; tap < 10; ++tap) player.Tap(corner);
+    player.Wait(1);
+    EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::ExhibitGoods));
+    EXPECT_EQ(Hall()->GetStallItems(2), (StallItemInfo{kGuideGoods, 2}));
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(100801), 1);
+    EXPECT_FALSE(UIExhibitionHall::SelectedBooth()) << "the stall it had selected lets go";
+    EXPECT_FALSE(player.IsShown("UIOnshelf"));
 }
 
 TEST(HallJourney, TakingGoodsOffPutsThemBackAndTheHallIsAsLeftAfterARestart) {
