@@ -568,6 +568,9 @@ TEST(HallJourney, TheFloorPlanHasAPathForEveryStallStandAndPost) {
         EXPECT_TRUE(Page()->HasWorkerPath(post)) << post;
     }
     EXPECT_GE(Page()->MuseumPathCount(), 1);
+    std::set<int> stalls;
+    for (const CfgMarketblockTable& block : CfgMarketblock::Rows())
+        stalls.insert(block.StallList.begin(), block.StallList.end());
 
     // The smallest distance between stops at which a walker still tells them apart when zoomed out: the arrival
     // radius in design units at the smallest zoom.
@@ -583,6 +586,13 @@ TEST(HallJourney, TheFloorPlanHasAPathForEveryStallStandAndPost) {
         };
         if (name.starts_with("npcPath") || name.starts_with("exhibitionPath")) {
             EXPECT_FALSE(isStop(*points.front()));
+        }
+        for (const Ref<Node>& point : points) {
+            // Every stop is at a stand or a stall that the hall has.
+            const std::string& stop = point->Name();
+            if (!isStop(*point)) continue;
+            const int id = std::stoi(stop.substr(stop.find('_') + 1));
+            EXPECT_TRUE(stop.starts_with("booth_") ? stalls.contains(id) : bool(CfgValuableitem::TryFind(id))) << stop;
         }
         if (name.starts_with("exhibitionPath")) {
             for (const CfgValuableitemTable& stand : CfgValuableitem::Rows())
