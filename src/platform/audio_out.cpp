@@ -211,6 +211,10 @@ void AudioOut::OpenDevice() {
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool AudioOut::HasDevice() {
+    return g_mixer->hasDevice;
+}
+
 void AudioOut::Advance(float seconds) {
     if (g_mixer->suspended) return;
     for (Voice& voice : g_mixer->voices) {

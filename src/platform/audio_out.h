@@ -75,6 +75,8 @@ std::vector<PlayingSound> Playing();
 
 /// Call before any sound is loaded. When there is no device the game stays silent and nothing else changes.
 void OpenDevice();
+/// Whether `OpenDevice` found one.
+bool HasDevice();
 /// Moves every sound on and ends the finished ones. The host calls it once a frame.
 void Advance(float seconds);
 /// Holds all sound while the game is in the background.

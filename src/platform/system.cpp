@@ -11,10 +11,12 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 #include <sys/utsname.h>
 
 #include "built_in.h"
+#include "platform/audio_out.h"
 #include "platform/digest.h"
 #include "platform/display.h"
 #include "platform/log.h"
@@ -85,6 +87,18 @@ void AddGraphicsFacts(DeviceFacts& facts) {
     facts.shaderVersion = text(GL_SHADING_LANGUAGE_VERSION);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &facts.maxTextureSize);
     glGetIntegerv(GL_MAX_CUBE_MAP_TEXTURE_SIZE, &facts.maxCubemapSize);
+    facts.graphicsType = "OpenGLES3";
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) facts.screenDpi = dpi;
+}
+
+/// A "VmSize:"-like line of the process's status, in bytes.
+std::int64_t ReadStatusBytes(std::string_view label) {
+    const std::string line = ReadFact("/proc/self/status", label);
+    const std::vector<std::string_view> words = SplitWords(line);
+    const std::optional<std::int64_t> kilobytes =
+        words.empty() ? std::nullopt : ParseNumber<std::int64_t>(words.front());
+    return kilobytes.value_or(0) * 1024;
 }
 
 bool MayOpen(const std::string& url) {
@@ -116,7 +130,32 @@ DeviceFacts Device() {
     };
     if (facts.model.empty()) facts.model = "PC";
     if (facts.processor.empty()) facts.processor = system.machine;
+    facts.deviceType = "Desktop";
+    facts.graphicsType = "Null";
+    facts.supportsAudio = AudioOut::HasDevice();
     if (Display::CanDraw()) AddGraphicsFacts(facts);
+    return facts;
+}
+
+MemoryFacts Memory() {
+    const struct mallinfo2 heap = mallinfo2();
+    return {.reserved = ReadStatusBytes("VmSize:"),
+            .resident = ReadStatusBytes("VmRSS:"),
+            .heapUsed = static_cast<std::int64_t>(heap.uordblks + heap.hblkhd),
+            .heapFree = static_cast<std::int64_t>(heap.fordblks)};
+}
+
+PowerFacts Power() {
+    int percent = -1;
+    const SDL_PowerState state = SDL_GetPowerInfo(nullptr, &percent);
+    PowerFacts facts{.level = percent < 0 ? -1.0f : static_cast<float>(percent) / 100};
+    switch (state) {
+        case SDL_POWERSTATE_ON_BATTERY: facts.status = "Discharging"; break;
+        case SDL_POWERSTATE_CHARGING: facts.status = "Charging"; break;
+        case SDL_POWERSTATE_CHARGED: facts.status = "Full"; break;
+        case SDL_POWERSTATE_NO_BATTERY: facts.status = "NotCharging"; break;
+        default: facts.status = "Unknown"; break;
+    }
     return facts;
 }
 

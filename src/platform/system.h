@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,29 @@ struct DeviceFacts {
     std::string shaderVersion;
     int maxTextureSize = 0;
     int maxCubemapSize = 0;
+    /// "Desktop" for every machine the game is built for.
+    std::string deviceType;
+    /// The drawing interface, or "Null" while nothing can be drawn.
+    std::string graphicsType;
+    /// Dots per inch of the first display; 0 when it does not say.
+    float screenDpi = 0;
+    bool supportsAudio = false;
+};
+
+/// The process's memory, in bytes.
+struct MemoryFacts {
+    std::int64_t reserved = 0;
+    std::int64_t resident = 0;
+    /// Of the allocator's heap: handed out, and held free for later.
+    std::int64_t heapUsed = 0;
+    std::int64_t heapFree = 0;
+};
+
+struct PowerFacts {
+    /// 0 to 1; -1 without a battery.
+    float level = -1;
+    /// "Unknown", "Discharging", "Charging", "NotCharging" or "Full".
+    std::string status;
 };
 
 enum class Reachability { None, Carrier, LocalNetwork };
@@ -39,6 +63,8 @@ namespace System {
 /// The game's version, such as "1.2.0".
 std::string_view Version();
 DeviceFacts Device();
+MemoryFacts Memory();
+PowerFacts Power();
 Reachability Network();
 
 std::string Clipboard();

@@ -125,6 +125,11 @@ TEST(PlayerRecordTest, DiamondMultipliersAreDrawnOnceAndOnANewDay) {
     EXPECT_EQ(ThePlayer()->GetRewardAdDiamondCtrValue(0), 3);
     SendMessage(PlayerEvent::NewDay{});
     EXPECT_EQ(ThePlayer()->WatchingAdDiamondValue, std::vector(40, 1));
+    // A save from a version with fewer videos a day.
+    ThePlayer()->WatchingAdDiamondValue.resize(8);
+    SetConstants("AdDiamondCtrRate,1");
+    EXPECT_EQ(ThePlayer()->GetRewardAdDiamondCtrValue(20), 3);
+    EXPECT_EQ(ThePlayer()->WatchingAdDiamondValue, std::vector(40, 3));
 }
 
 }  // namespace

@@ -52,6 +52,13 @@ TEST(DeveloperJourney, TheConsoleOpensSwitchesPagesAndChangesTheTimeScale) {
     EXPECT_TRUE(player.Sees("Time Scale : 2"));
     Press(player, "Reset");
     EXPECT_FLOAT_EQ(Clock::TimeScale(), 1);
+    // The facts of the machine follow, further down the page.
+    EXPECT_TRUE(player.Sees("Application Persistent Path : "));
+    EXPECT_FALSE(player.Sees("Battery Status : "));
+    player.DragBy(Target::Caption("Device Type : Desktop"), {0, 900});
+    player.Wait(0.2);
+    EXPECT_TRUE(player.Sees("Reserved Total Memory : "));
+    EXPECT_TRUE(player.Sees("Battery Status : "));
 
     Press(player, "资源系统");
     EXPECT_TRUE(player.Sees("加载器总数"));

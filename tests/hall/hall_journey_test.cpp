@@ -61,6 +61,7 @@ std::function<void()> Save(int level, std::int64_t coins, std::string hall, std:
     };
 }
 
+const std::string kFirstBlockOpen = R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1}})";
 const std::string kFirstBlockStocked = R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
                                        R"("allStallItems":{"2":{"ItemId":1008014,"ItemNum":2}}})";
 
@@ -353,6 +354,26 @@ TEST(HallJourney, TenWrongTapsEndTheUnlockGuideWithTheBlockOpen) {
     EXPECT_EQ(AwaitGuideStep(player), 10501);
 }
 
+TEST(HallJourney, TenWrongTapsEndTheStockingGuideWithTheStallStockedAndLetGo) {
+    const auto prepare = [] {
+        Save(1003, 300, kFirstBlockOpen, {NewbieGuideType::ExhibitGoods})();
+        Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":3}})");
+    };
+    Player player({.prepareSave = prepare});
+    ArriveHome(player);
+    EXPECT_EQ(FollowGuideStep(player), 10501);
+    EXPECT_EQ(AwaitGuideStep(player), 10502);
+    ASSERT_TRUE(UIExhibitionHall::SelectedBooth()) << "the guide has selected the stall";
+    const Vec2 corner = Vec2(Display::Size()) * Vec2(0.9f, 0.12f);
+    for (int tap = 0; tap < 10; ++tap) player.Tap(corner);
+    player.Wait(1);
+    EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::ExhibitGoods));
+    EXPECT_EQ(Hall()->GetStallItems(2), (StallItemInfo{kGuideGoods, 2}));
+    EXPECT_EQ(GetData<DataFishMarket>()->GetStoreGroupNum(100801), 1);
+    EXPECT_FALSE(UIExhibitionHall::SelectedBooth()) << "the stall it had selected lets go";
+    EXPECT_FALSE(player.IsShown("UIOnshelf"));
+}
+
 TEST(HallJourney, TakingGoodsOffPutsThemBackAndTheHallIsAsLeftAfterARestart) {
     const std::string hall =
         R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":2,"2":1,"3":1},)"
@@ -543,6 +564,9 @@ TEST(HallJourney, TheFloorPlanHasAPathForEveryStallStandAndPost) {
         EXPECT_TRUE(Page()->HasWorkerPath(post)) << post;
     }
     EXPECT_GE(Page()->MuseumPathCount(), 1);
+    std::set<int> stalls;
+    for (const CfgMarketblockTable& block : CfgMarketblock::Rows())
+        stalls.insert(block.StallList.begin(), block.StallList.end());
 
     // The smallest distance between stops at which a walker still tells them apart when zoomed out: the arrival
     // radius in design units at the smallest zoom.
@@ -558,6 +582,13 @@ TEST(HallJourney, TheFloorPlanHasAPathForEveryStallStandAndPost) {
         };
         if (name.starts_with("npcPath") || name.starts_with("exhibitionPath")) {
             EXPECT_FALSE(isStop(*points.front()));
+        }
+        for (const Ref<Node>& point : points) {
+            // Every stop is at a stand or a stall that the hall has.
+            const std::string& stop = point->Name();
+            if (!isStop(*point)) continue;
+            const int id = std::stoi(stop.substr(stop.find('_') + 1));
+            EXPECT_TRUE(stop.starts_with("booth_") ? stalls.contains(id) : bool(CfgValuableitem::TryFind(id))) << stop;
         }
         if (name.starts_with("exhibitionPath")) {
             for (const CfgValuableitemTable& stand : CfgValuableitem::Rows())

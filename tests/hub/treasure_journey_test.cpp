@@ -29,8 +29,9 @@ struct TreasureJourney : testing::Test {
 
 TEST_F(TreasureJourney, ItDriftsInIsTappedPaysAndLeaves) {
     EXPECT_FALSE(player.IsShown("UIHome/RandomTreasure"));
-    WaitForTreasure();
-    ASSERT_TRUE(player.IsShown("UIHome/RandomTreasure"));
+    // Its interval runs from the home's opening, which the announcements at the start may have used up.
+    player.WaitUntil([&] { return player.IsShown("UIHome/RandomTreasure"); }, "the treasure",
+                     CfgChapter::Get(2).IntervalTime + 2.5);
     // Still on its way in: a tap does nothing.
     player.Tap("UIHome/RandomTreasure");
     player.Wait(0.3);

@@ -7,6 +7,7 @@
 #include "data/procedures/fsm_manager.h"
 #include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
+#include "devtools/show_fps.h"
 #include "engine/render/camera.h"
 #include "level/battle_event.h"
 #include "level/entities/entity_avatar.h"
@@ -170,6 +171,34 @@ TEST_F(InALevel, TheMagnifiersBubbleLeadsToATaskObjectInAnotherRoomAndItsHandAwa
     player.Wait(0.3);
     EXPECT_FALSE(player.IsShown("HandTemplate"));
     EXPECT_FALSE(world->targetObject);
+}
+
+// A developer's switch: the whole HUD fades out with the frame rate, and the same spot brings both back. Without the
+// developer tools the switch is not there.
+TEST(HudSwitch, HidesTheHudWithTheFrameRateInADevelopersGameOnly) {
+    for (const bool developer : {true, false}) {
+        SCOPED_TRACE(developer ? "a developer's game" : "a player's game");
+        Player player({.developerMode = developer, .prepareSave = SaveAtLevel(1008)});
+        StartGame(player);
+        WalkIntoLevel(player, 1003);
+        player.WaitUntil([&] { return !player.IsShown("UIMain/Mask"); }, "the HUD");
+        if (!developer) {
+            EXPECT_FALSE(player.IsShown("UIMain/HideUI"));
+            continue;
+        }
+        const Vec2 spot = Target("UIMain/HideUI").ShownPoint();
+        player.Tap(spot);
+        player.Wait(0.6);
+        EXPECT_FALSE(player.IsShown("UIMain/BtnExit")) << "faded out";
+        EXPECT_FALSE(player.IsShown("UIMain/HideUI"));
+        EXPECT_FALSE(player.Sees("FPS:"));
+
+        player.Tap(spot);
+        player.Wait(0.6);
+        EXPECT_TRUE(player.CanTap("UIMain/BtnExit"));
+        EXPECT_TRUE(ShowFPS::instance()->IsShown());
+        EXPECT_TRUE(player.Sees("FPS:"));
+    }
 }
 
 }  // namespace

@@ -13,11 +13,13 @@
 #include "minigames/insect/ui_qte_area_tap.h"
 #include "minigames/insect/ui_qte_area_tap_cursor.h"
 #include "minigames/insect/ui_qte_tap_area_item.h"
+#include "platform/display.h"
 #include "platform/preferences.h"
 #include "support/game.h"
 #include "support/guide.h"
 #include "support/heard.h"
 #include "support/player.h"
+#include "ui/guide/newbie_guide_manager.h"
 #include "ui/guide/newbie_guide_type.h"
 #include "ui/ui_tools.h"
 
@@ -27,6 +29,8 @@ namespace {
 constexpr int kCrabLevel = 1005;
 constexpr int kBeetlePool = 60101;
 constexpr int kBeetle = 1008324;
+/// The guide's step that holds the needle in the green and taps for the player.
+constexpr int kGuidedTapStep = 12403;
 
 Ref<GameWorld> EnterCrabLevel(Player& player) {
     StartGame(player);
@@ -109,12 +113,16 @@ TEST(InsectJourney, WithoutATapTheClockRunsOutAndItEscapes) {
     ExpectHudBack(player, *world);
 }
 
-TEST(InsectJourney, TheGuideWaitsForTheGreenAndTapsForThePlayer) {
-    Player player({.prepareSave = [] {
+PlayerOptions InsectGuideSave() {
+    return {.prepareSave = [] {
         SaveAtLevel(1006)();
         for (const NewbieGuideType type : {NewbieGuideType::QTE, NewbieGuideType::EndQTEDes})
             Preferences::SetInt(NameOf(type), 0);
-    }});
+    }};
+}
+
+TEST(InsectJourney, TheGuideWaitsForTheGreenAndTapsForThePlayer) {
+    Player player(InsectGuideSave());
     const Ref<GameWorld> world = EnterCrabLevel(player);
     const Heard<BattleEvent::ActionBossEvent> results;
     FollowGuide(player, NewbieGuideType::QTE);
@@ -126,6 +134,31 @@ TEST(InsectJourney, TheGuideWaitsForTheGreenAndTapsForThePlayer) {
     FollowGuide(player, NewbieGuideType::EndQTEDes);
     ExpectHudBack(player, *world);
     EXPECT_EQ(FoundOf(*world, kBeetle), 1);
+}
+
+TEST(InsectJourney, TenTapsBesideTheHeldNeedleEndTheGuideAndTheGameRunsOn) {
+    Player player(InsectGuideSave());
+    const Ref<GameWorld> world = EnterCrabLevel(player);
+    const Heard<BattleEvent::ActionBossEvent> results;
+    while (AwaitGuideStep(player) != kGuidedTapStep) FollowGuideStep(player);
+    const Ref<UIQTEAreaTap> game = UITools::GetWindow<UIQTEAreaTap>();
+    ASSERT_TRUE(game);
+    ASSERT_EQ(game->State(), UIQTEAreaTap::GameState::Paused) << "the guide holds the needle in the green";
+    const Vec2 hole = GuideHole(player);
+    const Vec2 middle = Vec2(Display::Size()) * 0.5f;
+    const Vec2 beside(hole.x, hole.y > middle.y ? hole.y - 300 : hole.y + 300);
+    for (int i = 0; i < 10; ++i) {
+        player.Tap(beside);
+        player.Step(2);
+    }
+    EXPECT_FALSE(NewbieGuideManager::Instance()->IsDoingGuide());
+    EXPECT_EQ(game->State(), UIQTEAreaTap::GameState::Started) << "the needle moves again";
+    EXPECT_EQ(results.Count(), 0) << "nobody tapped for the player";
+    player.WaitUntil([&] { return CursorInside(*game); }, "the needle to reach the green");
+    player.Tap("UIQTEAreaTap/BtnTap");
+    player.WaitUntil([&] { return results.Count() == 1; }, "the game's result");
+    EXPECT_TRUE(results.Last().IsSuccess);
+    ExpectHudBack(player, *world);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/system.h"
 
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "platform/files.h"
@@ -26,10 +28,11 @@ TEST(System, TheFrameCapHoldsFramesBack) {
     double seconds = 0;
     for (int i = 0; i < 6; ++i) seconds += System::WaitForNextFrame();
     EXPECT_GE(seconds, 0.099);
-    // A minimised game wakes seldom. The first slow wait counts from when the last frame was due, so a late wake
-    // before it may shorten the one measured by that lateness.
-    System::WaitForNextFrame(10);
-    EXPECT_GE(System::WaitForNextFrame(10), 0.09);
+    // A minimised game wakes seldom. Each wait counts from when the frame was due, so one wake can be shortened by
+    // the lateness of the one before; four waits together still span three whole periods.
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 4; ++i) System::WaitForNextFrame(10);
+    EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.299);
 }
 
 TEST(Settings, AFileOverridesTheDefaultsAndItsMistakesNameTheLine) {

@@ -48,7 +48,7 @@ TEST(ComplianceJourney, TheTrackingRewardIsEnergyOrNothingButIsRecordedEitherWay
     const int energy = EnergyManager::Instance()->GetEnergy();
     UITips::Section<TipsPanels>()->ShowIDFAReward();
     player.Wait(0.5);
-    player.Find("UIIDFATips")->Get<UIIDFARewardTip>()->GetIDFAReward();
+    player.Tap("UIIDFATips/BtnIDFAReward");
     player.Wait(0.5);
     EXPECT_EQ(EnergyManager::Instance()->GetEnergy(), energy + 10);
     EXPECT_TRUE(GetData<DataPlayer>()->GetIDFAReward());

@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <thread>
 
@@ -35,7 +37,10 @@ namespace {
 namespace Service = MarlowWebServiceUtil;
 using Service::Json;
 using StandIn::Fault;
+using testing::AllOf;
+using testing::Ge;
 using testing::HasSubstr;
+using testing::Le;
 using testing::Not;
 
 constexpr char kSecret[] = "secret-of-the-test";
@@ -366,6 +371,25 @@ TEST(ServerClock, ABadAnswerLeavesItEmptyUntilTheNextGoodOne) {
             EXPECT_EQ(GetData<DataRuntime>()->GetServerTimestamp() > 0, answer.body == good.body) << answer.body;
         }
     }
+}
+
+TEST(ServerClock, TheServersSecondsAreReadInTheDevicesZone) {
+    // The game counts its seconds on the local wall clock, so at UTC+8 the server's answer reads 8 hours later.
+    struct Zone {
+        Zone() { setenv("TZ", "CST-8", 1), tzset(); }
+        ~Zone() { unsetenv("TZ"), tzset(); }
+    } utcPlus8;
+    StartRules();
+    Http::AnswerLocally(Settings::Get("hosts.time"), [](const HttpRequest&) {
+        return HttpResponse{200, R"({"status":0,"server_timestamp":1600000000})"};
+    });
+    StepSeconds(30.2);
+    const Ref<DataRuntime> runtime = GetData<DataRuntime>();
+    // The answer's frame is not known to the second, as replies may take real time.
+    EXPECT_THAT(runtime->GetServerTimestamp() - 1600000000, AllOf(Ge(28800), Le(28801)));
+    StepSeconds(10.9);
+    EXPECT_THAT(runtime->GetServerTimestamp() - 1600000000, AllOf(Ge(28810), Le(28812)));
+    EXPECT_EQ(runtime->GetServerTimeNow().ToText("yyyy-MM-dd HH:mm"), "2020-09-13 20:26");
 }
 
 }  // namespace

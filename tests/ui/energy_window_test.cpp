@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "data/config/constant_table.h"
+#include "data/energy/data_energy.h"
 #include "data/energy/energy_manager.h"
+#include "data/save/data_manager.h"
+#include "hub/home/ui_home.h"
 #include "support/game.h"
 #include "support/tables.h"
 #include "support/videos.h"
 #include "ui/energy/ui_gain_energy.h"
+#include "ui/guide/newbie_guide_manager.h"
 #include "ui/ui_tools.h"
 
 namespace tide {
@@ -48,6 +52,28 @@ TEST(EnergyWindow, ASkippedVideoPaysNothingAndCostsNoTry) {
     EXPECT_EQ(EnergyManager::Instance()->GetEnergy(), before);
     EXPECT_EQ(EnergyManager::Instance()->GetLeftVideoCount(), Constants().AdChanceLimit);
     EXPECT_TRUE(player.IsShown("UIGainEnergy/BtnVideo"));
+}
+
+// A guide leaves the screen to its step, so the window gives the energy at once and no video interrupts it.
+TEST(EnergyWindow, DuringAGuideTheVideoButtonGivesTheEnergyWithoutAVideo) {
+    Player player({.prepareSave = SaveAtLevel(1004)});
+    AwaitHome(player);
+    // A guide that lets taps through to the window beneath.
+    NewbieGuideManager::Instance()->Start2DNewbieGuide(
+        NewbieGuideType::GoToLevel,
+        {.target = UITools::GetWindow<UIHome>()->GetUIElement("GoChapterGuideArea"), .enableGraphicRaycaster = false});
+    player.WaitUntil([] { return NewbieGuideManager::Instance()->IsDoingGuide(); }, "the guide");
+    const int before = EnergyManager::Instance()->GetEnergy();
+
+    UITools::OpenWindow<UIGainEnergy>();
+    player.TapWhenReady("BtnVideo");
+    player.Wait(0.3);
+    EXPECT_FALSE(IsVideoPlaying());
+    EXPECT_FALSE(UITools::GetWindow<UIGainEnergy>());
+    EXPECT_EQ(EnergyManager::Instance()->GetEnergy(), before + Constants().AdChance);
+    EXPECT_TRUE(player.Sees("体力+" + std::to_string(Constants().AdChance)));
+    EXPECT_EQ(EnergyManager::Instance()->GetLeftVideoCount(), Constants().AdChanceLimit);
+    EXPECT_EQ(GetData<DataEnergy>()->WatchVideoTime, DataEnergy::kNoTime);
 }
 
 }  // namespace

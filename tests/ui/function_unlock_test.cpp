@@ -82,28 +82,34 @@ TEST(FunctionUnlock, AnEntryIsHiddenThenLockedThenAnnouncedOnceAndOpen) {
     EXPECT_FALSE(UITools::GetWindow<UIFunctionUnlock>());
 }
 
-// The first popup has to wait for its layout; the later ones find it loaded.
+// The home's own entries, the museum's in the hall and the gathering's on its widget among them. The first popup has to
+// wait for its layout; the later ones find it loaded.
 TEST(FunctionUnlock, AnnouncementsWaitForTheHomeAndComeInOrder) {
     Player player({.prepareSave = SaveAtLevel(3001)});
-    // The home announces its own entries first; the task is one of them.
-    AwaitHome(player);
-    FsmManager::Instance()->Transition(Procedure::kPack);
-    AwaitProcedure(player, Procedure::kPack);
-    const Heard<DataExhibitionHall::ExhibitionAreaUnlockEvent> museumOpened;
-    const UnlockType types[] = {UnlockType::AutoGather, UnlockType::Collection, UnlockType::Task};
-    for (int index = 0; const UnlockType type : types) AddEntry(type, 200.0f * index++);
-    player.Wait(1);
-    EXPECT_FALSE(UITools::GetWindow<UIFunctionUnlock>());
-
-    FsmManager::Instance()->Transition(Procedure::kMain);
     AwaitProcedure(player, Procedure::kMain);
-    for (const char* name : {"珍宝馆", "自动采集"}) {
+    const Heard<DataExhibitionHall::ExhibitionAreaUnlockEvent> museumOpened;
+    const std::pair<const char*, bool> announced[] = {
+        {"任务", true}, {"珍宝馆", false}, {"工具铺", true}, {"自动采集", true}, {"人才市场", true}};
+    for (const auto& [name, flies] : announced) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(AwaitAnnouncement(player), name);
-        EXPECT_FALSE(UITools::GetWindow<UIIconFly>());
         player.TapWhenReady("UIFunctionUnlock/bg");
+        // The museum's popup takes the hall over to the wing instead.
+        EXPECT_EQ(UITools::GetWindow<UIIconFly>() != nullptr, flies);
     }
     EXPECT_EQ(museumOpened.Count(), 1);
-    for (const UnlockType type : types) EXPECT_FALSE(GetData<DataPlayer>()->IsFunctionUnlockHintNeeded(type));
+    for (const UnlockType type : {UnlockType::Collection, UnlockType::AutoGather})
+        EXPECT_FALSE(GetData<DataPlayer>()->IsFunctionUnlockHintNeeded(type));
+
+    FsmManager::Instance()->Transition(Procedure::kPack);
+    AwaitProcedure(player, Procedure::kPack);
+    GetData<DataPlayer>()->FunctionUnlockRecord.erase(static_cast<int>(UnlockType::Task));
+    AddEntry(UnlockType::Task, 0);
+    player.Wait(1);
+    EXPECT_FALSE(UITools::GetWindow<UIFunctionUnlock>());
+    FsmManager::Instance()->Transition(Procedure::kMain);
+    AwaitProcedure(player, Procedure::kMain);
+    EXPECT_EQ(AwaitAnnouncement(player), "任务");
 }
 
 TEST(FunctionUnlock, APopupWhoseLayoutIsAlreadyLoadedIsFilledAndRecorded) {
@@ -111,7 +117,7 @@ TEST(FunctionUnlock, APopupWhoseLayoutIsAlreadyLoadedIsFilledAndRecorded) {
     StartGame(player);
     UITools::OpenWindow<UIFunctionUnlock>();
     player.WaitFor("UIFunctionUnlock");
-    // The museum, which has no entry at home to announce it.
+    // The museum, which is not open yet.
     EXPECT_TRUE(GetData<DataPlayer>()->IsFunctionUnlockHintNeeded(UnlockType::Collection));
     UITools::OpenWindow<UIFunctionUnlock>()->SetFunctionData(UnlockType::Collection, {});
     EXPECT_EQ(player.TextOf("UIFunctionUnlock/name"), "珍宝馆");

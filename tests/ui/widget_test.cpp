@@ -17,6 +17,7 @@
 #include "ui/shell_test.h"
 #include "ui/touch/click_catchers.h"
 #include "ui/touch/ui_custom_button.h"
+#include "ui/widgets/late_sprite.h"
 #include "ui/widgets/toggle_sprite_swap.h"
 #include "ui/widgets/ui_draggable_scroll_view_item.h"
 #include "ui/widgets/ui_get_rewards.h"
@@ -108,6 +109,24 @@ TEST_F(WidgetTest, ARewardCellHasItsIconAtOnce) {
         ->InitCell({kGoods, 4}, "海货");
     EXPECT_EQ(SpriteOf("Icon"), CfgObject::Get(kGoods).Icon);
     EXPECT_EQ(player.TextOf("Num"), "4");
+}
+
+TEST_F(WidgetTest, ALateSpriteFitsItsBoxEvenlyOnceItArrivesAndOnlyTheLatestShows) {
+    const auto image = Show<Image>(R"(<Node><Image name="Icon" size="10 10"/></Node>)");
+    const std::string icon = CfgObject::Get(kGoods).Icon;
+    ShowLateSpriteFitted(*image, kObjectIcons, icon, 40, 1000, 20);
+    ShowLateSpriteFitted(*image, kObjectIcons, icon, 1000, 30, 20);
+    EXPECT_EQ(SpriteOf("Icon"), "");
+    player.Wait(0.5);
+    ASSERT_EQ(SpriteOf("Icon"), icon);
+    const Vec2 native = image->GetNode().Get<Rect>()->Size();
+    EXPECT_EQ(native, image->GetSprite()->Size());
+    EXPECT_FLOAT_EQ(image->GetNode().LocalScale().x, std::min(1000 / native.x, 30 / native.y));
+    EXPECT_FLOAT_EQ(image->GetNode().LocalScale().y, image->GetNode().LocalScale().x);
+
+    ShowLateSpriteFitted(*image, kObjectIcons, icon, 1000, 1000, 0.5f);
+    player.Wait(0.5);
+    EXPECT_FLOAT_EQ(image->GetNode().LocalScale().x, 0.5f);
 }
 
 TEST_F(WidgetTest, ALongEnoughDragTurnsThePage) {

@@ -92,8 +92,12 @@ TEST_F(GatherJourney, APeddlerLeavesItsStallGathersAndTheGoodsComeIn) {
     const int goods = StoredGoods();
     const int shown = std::stoi(player.TextOf("UIAutoGather/Count1"));
     EXPECT_GT(shown, 0);
+    const auto& [objectId, count] = *GetData<DataAutoGather>()->GetAutoGatherTaskByIndex(0)->Awards.begin();
+    const std::string card = Format("{0}X{1}", CfgObject::Get(objectId).Name, count);
     player.Tap("UIAutoGather/Collect1");
-    player.Wait(0.5);
+    player.Wait(0.3);
+    EXPECT_TRUE(player.Sees(card)) << "the finds fly to the warehouse";
+    player.Wait(0.2);
     EXPECT_EQ(StoredGoods(), goods + shown);
     EXPECT_FALSE(GetData<DataAutoGather>()->GetAutoGatherTaskByIndex(0));
     EXPECT_FALSE(GetData<DataWorker>()->GetWorker(kQiaogu)->IsBusy());

@@ -105,6 +105,8 @@ void ShowSpecialEvent(Player& player) {
 GALLERY_SHOT("level_hud", ShowHud, {.scene = "Scene/SampleBeach", .prepareSave = SaveAtLevel(1007)});
 GALLERY_SHOT("level_hud_hints", ShowHudHints, {.scene = "Scene/SampleBeach", .prepareSave = SaveAtLevel(1007)});
 GALLERY_SHOT("level_hud_in_level", ShowHudInALevel<1003>, {.prepareSave = SaveAtLevel(1007)});
+// With the developer tools: the scene's id and the switch that hides the HUD.
+GALLERY_SHOT("level_hud_developer", ShowHudInALevel<1003>, {.developerMode = true, .prepareSave = SaveAtLevel(1007)});
 // The rooms of palm cove's last levels, and a cloud peak level with the most power cells beside its title.
 GALLERY_SHOT("level_2006", ShowHudInALevel<2006>, {.prepareSave = SaveAtLevel(2007)});
 GALLERY_SHOT("level_2008", ShowHudInALevel<2008>, {.prepareSave = SaveAtLevel(2008)});

@@ -147,9 +147,9 @@ struct CfgConstantTable : ConfigTable {
     TIDE_COLUMN(std::vector<Reward>, ActivityTask_rewards);              ///< Unused.
     TIDE_COLUMN(int, EasterEggClickbasetimes);                           ///< Taps that open an easter egg ...
     TIDE_COLUMN(int, EasterEggClickRandomtimes);                         ///< ... plus a random 1 to this many.
-    TIDE_COLUMN(int, FirstOrderId);                                      ///< The very first order.
-    TIDE_COLUMN(int, FloorsLotteryNum);  ///< Every n-th paid or video draw holds a floor result.
-    TIDE_COLUMN(int, FirstLotId);        ///< Lottery entry of the guide's scripted draw.
+    TIDE_COLUMN(int, FirstOrderId, .refers = "Order");                   ///< The very first order.
+    TIDE_COLUMN(int, FloorsLotteryNum);                 ///< Every n-th paid or video draw holds a floor result.
+    TIDE_COLUMN(int, FirstLotId, .refers = "Lottery");  ///< Lottery entry of the guide's scripted draw.
 };
 TIDE_TABLE(CfgConstant);
 

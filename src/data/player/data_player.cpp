@@ -350,7 +350,9 @@ void DataPlayer::CountWatchedRewardAd() {
 }
 
 int DataPlayer::GetRewardAdDiamondCtrValue(int times) {
-    if (WatchingAdDiamondValue.empty()) CalculateDiamondCtrValues();
+    // A list drawn under a smaller daily limit, by an earlier version of the game, is drawn again.
+    if (WatchingAdDiamondValue.empty() || times >= static_cast<int>(WatchingAdDiamondValue.size()))
+        CalculateDiamondCtrValues();
     std::string values;
     for (const int value : WatchingAdDiamondValue) values += fmt::format("{},", value);
     GameLog::Log(values);

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/date_time.h"
 #include "platform/display.h"
+#include "platform/files.h"
 #include "platform/format.h"
 #include "platform/system.h"
 
@@ -22,6 +23,15 @@ namespace tide {
 namespace {
 
 constexpr float kSpace = 15;
+
+/// "{0:f1}" of megabytes as gigabytes.
+std::string Gigabytes(int megabytes) {
+    return fmt::format("{:.1f}", megabytes / 1024.0);
+}
+
+std::int64_t Megabytes(std::int64_t bytes) {
+    return bytes / 1048576;
+}
 
 std::string LongDateTime(const DateTime& time) {
     return time.ToText("yyyy年M月d日") + time.ToText("HH:mm:ss");
@@ -122,28 +132,53 @@ void ApplicationWindow::OnGUI() {
         ConsoleGUI::Lable("Engine : tidemarket");
         ConsoleGUI::Lable(Format("Developer Tools : {0}", System::DeveloperMode()));
         ConsoleGUI::Lable("Application Version : " + std::string(System::Version()));
+        ConsoleGUI::Lable("Application Install Path : " + Files::ContentFolder().string());
+        ConsoleGUI::Lable("Application Persistent Path : " + Files::SaveFolder().string());
         Gui::Space(kSpace);
         const DeviceFacts device = System::Device();
         ConsoleGUI::Lable("OS : " + device.operatingSystem);
-        ConsoleGUI::Lable(Format("OS Memory : {0}GB", fmt::format("{:.1f}", device.memoryMegabytes / 1024.0)));
+        ConsoleGUI::Lable(Format("OS Memory : {0}GB", Gigabytes(device.memoryMegabytes)));
         ConsoleGUI::Lable("CPU : " + device.processor);
         ConsoleGUI::Lable(Format("CPU Core : {0}", device.processorCount));
         Gui::Space(kSpace);
         ConsoleGUI::Lable("Device UID : " + device.uniqueId);
         ConsoleGUI::Lable("Device Model : " + device.model);
         ConsoleGUI::Lable("Device Name : " + device.name);
+        ConsoleGUI::Lable(Format("Device Type : {0}", device.deviceType));
         Gui::Space(kSpace);
         ConsoleGUI::Lable("Graphics Device Name : " + device.graphicsName);
+        ConsoleGUI::Lable(Format("Graphics Device Type : {0}", device.graphicsType));
         ConsoleGUI::Lable("Graphics Version : " + device.graphicsVersion);
-        ConsoleGUI::Lable("Graphics Shader Level : " + device.shaderVersion);
+        // The drawing interface does not tell its memory.
+        ConsoleGUI::Lable(Format("Graphics Memory : {0}GB", Gigabytes(0)));
+        ConsoleGUI::Lable(Format("Graphics Shader Level : {0}", device.shaderVersion));
+        ConsoleGUI::Lable(Format("Multi-threaded Rendering : {0}", false));
         ConsoleGUI::Lable(Format("Max Cubemap Size : {0}", device.maxCubemapSize));
         ConsoleGUI::Lable(Format("Max Texture Size : {0}", device.maxTextureSize));
         Gui::Space(kSpace);
+        ConsoleGUI::Lable(Format("Supports Accelerometer : {0}", false));
+        ConsoleGUI::Lable(Format("Supports Gyroscope : {0}", false));
+        ConsoleGUI::Lable(Format("Supports Audio : {0}", device.supportsAudio));
+        ConsoleGUI::Lable(Format("Supports GPS : {0}", false));
+        Gui::Space(kSpace);
+        ConsoleGUI::Lable(Format("Screen DPI : {0}", device.screenDpi));
         const glm::ivec2 size = Display::Size();
         ConsoleGUI::Lable(Format("Game Resolution : {0} x {1}", size.x, size.y));
         const glm::ivec2 desktop = Display::DesktopSize();
         ConsoleGUI::Lable(Format("Device Resolution : {0} x {1}", desktop.x, desktop.y));
+        ConsoleGUI::Lable("Graphics Quality : Default");
         Gui::Space(kSpace);
+        const MemoryFacts memory = System::Memory();
+        ConsoleGUI::Lable(Format("Reserved Total Memory : {0}MB", Megabytes(memory.reserved)));
+        ConsoleGUI::Lable(Format("Allocated Graphics Memory : {0}MB", 0));
+        ConsoleGUI::Lable(Format("Used Memory Pool : {0}MB", Megabytes(memory.resident)));
+        ConsoleGUI::Lable(Format("Unused Memory Pool : {0}MB", Megabytes(memory.heapFree)));
+        ConsoleGUI::Lable(Format("Heap Total : {0}MB", Megabytes(memory.heapUsed + memory.heapFree)));
+        ConsoleGUI::Lable(Format("Heap Used : {0}MB", Megabytes(memory.heapUsed)));
+        Gui::Space(kSpace);
+        const PowerFacts power = System::Power();
+        ConsoleGUI::Lable(Format("Battery Level : {0}", power.level));
+        ConsoleGUI::Lable(Format("Battery Status : {0}", power.status));
         ConsoleGUI::Lable("Network Status : " + GetNetworkState());
     });
 }

@@ -21,7 +21,6 @@
 #include "publisher/notices/notice_manager.h"
 #include "ui/ui_tools.h"
 #include "ui/unlocks/ui_function_unlock.h"
-#include "ui/windows/window_class.h"
 
 namespace tide {
 namespace {
@@ -191,12 +190,7 @@ void UIExhibitionAreaNoticeBtn::OnAwake() {
 }
 
 void UIExhibitionAreaNoticeBtn::NoticeBtnClick() {
-    // The board stands on the floor from the start; it opens the notices once the game has a window for them.
-    if (WindowClass::Named("UINotice")) {
-        UITools::OpenWindow("UINotice");
-    } else {
-        GameLog::Warning("公告窗口还没有");
-    }
+    UITools::OpenWindow("UINotice");
     if (NoticeTips) NoticeTips->SetActive(false);
     if (OutLine) OutLine->SetActive(false);
 }

@@ -30,7 +30,8 @@ void UISkinPreview::OnRefresh() {
     const CfgDecorationTable* row = CfgDecoration::TryFind(UserData<int>());
     if (!row) return;
     Find<Text>("skinTitle")->SetText(row->DecName);
-    if (!row->ViewPic.empty()) ShowLateSprite(*Find<Image>("Image"), "UITexture/", row->ViewPic);
+    // The preview fits a 697 by 962 box, at most ten times its own size.
+    if (!row->ViewPic.empty()) ShowLateSpriteFitted(*Find<Image>("Image"), "UITexture/", row->ViewPic, 697, 962, 10);
     const Ref<Node> timeDesc = Find("TimeDesc");
     timeDesc->SetActive(false);
     if (row->IsLimited != 1) return;

@@ -68,7 +68,7 @@ void UIUniversalReward::OnRefresh() {
     m_leaving = false;
     Find<Text>("RewardNum")->SetText(Format("×{0}", reward.Num));
     Find<Text>("RewardDesc")->SetText(UniversalRewardName(reward));
-    ShowLateSprite(*imgRewardImage, kObjectIcons, UniversalRewardIcon(reward));
+    ShowLateSpriteFitted(*imgRewardImage, kObjectIcons, UniversalRewardIcon(reward), 250, 250, 20);
 }
 
 void UIUniversalReward::OnBtnContinue() {

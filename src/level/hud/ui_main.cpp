@@ -10,6 +10,7 @@
 #include "data/procedures/fsm_manager.h"
 #include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
+#include "devtools/show_fps.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_space.h"
@@ -92,6 +93,9 @@ void UIMain::OnCreate() {
     OnClick("QuestCloseBtn", &UIMain::CloseQuest);
     Find<UIUnlockEntry>("BtnSearch")->OnClicked.Add(Bind(this, &UIMain::ClickSearch));
     Find<UIEmptyClicker>("PassClick")->OnClickEvent.Add(Bind(this, &UIMain::ClickBonus));
+    // Only a game started with the developer tools has the switch.
+    Find("HideUI")->SetActive(System::DeveloperMode());
+    OnClick("HideUI", &UIMain::ClickHideUI);
 
     for (const char* side : kArrows) {
         Find(std::string("Bubble") + side)->SetActive(false);
@@ -635,6 +639,13 @@ void UIMain::ShowBonusTips() {
         .Append(Tweens::Fade(group, 0.01f, kBonusFadeSeconds))
         .Call(Bind(banner.Get(), [banner] { banner->SetActive(false); }))
         .Eased(Ease::OutSine);
+}
+
+void UIMain::ClickHideUI() {
+    m_isHidden = !m_isHidden;
+    // A clear HUD still takes taps, the switch's among them.
+    Go()->GetOrAdd<CanvasGroup>()->SetAlpha(m_isHidden ? 0 : 1);
+    if (const Ref<ShowFPS> fps = ShowFPS::instance()) fps->SetShown(!m_isHidden);
 }
 
 }  // namespace tide

@@ -118,6 +118,8 @@ private:
     void GoHome();
     void ClickBonus();
     void ShowBonusTips();
+    /// A developer's switch: the whole HUD, and the frame rate with it, fade out or come back.
+    void ClickHideUI();
 
     // Guides.
     void CheckStartFirstLevelGuide();
@@ -163,6 +165,7 @@ private:
     bool m_isInitFinished = false;
     bool m_hasBonus = false;
     Ref<GameWorld> m_world;
+    bool m_isHidden = false;
 
     Ref<Node> m_numBg;
     float m_numBgWidth = 0;

@@ -4,7 +4,7 @@
 
 namespace tide {
 
-/// The market's messages. Nothing sends them yet; the home listens to two of them and leaves them be.
+/// The market's messages. Nothing sends them; the home listens to two of them and leaves them be.
 namespace FishMarketEvent {
 
 struct RefreshAllPage {};

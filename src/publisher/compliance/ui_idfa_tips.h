@@ -23,6 +23,8 @@ public:
     /// Grants the constant's reward when it is energy, and in every case records that it was given.
     void GetIDFAReward();
     void SetContent() {}
+
+    void DescribeActions(Actions& actions) override { actions("GetIDFAReward", &UIIDFARewardTip::GetIDFAReward); }
 };
 
 }  // namespace tide

@@ -12,4 +12,9 @@ class Image;
 /// its latest request is ever shown, and the sprite is released with it.
 void ShowLateSprite(Image& image, std::string_view folder, std::string_view name);
 
+/// As ShowLateSprite, then sets the image to the sprite's own size and scales it evenly to fit `width` by `height`,
+/// at most `scaleLimit` times.
+void ShowLateSpriteFitted(Image& image, std::string_view folder, std::string_view name, float width, float height,
+                          float scaleLimit);
+
 }  // namespace tide
