@@ -439,6 +439,7 @@ private:
     void FindWayBack() {
         Trace("look for a way back");
         LiftFaults();
+        std::size_t inTurn = 0;
         for (int input = 0; input < kWayBackInputs; ++input) {
             if (IsAtHomeOrInALevel()) return;
             if (IsVideoPlaying()) {
@@ -485,6 +486,11 @@ private:
                 m_player.MoveTo(to, 0.3);
                 m_player.Wait(0.2);
                 m_player.Release();
+            } else if (input >= kWayBackInputs / 2) {
+                // Still stuck halfway, a person tries every control in turn, whatever its name.
+                const Vec2 point = controls[inTurn++ % controls.size()].point;
+                Trace(fmt::format("  tap in turn {} {}", point.x, point.y));
+                m_player.Tap(point);
             } else {
                 const Vec2 point = SomePoint(controls);
                 Trace(fmt::format("  tap {} {}", point.x, point.y));
