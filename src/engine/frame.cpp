@@ -44,6 +44,7 @@ void RunFrame(double elapsed) {
     // Layout.
     Canvas::FitAllToScreen();
     Layout::RebuildMarked();
+    ClipPlayer::PoseHeldAll();
 
     Scene::DestroyDoomed();
     FreeRetiredObjects();

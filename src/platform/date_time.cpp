@@ -4,8 +4,11 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -30,10 +33,25 @@ chrono::year_month_day Calendar(TimeSpan sinceMin) {
     return kFirstDay + chrono::days(sinceMin.Days());
 }
 
+/// Has the C library read the zone again when TZ has changed, and otherwise at most once a second: without TZ it
+/// would read the zone file on each call, and the game asks the local time many times in a frame.
+void RefreshZone() {
+    // Not a slot: it only remembers what the library was last told, which outlives any one game.
+    static std::optional<std::string> lastZone;
+    static std::optional<chrono::steady_clock::time_point> lastRead;
+    const char* zone = std::getenv("TZ");
+    const bool sameZone = zone ? lastZone && *lastZone == zone : !lastZone;
+    const auto now = chrono::steady_clock::now();
+    if (lastRead && sameZone && now - *lastRead < chrono::seconds(1)) return;
+    tzset();
+    lastZone = zone ? std::optional<std::string>(zone) : std::nullopt;
+    lastRead = now;
+}
+
 TimeSpan OffsetAtUtc(DateTime utc) {
     const std::time_t moment = (utc - DateTime::UnixEpoch()).WholeSeconds();
     std::tm local{};
-    tzset();
+    RefreshZone();
     localtime_r(&moment, &local);
     // Whole minutes, as ISO text holds them: zones of past centuries have odd seconds.
     return TimeSpan::FromMicroseconds(local.tm_gmtoff / 60 * 60 * kSecond);

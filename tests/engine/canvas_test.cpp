@@ -77,6 +77,20 @@ TEST_F(CanvasTest, HitsGoByOverlayThenOrderThenTreeThenScene) {
     EXPECT_EQ(Hits(kMiddle), "Overlay Raised Front Child Back Sunk Near Far");
 }
 
+TEST_F(CanvasTest, LeavesOutABranchWhoseReachIsOffTheScreen) {
+    // Two rects just beyond the left edge, each with a hand that stands out into the screen. Only the one whose
+    // reach holds its hand is drawn and hit.
+    Open(R"(<Node pos="-640 300" size="100"><With.Canvas ownSorting="true" reach="300"/>
+              <Image name="Held" pos="250 0" size="100"/></Node>
+            <Node pos="-640 -300" size="100"><With.Canvas ownSorting="true" reach="40"/>
+              <Image name="Lost" pos="250 0" size="100"/></Node>)");
+    EXPECT_EQ(Hits({75, 630}), "Held");
+    EXPECT_EQ(Hits({75, 330}), "");
+    Draw();
+    EXPECT_EQ(Shade(-390, 300), "222");
+    EXPECT_EQ(Shade(-390, -300), "000");
+}
+
 TEST_F(CanvasTest, TurnedMirroredAndFlattenedRectsAreHitWhereTheyAreDrawn) {
     Open(R"(<Graphic name="Stick" size="400 40" pivot="0 0.5" rot="45" scale="-1 1 0"/>)");
     EXPECT_EQ(Hits(kMiddle + Vec2(-100, -100)), "Stick");

@@ -1,4 +1,6 @@
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -12,6 +14,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/rect.h"
 #include "engine/scene/template.h"
+#include "platform/display.h"
 #include "support/log_watch.h"
 
 namespace tide {
@@ -48,6 +51,18 @@ public:
     std::string notes;
 };
 TIDE_COMPONENT(ClipListener);
+
+/// Moves its node in the late update, after the clips have posed.
+class LateMover final : public Component {
+public:
+    std::optional<Vec3> to;
+
+private:
+    void OnLateUpdate() override {
+        if (to) GetNode().SetLocalPosition(*std::exchange(to, std::nullopt));
+    }
+};
+TIDE_COMPONENT(LateMover);
 
 class LooseAssets final : public AssetSupplier {
     Asset<AssetBase> Supply(std::string_view location) override {
@@ -190,6 +205,31 @@ TEST(Figure, KeepsItsClipAndFlipWhileHidden) {
     Pass(1.25f);
     EXPECT_NEAR(Arm(figure).LocalEuler().z, 20, 0.01f);
     EXPECT_EQ(figure->GetNode().LocalScale(), Vec3(-2, 2, 2));
+}
+
+TEST(Figure, HoldsItsPoseOutOfReachAndTakesItUpBeforeItIsDrawn) {
+    Display::SetSize({540, 960});
+    const Ref<Node> root = Template::Parse(R"(
+        <Canvas><Node name="Walker" pos="270 480" size="100"><With.Canvas ownSorting="true" reach="50"/>
+          <With.LateMover/>
+          <Figure name="Body"><clip name="wave" length="1" wrap="loop"><track node="Arm" rot="0, 80"/></clip>
+            <Node name="Arm"/></Figure></Node></Canvas>)")
+                               ->Instantiate();
+    const Ref<Figure> figure = root->FindDescendant("Body")->Get<Figure>();
+    Node& walker = *root->FindDescendant("Walker");
+    figure->Play("wave", true);
+    Pass(0.25f);
+    EXPECT_NEAR(Arm(figure).LocalEuler().z, 20, kClose);
+
+    walker.SetLocalPosition({-1000, 480, 0});
+    Pass(0.25f);
+    EXPECT_NEAR(Arm(figure).LocalEuler().z, 20, kClose);
+    EXPECT_NEAR(figure->NormalizedTime(), 0.5f, kClose);
+
+    // Brought back after the clips' phase, it shows the pose of its time by the end of the frame.
+    walker.Get<LateMover>()->to = Vec3(270, 480, 0);
+    Pass(kStep);
+    EXPECT_NEAR(Arm(figure).LocalEuler().z, 45, kClose);
 }
 
 TEST(VideoPlayer, PlaysPausesEndsAndStops) {

@@ -290,6 +290,26 @@ TEST(PixelRuns, PremultiplyAndRefuseDamage) {
     EXPECT_EQ(UnpackPixels(packed, 300), expected);
     EXPECT_THROW(UnpackPixels(packed, 299), std::runtime_error);
     EXPECT_THROW(UnpackPixels(packed.substr(0, packed.size() - 1), 300), std::runtime_error);
+
+    // In parts that end inside runs, as a texture goes to the GPU in bands of rows.
+    for (const std::size_t part : {1, 7, 64, 129, 300}) {
+        PixelUnpacker unpacker(packed, 300);
+        std::vector<std::uint8_t> joined;
+        for (std::size_t done = 0; done < 300; done += part) {
+            std::vector<std::uint8_t> piece(std::min(part, 300 - done) * 4);
+            unpacker.Next(piece);
+            joined.insert(joined.end(), piece.begin(), piece.end());
+        }
+        EXPECT_NO_THROW(unpacker.Finish());
+        EXPECT_EQ(joined, expected) << part;
+    }
+    PixelUnpacker early(packed, 300);
+    std::vector<std::uint8_t> half(150 * 4);
+    early.Next(half);
+    EXPECT_THROW(early.Finish(), std::runtime_error);
+    PixelUnpacker beyond(packed, 300);
+    std::vector<std::uint8_t> more(301 * 4);
+    EXPECT_THROW(beyond.Next(more), std::runtime_error);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--quick", options.quick, "A few frames of each measurement, to see that it works");
     commandLine.add_option("--frames", options.frames, "The frames of each measurement")->capture_default_str();
     commandLine.add_option("--only", options.only, "Runs one measurement alone, for a profile")
-        ->check(CLI::IsMember({"start", "fill", "hall", "level", "growth"}));
+        ->check(CLI::IsMember({"start", "fill", "hall", "logic", "level", "growth"}));
     commandLine.add_option("--walkers", options.walkers, "The walkers in the hall")->capture_default_str();
     commandLine.add_option("--many-walkers", options.manyWalkers, "The walkers for the growth of the logic")
         ->capture_default_str();

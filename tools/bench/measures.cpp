@@ -57,21 +57,26 @@ Ref<UIHallPage> HallPage() {
     return hall->Page();
 }
 
-/// Keeps so many figures walking in the hall, adding customers of its own to those of the game.
+/// Keeps so many figures walking in the hall, adding customers of its own to those of the game. They come in a few at a
+/// time, and the whole crowd within six seconds, so that it spreads along the paths rather than walking as one pile.
 class Crowd {
 public:
     explicit Crowd(int size) : m_size(size) {}
 
+    /// Called once a frame.
     void TopUp() {
+        if (m_frame++ % kArrivalFrames != 0) return;
         const Ref<UIHallPage> page = HallPage();
         std::erase_if(m_added, [](const std::weak_ptr<MarketNPC>& npc) { return npc.expired(); });
         const auto waiting = std::ranges::count_if(m_added, [](const std::weak_ptr<MarketNPC>& npc) {
             const std::shared_ptr<MarketNPC> model = npc.lock();
             return model && !model->UINpc;
         });
-        auto walking = static_cast<std::ptrdiff_t>(page->Customers().size() + page->OrderCustomers().size() +
-                                                   page->Workers().size() + page->Tourists().size());
-        for (std::ptrdiff_t count = walking + waiting; count < m_size; ++count) {
+        const auto walking = static_cast<std::ptrdiff_t>(page->Customers().size() + page->OrderCustomers().size() +
+                                                         page->Workers().size() + page->Tourists().size());
+        const std::ptrdiff_t arriving =
+            std::min<std::ptrdiff_t>(m_size - walking - waiting, std::max(1, m_size * kArrivalFrames / kFillFrames));
+        for (std::ptrdiff_t arrival = 0; arrival < arriving; ++arrival) {
             const int id = m_nextId++;
             auto npc = std::make_shared<MarketNPC>(id, 1 + id % kStalls, true);
             m_added.push_back(npc);
@@ -80,7 +85,11 @@ public:
     }
 
 private:
+    static constexpr int kArrivalFrames = 3;
+    static constexpr int kFillFrames = 180;
+
     int m_size;
+    int m_frame = 0;
     int m_nextId = 100000;
     std::vector<std::weak_ptr<MarketNPC>> m_added;
 };
@@ -250,6 +259,22 @@ Measures Measure(const BenchOptions& options) {
         }
     }
     measures.peakMb = PeakResidentMb();
+
+    if (options.only == "logic") {
+        // The hall's logic alone is timed, over many frames, for a profile that no hitch or yardstick dilutes.
+        Player player(Options(options, PrepareFullHall));
+        EnterHall(player);
+        Crowd crowd(options.walkers);
+        Settle(player, crowd, settle);
+        FrameCosts costs;
+        for (int frame = 0; frame < frames; ++frame) {
+            crowd.TopUp();
+            costs.Add({.logic = TimeOf([&] { player.Step(); })});
+            // Drawing works out what the frame moved, so the next frame's logic starts from that, as in the game.
+            DrawNow();
+        }
+        measures.hall = std::move(costs);
+    }
 
     if (wanted("growth")) {
         Player player(Options(options, PrepareFullHall));

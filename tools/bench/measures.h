@@ -11,7 +11,8 @@ struct BenchOptions {
     bool quick = false;
     /// Of each measurement.
     int frames = 120;
-    /// One of "start", "fill", "hall", "level" and "growth", for a profile of it; empty for all.
+    /// One of "start", "fill", "hall", "level" and "growth", for a profile of it; empty for all. "logic" runs the
+    /// hall without drawing.
     std::string only;
     int walkers = 60;
     int manyWalkers = 600;

@@ -114,10 +114,12 @@ int Canvas::SortingOrder() const {
 }
 
 void Canvas::FitToScreen() {
+    // Most canvases are nested, and asked first, since the frame asks every canvas.
+    if (!IsRoot()) return;
     Node& node = GetNode();
     const CanvasScaler* scaler = RunningOn<CanvasScaler>(node);
     const Box2 screen = ScreenOf(m_camera.Get());
-    if ((!m_camera && !scaler) || !IsRoot() || screen.IsEmpty()) return;
+    if ((!m_camera && !scaler) || screen.IsEmpty()) return;
 
     const float pixelsPerUnit = scaler ? scaler->Scale() : 1;
     Rect& rect = node.GetRect();
@@ -138,7 +140,23 @@ void Canvas::Affect(BranchState& state) const {
     const Node& node = GetNode();
     const bool followsOuter = node.Layer() == 0 && !IsRoot();
     state.visible &= IsRunning() && (!state.camera || followsOuter || state.camera->Shows(node));
+    if (state.visible && HasReach()) {
+        state.visible = !IsOutOfReach(state.camera, state.clip.value_or(ScreenOf(state.camera)));
+    }
     if (const auto* caster = node.GetOrNull<CanvasRayCaster>()) state.castsRays = caster->IsRunning();
+}
+
+bool Canvas::IsOutOfReach() const {
+    if (!HasReach()) return false;
+    const Camera* camera = GetCamera().Get();
+    return IsOutOfReach(camera, ScreenOf(camera));
+}
+
+bool Canvas::IsOutOfReach(const Camera* camera, const Box2& seen) const {
+    if (m_reach < 0) return false;
+    const Box2 rect = GetNode().GetRect().LocalBox();
+    const Box2 reach{rect.min - m_reach, rect.max + m_reach};
+    return ScreenBox(reach, GetNode().WorldMatrix(), camera).Intersection(seen).IsEmpty();
 }
 
 bool Canvas::IsSeenBy(const Camera* camera) const {
@@ -148,6 +166,8 @@ bool Canvas::IsSeenBy(const Camera* camera) const {
 }
 
 void Canvas::Paint(Painter& painter, const Camera* camera) const {
+    // Before the state of the branch, which costs a walk from the root.
+    if (IsOutOfReach()) return;
     const Box2 screen = ScreenOf(camera);
     const BranchState own = BranchState::Of(GetNode());
     if (own.visible && IsRoot() && RunningOn<CanvasScaler>(GetNode())) PaintMargins(painter, screen);
@@ -174,6 +194,7 @@ void Canvas::Describe(Fields& fields) {
     fields("distance", m_distance);
     fields("order", m_order);
     fields("ownSorting", m_ownSorting);
+    fields("reach", m_reach);
 }
 
 void Canvas::OnEnable() {
@@ -188,8 +209,10 @@ void Canvas::OnDisable() {
 }
 
 const Canvas* Canvas::Outer() const {
-    const Node* parent = GetNode().ParentNode();
-    return parent ? parent->GetInParents<Canvas>().Get() : nullptr;
+    for (const Node* node = GetNode().ParentNode(); node; node = node->ParentNode()) {
+        if (const Canvas* canvas = CanvasOn(*node)) return canvas;
+    }
+    return nullptr;
 }
 
 }  // namespace tide

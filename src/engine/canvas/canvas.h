@@ -14,7 +14,9 @@ struct BranchState;
 /// root's camera and may take its own place in the sorting order.
 ///
 /// A canvas hides everything below it while it is disabled, or on a layer that the camera does not show. A nested
-/// canvas left on layer 0 goes by the canvas round it.
+/// canvas left on layer 0 goes by the canvas round it. One given a `reach` also hides it while its rect, grown by that
+/// much on every side, lies off the screen or outside its mask: so a frame passes over the whole branch of something
+/// far out of view, such as a figure in a large scrolled picture, without working out where each piece of it is.
 class Canvas final : public Paintable {
 public:
     /// The nodes whose graphics take hits at a screen position, topmost first.
@@ -39,6 +41,10 @@ public:
     void FitToScreen();
     /// Adds its layer and its ray caster to what the node inherits.
     void Affect(BranchState& state) const;
+    bool HasReach() const { return m_reach >= 0; }
+    /// Whether its rect, grown by its reach, lies off the screen; never without a reach. A control's squash is left
+    /// out, since it moves things by far less than any reach.
+    bool IsOutOfReach() const;
 
     PaintOrder GetPaintOrder() const override { return {.order = m_order}; }
     bool IsSeenBy(const Camera* camera) const override;
@@ -51,12 +57,15 @@ private:
     void OnDisable() override;
 
     const Canvas* Outer() const;
+    bool IsOutOfReach(const Camera* camera, const Box2& seen) const;
 
     Ref<Camera> m_camera;
     /// How far in front of the camera it stands.
     float m_distance = 100;
     int m_order = 0;
     bool m_ownSorting = false;
+    /// How far what lies below it may stand outside its rect, in its own units; below 0 for no limit.
+    float m_reach = -1;
 };
 
 }  // namespace tide

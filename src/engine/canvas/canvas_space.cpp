@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas_space.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
@@ -17,8 +18,13 @@ Vec2 ToScreen(const Camera* camera, Vec3 worldPoint) {
 }  // namespace
 
 Ref<Camera> CameraOf(const Node& node) {
-    const Ref<Canvas> canvas = node.GetInParents<Canvas>();
-    return canvas ? canvas->GetCamera() : nullptr;
+    // Without a cast for each component on the way, since drawing asks for every canvas in every frame.
+    for (const Node* above = &node; above; above = above->ParentNode()) {
+        for (const auto& component : above->Components()) {
+            if (const Canvas* canvas = component->AsCanvas()) return canvas->GetCamera();
+        }
+    }
+    return nullptr;
 }
 
 Vec2 ScreenPosition(const Node& node) {
@@ -30,7 +36,11 @@ Box2 ScreenBox(const Rect& rect) {
 }
 
 Box2 ScreenBox(const Box2& local, const Mat4& localToWorld, const Camera* camera) {
-    const auto project = [&](Vec2 corner) { return ToScreen(camera, TransformPoint(localToWorld, Vec3(corner, 0))); };
+    const std::optional<Camera::ScreenMap> map = camera ? std::optional(camera->MapToScreen()) : std::nullopt;
+    const auto project = [&](Vec2 corner) {
+        const Vec3 world = TransformPoint(localToWorld, Vec3(corner, 0));
+        return Vec2(map ? (*map)(world) : world);
+    };
     const Vec2 first = project(local.min);
     Box2 box{first, first};
     for (const Vec2& corner : {Vec2(local.min.x, local.max.y), local.max, Vec2(local.max.x, local.min.y)}) {

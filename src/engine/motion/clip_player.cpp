@@ -69,6 +69,20 @@ void ClipPlayer::AdvanceAll() {
     });
 }
 
+void ClipPlayer::PoseHeldAll() {
+    g_players->ForEach([](ClipPlayer& player) {
+        if (!std::exchange(player.m_held, false)) return;
+        try {
+            if (!player.IsSeen()) return;
+            player.m_needsPose = false;
+            player.Pose();
+        } catch (...) {
+            LogCurrentException(fmt::format("a clip on \"{}\"", player.GetNode().Path()));
+            player.Stop();
+        }
+    });
+}
+
 void ClipPlayer::Begin(std::string_view state, float fade, float normalizedTime, std::optional<Wrap> wrap) {
     const Asset<Clip> clip = FindClip(state);
     if (!clip) return Log::Warning("There is no clip \"{}\" on \"{}\"", state, GetNode().Path());
@@ -143,7 +157,13 @@ void ClipPlayer::Advance() {
     if (runs) m_current.time += step;
 
     const std::uint32_t take = m_take;
-    if (std::exchange(m_needsPose, false) || runs) Pose();
+    if (std::exchange(m_needsPose, false) || runs) {
+        if (IsSeen()) {
+            Pose();
+        } else {
+            m_needsPose = m_held = true;
+        }
+    }
     if (!runs || take != m_take) return;
     const bool reachedEnd = !Repeats(m_current.wrap) && m_current.time >= m_current.clip->Length();
     CallEvents(from, reachedEnd);

@@ -15,7 +15,9 @@ namespace tide {
 
 /// What `Animator`, `Figure` and `VideoPlayer` share: a set of named clips, one of which plays on the nodes below.
 /// Nodes move and events are called in the frame's clip phase only, never inside a call to the player. A disabled
-/// player leaves the pose as it is, and so does one whose clip has ended.
+/// player leaves the pose as it is, and so does one whose clip has ended. A player whose pose cannot be seen keeps
+/// its time and calls its events, but holds its nodes still until a frame in which it can be seen again, and then
+/// takes up its pose by the end of that frame's layout, before anything is drawn.
 class ClipPlayer : public Component {
 public:
     bool Has(std::string_view state) const { return FindClip(state) != nullptr; }
@@ -45,6 +47,8 @@ public:
     void Describe(Fields& fields) override;
     /// The frame calls it.
     static void AdvanceAll();
+    /// Poses the players that held still in this frame's clip phase and can now be seen; the frame calls it last.
+    static void PoseHeldAll();
 
 protected:
     /// Plays from `normalizedTime`, taking over from the present pose within `fade` seconds. An unknown state is
@@ -56,6 +60,8 @@ protected:
 
     /// The node was hidden; whatever is set up here plays when it is next shown.
     virtual void OnHidden() { BeginDefault(); }
+    /// Whether what it poses is drawn. Nothing may read the pose of a player that can say no here.
+    virtual bool IsSeen() const { return true; }
     void OnRead() override;
 
 private:
@@ -93,6 +99,8 @@ private:
     bool m_ended = false;
     bool m_frozen = false;
     bool m_needsPose = false;
+    /// It held still in this frame's clip phase.
+    bool m_held = false;
 };
 
 }  // namespace tide

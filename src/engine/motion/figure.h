@@ -7,7 +7,8 @@
 namespace tide {
 
 /// A cut-out puppet on the canvas: its pieces are the images below its node, and its clips move them. It remembers its
-/// clip while hidden and plays it from the start when shown again.
+/// clip while hidden and plays it from the start when shown again. While the canvas does not draw it, for instance
+/// out of a canvas's reach, it holds its pose.
 class Figure final : public ClipPlayer {
 public:
     void Play(std::string_view clip, bool loop) { Begin(clip, 0, 0, loop ? Wrap::Loop : Wrap::Once); }
@@ -19,6 +20,7 @@ public:
 private:
     bool NeedsRect() const override { return true; }
     void OnHidden() override { Rewind(); }
+    bool IsSeen() const override;
 };
 
 }  // namespace tide

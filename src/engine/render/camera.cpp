@@ -73,11 +73,20 @@ Viewpoint Camera::GetViewpoint() const {
     return {Projection() * WorldToView(), eye, 2 * HalfHeightAt(1) / PixelSize().y};
 }
 
-Vec3 Camera::WorldToViewport(Vec3 world) const {
-    const Vec3 view = glm::inverse(GetNode().Rotation()) * (world - GetNode().Position());
-    float halfHeight = HalfHeightAt(view.z);
-    if (std::abs(halfHeight) < kLeastHalfHeight) halfHeight = kLeastHalfHeight;
-    return {Vec2(view) / (Vec2(Aspect(), 1) * halfHeight) * 0.5f + 0.5f, view.z};
+Vec3 Camera::ScreenMap::Viewport(Vec3 world) const {
+    const Vec3 view = toView * (world - eye);
+    float half = orthographic ? halfHeight : view.z * tangent;
+    if (std::abs(half) < kLeastHalfHeight) half = kLeastHalfHeight;
+    return {Vec2(view) / (Vec2(pixels.x / pixels.y, 1) * half) * 0.5f + 0.5f, view.z};
+}
+
+Camera::ScreenMap Camera::MapToScreen() const {
+    return {.toView = glm::inverse(GetNode().Rotation()),
+            .eye = GetNode().Position(),
+            .pixels = PixelSize(),
+            .orthographic = m_orthographic,
+            .halfHeight = m_halfHeight,
+            .tangent = std::tan(glm::radians(m_fieldOfView) / 2)};
 }
 
 Vec3 Camera::ViewportToWorld(Vec3 viewport) const {

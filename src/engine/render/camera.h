@@ -22,6 +22,21 @@ class Camera final : public Component {
 public:
     static constexpr std::string_view kMainTag = "MainCamera";
 
+    /// Takes points to the screen as `WorldToScreen` does, with what that needs of the camera worked out once, for
+    /// the many points of one moment.
+    struct ScreenMap {
+        Quat toView{1, 0, 0, 0};
+        Vec3 eye{0};
+        Vec2 pixels{1};
+        bool orthographic = false;
+        float halfHeight = 0;
+        /// Of half the field of view.
+        float tangent = 0;
+
+        Vec3 Viewport(Vec3 world) const;
+        Vec3 operator()(Vec3 world) const { return Viewport(world) * Vec3(pixels, 1); }
+    };
+
     /// The first running camera tagged "MainCamera", or null.
     static Ref<Camera> Main();
     /// The running cameras in drawing order: those with a target first, then by depth.
@@ -64,7 +79,8 @@ public:
     Mat4 Projection() const;
     Viewpoint GetViewpoint() const;
 
-    Vec3 WorldToViewport(Vec3 world) const;
+    ScreenMap MapToScreen() const;
+    Vec3 WorldToViewport(Vec3 world) const { return MapToScreen().Viewport(world); }
     Vec3 ViewportToWorld(Vec3 viewport) const;
     Vec3 WorldToScreen(Vec3 world) const { return WorldToViewport(world) * Vec3(PixelSize(), 1); }
     Vec3 ScreenToWorld(Vec3 screen) const { return ViewportToWorld(screen / Vec3(PixelSize(), 1)); }

@@ -1,6 +1,8 @@
 #include "engine/render/gpu.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -19,6 +21,22 @@ namespace {
 Slot<Gpu> g_gpu;
 
 constexpr GLint kReflectionUnit = 1;
+constexpr int kUploadBandBytes = 256 * 1024;
+
+/// Into the bound texture, in bands of rows, so that beside the driver's copy there is never a second one of the whole
+/// picture.
+void UploadPicture(const std::string& packed, int width, int height) {
+    PixelUnpacker unpacker(packed, static_cast<std::size_t>(width) * height);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const int bandRows = std::max(1, kUploadBandBytes / std::max(1, width * 4));
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(std::min(bandRows, height)) * width * 4);
+    for (int top = 0; top < height; top += bandRows) {
+        const int rows = std::min(bandRows, height - top);
+        unpacker.Next(std::span(band).first(static_cast<std::size_t>(rows) * width * 4));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+    }
+    unpacker.Finish();
+}
 
 void Attach(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
@@ -212,10 +230,12 @@ void Gpu::Create(const Texture& texture) {
         return;
     }
     const std::size_t count = static_cast<std::size_t>(width) * height;
-    const std::vector<std::uint8_t> pixels = texture.m_kind == Texture::Kind::Picture
-                                                 ? UnpackPixels(std::exchange(texture.m_packedPixels, {}), count)
-                                                 : std::vector<std::uint8_t>(count * 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (texture.m_kind == Texture::Kind::Picture) {
+        UploadPicture(std::exchange(texture.m_packedPixels, {}), width, height);
+    } else {
+        const std::vector<std::uint8_t> clear(count * 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    }
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

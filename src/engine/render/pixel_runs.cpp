@@ -43,24 +43,49 @@ std::string PackPixels(std::span<const std::uint8_t> rgba) {
 }
 
 std::vector<std::uint8_t> UnpackPixels(std::string_view packed, std::size_t count) {
-    if (count > packed.size() * kLongest) throw std::runtime_error("a picture is cut short");
+    PixelUnpacker unpacker(packed, count);
     std::vector<std::uint8_t> rgba(count * kPixelBytes);
-    std::size_t done = 0;
-    while (!packed.empty()) {
-        const unsigned header = static_cast<std::uint8_t>(packed[0]);
-        const std::size_t bytes = ((header & ~kRepeat) + 1) * kPixelBytes;
-        const std::size_t stored = (header & kRepeat) ? kPixelBytes : bytes;
-        if (packed.size() <= stored || bytes > rgba.size() - done) throw std::runtime_error("a picture is damaged");
-        if (header & kRepeat) {
-            for (std::size_t i = 0; i < bytes; i += kPixelBytes) std::memcpy(&rgba[done + i], &packed[1], kPixelBytes);
+    unpacker.Next(rgba);
+    unpacker.Finish();
+    return rgba;
+}
+
+PixelUnpacker::PixelUnpacker(std::string_view packed, std::size_t count)
+    : m_packed(packed), m_uncoveredBytes(count * kPixelBytes) {
+    if (count > packed.size() * kLongest) throw std::runtime_error("a picture is cut short");
+}
+
+void PixelUnpacker::Next(std::span<std::uint8_t> rgba) {
+    for (std::size_t done = 0; done < rgba.size();) {
+        if (m_runBytes == 0) StartRun();
+        const std::size_t bytes = std::min(m_runBytes, rgba.size() - done);
+        if (m_repeats) {
+            for (std::size_t i = 0; i < bytes; i += kPixelBytes) std::memcpy(&rgba[done + i], m_from, kPixelBytes);
         } else {
-            std::memcpy(&rgba[done], &packed[1], bytes);
+            std::memcpy(&rgba[done], m_from, bytes);
+            m_from += bytes;
         }
         done += bytes;
-        packed.remove_prefix(1 + stored);
+        m_runBytes -= bytes;
     }
-    if (done != rgba.size()) throw std::runtime_error("a picture is cut short");
-    return rgba;
+}
+
+void PixelUnpacker::Finish() const {
+    if (!m_packed.empty()) throw std::runtime_error("a picture is damaged");
+    if (m_uncoveredBytes > 0 || m_runBytes > 0) throw std::runtime_error("a picture is cut short");
+}
+
+void PixelUnpacker::StartRun() {
+    if (m_packed.empty()) throw std::runtime_error("a picture is cut short");
+    const unsigned header = static_cast<std::uint8_t>(m_packed[0]);
+    const std::size_t bytes = ((header & ~kRepeat) + 1) * kPixelBytes;
+    m_repeats = (header & kRepeat) != 0;
+    const std::size_t stored = m_repeats ? kPixelBytes : bytes;
+    if (m_packed.size() <= stored || bytes > m_uncoveredBytes) throw std::runtime_error("a picture is damaged");
+    m_from = &m_packed[1];
+    m_runBytes = bytes;
+    m_uncoveredBytes -= bytes;
+    m_packed.remove_prefix(1 + stored);
 }
 
 }  // namespace tide
