@@ -34,10 +34,19 @@ void FunctionUnlockManager::OnCreate(const std::any&) {
 
 void FunctionUnlockManager::OnUpdate() {
     if ((!m_isFirstUnlockActivity && m_coming.empty()) || !FsmManager::Instance()->IsInHome()) return;
-    if (m_isFirstUnlockActivity && !UITools::GetWindow<UILoading>()) IntroduceFoxEvent();
-    const bool inTheWay = UITools::GetWindow<UIFunctionUnlock>() || UITools::GetWindow<UIIconFly>() ||
-                          UITools::GetWindow("UISelectChapter");
+    const bool inTheWay = IsAnnouncing() || m_revealing || UITools::GetWindow("UISelectChapter");
     if (!inTheWay) AnnounceNext();
+    // The fox's list comes after the announcements, which it would otherwise cover.
+    if (m_isFirstUnlockActivity && !UITools::GetWindow<UILoading>() && IsSettled()) IntroduceFoxEvent();
+}
+
+bool FunctionUnlockManager::IsAnnouncing() const {
+    return UITools::GetWindow<UIFunctionUnlock>() || UITools::GetWindow<UIIconFly>();
+}
+
+bool FunctionUnlockManager::IsSettled() const {
+    const bool queued = std::ranges::any_of(m_coming, [](const Ref<UIUnlockEntry>& entry) { return bool(entry); });
+    return !queued && !m_revealing && !IsAnnouncing();
 }
 
 void FunctionUnlockManager::AddWaitingFunction(UIUnlockEntry& entry) {
