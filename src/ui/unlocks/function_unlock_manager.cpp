@@ -34,19 +34,11 @@ void FunctionUnlockManager::OnCreate(const std::any&) {
 
 void FunctionUnlockManager::OnUpdate() {
     if ((!m_isFirstUnlockActivity && m_coming.empty()) || !FsmManager::Instance()->IsInHome()) return;
-    const bool inTheWay = IsAnnouncing() || m_revealing || UITools::GetWindow("UISelectChapter");
+    const bool inTheWay = UITools::GetWindow<UIFunctionUnlock>() || UITools::GetWindow<UIIconFly>() || m_revealing ||
+                          UITools::GetWindow("UISelectChapter");
     if (!inTheWay) AnnounceNext();
     // The fox's list comes after the announcements, which it would otherwise cover.
     if (m_isFirstUnlockActivity && !UITools::GetWindow<UILoading>() && IsSettled()) IntroduceFoxEvent();
-}
-
-bool FunctionUnlockManager::IsAnnouncing() const {
-    return UITools::GetWindow<UIFunctionUnlock>() || UITools::GetWindow<UIIconFly>();
-}
-
-bool FunctionUnlockManager::IsSettled() const {
-    const bool queued = std::ranges::any_of(m_coming, [](const Ref<UIUnlockEntry>& entry) { return bool(entry); });
-    return !queued && !m_revealing && !IsAnnouncing();
 }
 
 void FunctionUnlockManager::AddWaitingFunction(UIUnlockEntry& entry) {
@@ -84,6 +76,11 @@ void FunctionUnlockManager::AnnounceNext() {
     m_coming.erase(m_coming.begin());
     const Ref<Node> node = entry->GetNode();
     UITools::OpenWindow<UIFunctionUnlock>()->SetFunctionData(entry->UnlockType(), ScreenPosition(*node), node);
+}
+
+bool FunctionUnlockManager::IsSettled() const {
+    const bool queued = std::ranges::any_of(m_coming, [](const Ref<UIUnlockEntry>& entry) { return bool(entry); });
+    return !queued && !m_revealing && !UITools::GetWindow<UIFunctionUnlock>() && !UITools::GetWindow<UIIconFly>();
 }
 
 }  // namespace tide

@@ -18,23 +18,23 @@ public:
     /// Whether the feature has an announcement that the player has not had yet.
     static bool IsToBeAnnounced(UnlockType type);
 
-    void OnCreate(const std::any& createParam) override;
-    void OnUpdate() override;
-
-    /// Takes the place of an earlier entry of the same feature.
-    void AddWaitingFunction(UIUnlockEntry& entry);
     /// A feature whose opening is shown on the screen itself (the museum's wing) holds the next popup back meanwhile.
     void SetRevealing(bool revealing) { m_revealing = revealing; }
     /// No announcement is queued, showing or flying to its entry, and no opening is being shown: what another popup
     /// of the home waits for, so that it covers none of them.
     bool IsSettled() const;
 
+    void OnCreate(const std::any& createParam) override;
+    void OnUpdate() override;
+
+    /// Takes the place of an earlier entry of the same feature.
+    void AddWaitingFunction(UIUnlockEntry& entry);
+
 private:
     void OnLevelUnlock();
     void HandleFunctionUnlockByLevel();
     void IntroduceFoxEvent();
     void AnnounceNext();
-    bool IsAnnouncing() const;
 
     /// Registered, but still locked.
     std::map<UnlockType, Ref<UIUnlockEntry>> m_waiting;
