@@ -34,11 +34,10 @@ void FunctionUnlockManager::OnCreate(const std::any&) {
 
 void FunctionUnlockManager::OnUpdate() {
     if ((!m_isFirstUnlockActivity && m_coming.empty()) || !FsmManager::Instance()->IsInHome()) return;
-    const bool inTheWay = UITools::GetWindow<UIFunctionUnlock>() || UITools::GetWindow<UIIconFly>() || m_revealing ||
+    if (m_isFirstUnlockActivity && !UITools::GetWindow<UILoading>()) IntroduceFoxEvent();
+    const bool inTheWay = UITools::GetWindow<UIFunctionUnlock>() || UITools::GetWindow<UIIconFly>() ||
                           UITools::GetWindow("UISelectChapter");
     if (!inTheWay) AnnounceNext();
-    // The fox's list comes after the announcements, which it would otherwise cover.
-    if (m_isFirstUnlockActivity && !UITools::GetWindow<UILoading>() && IsSettled()) IntroduceFoxEvent();
 }
 
 void FunctionUnlockManager::AddWaitingFunction(UIUnlockEntry& entry) {
@@ -64,12 +63,15 @@ void FunctionUnlockManager::HandleFunctionUnlockByLevel() {
 }
 
 void FunctionUnlockManager::IntroduceFoxEvent() {
+    // The list comes after the announcements, which it would otherwise cover; it is tried again each frame.
+    if (!IsSettled()) return;
     UITools::OpenWindow<UIFoxActivityGuoQingTaskList>();
     m_isFirstUnlockActivity = false;
     GetData<DataPlayer>()->SetActivityHaveOpenedState(true);
 }
 
 void FunctionUnlockManager::AnnounceNext() {
+    if (m_revealing) return;
     std::erase_if(m_coming, [](const Ref<UIUnlockEntry>& entry) { return !entry; });
     if (m_coming.empty()) return;
     const Ref<UIUnlockEntry> entry = m_coming.front();
