@@ -3,9 +3,12 @@
 
 #include "data/config/object_tables.h"
 #include "data/player/data_player.h"
+#include "data/procedures/fsm_manager.h"
 #include "data/save/data_manager.h"
+#include "engine/scene/node.h"
 #include "engine/scene/rect.h"
 #include "framework/events/event_manager.h"
+#include "hall/area/ui_exhibition_area.h"
 #include "hall/area/ui_exhibition_stand.h"
 #include "hall/data_exhibition_hall.h"
 #include "hall/museum/data_exhibits.h"
@@ -26,12 +29,14 @@
 #include "support/videos.h"
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/ui_tools.h"
+#include "ui/unlocks/ui_function_unlock.h"
 
 namespace tide {
 namespace {
 
 constexpr int kPearl = 1900014;
 constexpr int kPearlPrice = 4;
+constexpr const char* kFoxList = "UIFoxActivityGuoQingTaskList";
 
 /// A save at level 3003, every feature announced, with these exhibits owned and this hall.
 std::function<void()> Save(std::string exhibits, std::string hall) {
@@ -58,6 +63,16 @@ std::int64_t Coins() {
 
 Ref<UIExhibitionStand> Stand(Player& player, int id) {
     return Require<UIExhibitionStand>(*player.Find(fmt::format("Stand_{}", id)));
+}
+
+bool Overlap(const Box2& a, const Box2& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// A node of the hall's floor plan, shown or not.
+Ref<Node> FloorNode(std::string_view name) {
+    const Ref<UIHallPage> page = UITools::GetWindow<UIExhibitionHall>()->Page();
+    return page->AreaList().front()->GetNode().FindDescendant(name);
 }
 
 /// At home, with the hall centred on the stand.
@@ -293,6 +308,63 @@ TEST(MuseumJourney, TheNewExhibitGuideGoesFromThePopupToTheStand) {
     player.WaitFor("UIExhibitionStandDetail/ItemName");
     EXPECT_EQ(player.TextOf("UIExhibitionStandDetail/ItemName"), "夜明珠贝");
     EXPECT_FALSE(UITools::GetWindow<UIShowNewExhibits>());
+}
+
+// Level 2003 reached yesterday and the game started again today: the museum's announcement and the fox event's list of
+// the day's first visit both want the home. The wing opens only when its popup closes, in a pan that leaves every
+// stand clear of the home's side buttons, and the list waits until that is over.
+TEST(MuseumJourney, TheWingOpensAfterItsAnnouncementClearOfTheButtonsAndTheFoxListWaits) {
+    for (const glm::ivec2& size : {glm::ivec2{540, 960}, glm::ivec2{1080, 2340}, glm::ivec2{768, 1024}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Player player({.size = size, .prepareSave = [] {
+                           SaveAtLevel(2003)();
+                           std::string announced;
+                           for (int type = 100; type < 130; ++type) {
+                               if (type != static_cast<int>(UnlockType::Collection))
+                                   announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
+                           }
+                           Preferences::SetString(
+                               "STORAGE_DATA_PLAYER",
+                               fmt::format(R"({{"Coins":500,"FunctionUnlockRecord":{{{}}}}})", announced));
+                       }});
+        AwaitProcedure(player, Procedure::kMain);
+        player.WaitUntil(
+            [&] { return player.CanTap("OfflineIncomeButton") || player.IsShown("UIFunctionUnlock/name"); },
+            "the first popup");
+        if (player.CanTap("OfflineIncomeButton")) player.TapWhenReady("OfflineIncomeButton");
+        player.WaitFor("UIFunctionUnlock/name");
+        EXPECT_EQ(player.TextOf("UIFunctionUnlock/name"), "珍宝馆");
+        player.Wait(3);
+        // Out of sight on a narrow screen until the pan, so asked of the nodes.
+        EXPECT_FALSE(FloorNode("MuseumWing")->IsActive()) << "the wing waits behind its cover";
+        EXPECT_TRUE(FloorNode("MuseumCover")->IsActive());
+        EXPECT_FALSE(player.IsShown(kFoxList));
+
+        player.TapWhenReady("UIFunctionUnlock/bg");
+        int frames = 0;
+        while (!player.IsShown("MuseumWing") && frames++ < 200) {
+            EXPECT_FALSE(player.IsShown(kFoxList)) << "nothing covers the opening";
+            EXPECT_FALSE(UITools::GetWindow<UIFunctionUnlock>());
+            player.Step();
+        }
+        ASSERT_TRUE(player.IsShown("MuseumWing"));
+        EXPECT_GT(frames, 30) << "the wing opened after the pan and the sparkle, not at once";
+        player.WaitFor(kFoxList);  // once the wing is open
+        EXPECT_TRUE(DismissFoxTasks(player));
+        player.Wait(1);  // the pan at rest
+        for (int stand = 1; stand <= 10; ++stand) {
+            const std::string name = fmt::format("Stand_{}", stand);
+            EXPECT_TRUE(player.CanTap(name));
+            const std::optional<Box2> standBox = VisibleBox(*player.Find(name));
+            ASSERT_TRUE(standBox) << name;
+            for (const char* column : {"UIHome/LeftColumn", "UIHome/RightColumn"}) {
+                for (const Ref<Node>& button : player.Find(column)->Children()) {
+                    const std::optional<Box2> buttonBox = VisibleBox(*button);
+                    EXPECT_FALSE(buttonBox && Overlap(*standBox, *buttonBox)) << name << " under " << button->Name();
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -24,7 +24,12 @@ void PrepareMarket() {
                            R"("allStallItems":{"1":{"ItemId":1008024,"ItemNum":8},"2":{"ItemId":1008014,"ItemNum":12},)"
                            R"("3":{"ItemId":1008054,"ItemNum":5},"5":{"ItemId":1008094,"ItemNum":2}},)"
                            R"("stallCoins":{"2":40,"3":12},"stallCoinCount":{"2":4,"3":1}})");
-    Preferences::SetString("STORAGE_DATA_PLAYER", R"({"Coins":2400,"Exp":800})");
+    // Every feature announced already, so that the museum's opening does not take the hall over to its wing.
+    std::string announced;
+    for (int type = 100; type < 130; ++type)
+        announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
+    Preferences::SetString("STORAGE_DATA_PLAYER",
+                           fmt::format(R"({{"Coins":2400,"Exp":800,"FunctionUnlockRecord":{{{}}}}})", announced));
 }
 
 void Market(Player& player) {

@@ -3,6 +3,7 @@
 #include "data/config/hall_tables.h"
 #include "data/config/object_tables.h"
 #include "gallery/shot.h"
+#include "hall/area/ui_exhibition_area.h"
 #include "hall/collection/ui_collection.h"
 #include "hall/museum/ui_exhibition_stand_detail.h"
 #include "hall/museum/ui_exhibition_stand_wipe.h"
@@ -36,7 +37,8 @@ void AtHome(Player& player) {
 
 void Museum(Player& player) {
     AtHome(player);
-    UITools::GetWindow<UIExhibitionHall>()->Page()->SetContentGuidePosAndScale({628.2f, -0.38f}, {0.8f, 0.8f, 1});
+    UITools::GetWindow<UIExhibitionHall>()->Page()->SetContentGuidePosAndScale(UIExhibitionArea::kMuseumView,
+                                                                               UIExhibitionArea::kMuseumScale);
     player.Wait(3);
 }
 

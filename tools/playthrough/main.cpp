@@ -51,12 +51,14 @@ int main(int argc, char** argv) {
     bool noVideos = false;
     std::optional<std::filesystem::path> shots;
     int lastLevel = options.lastLevelId;
+    std::optional<glm::ivec2> size;
 
     CLI::App commandLine("Plays a new save to the end of the last level, through the screen alone.", "playthrough");
     commandLine.add_option("--seed", options.seed, "The seed of the game's generator")->required();
     commandLine.add_flag("--no-videos", noVideos, "Never watch a video");
     commandLine.add_option("--shots", shots, "Where to write a picture of each new screen");
     commandLine.add_option("--until", lastLevel, "The level whose pass ends the play")->capture_default_str();
+    AddSizeOption(commandLine, size, "The size of the screen");
 
     return RunProgram(commandLine, argc, argv, [&] {
         options.videos = !noVideos;
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
         const LogWatch watch;
         Journal journal(shots);
         PlayerOptions playerOptions{.seed = options.seed};
+        if (size) playerOptions.size = *size;
         playerOptions.afterFrame = [&journal] { journal.AfterFrame(Player::kFrameSeconds); };
         int result = EXIT_SUCCESS;
         {

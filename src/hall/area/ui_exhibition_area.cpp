@@ -20,6 +20,7 @@
 #include "market/customers/market_manager.h"
 #include "publisher/notices/notice_manager.h"
 #include "ui/ui_tools.h"
+#include "ui/unlocks/function_unlock_manager.h"
 #include "ui/unlocks/ui_function_unlock.h"
 
 namespace tide {
@@ -28,8 +29,6 @@ namespace {
 constexpr float kMuseumGuideDelay = 0.2f;
 constexpr float kUnlockShowDelay = 0.2f;
 constexpr float kUnlockShowSeconds = 1;
-constexpr Vec2 kMuseumView{628.2f, -0.38f};
-constexpr Vec3 kMuseumScale{0.526f, 0.526f, 1};
 
 }  // namespace
 
@@ -78,7 +77,9 @@ void UIExhibitionArea::SetContent(Ref<DataExhibitionHall> data, int id) {
 }
 
 void UIExhibitionArea::SetUpMuseum() {
-    const bool open = UITools::GetUnlocked(UnlockType::Collection);
+    // Open, but not yet announced: the wing stays covered until the announcement closes and shows it opening.
+    const bool open = UITools::GetUnlocked(UnlockType::Collection) &&
+                      !FunctionUnlockManager::IsToBeAnnounced(UnlockType::Collection) && !IsAnnouncingMuseum();
     if (m_exhibitionsArea) m_exhibitionsArea->SetActive(open);
     if (m_exhibitsArea) m_exhibitsArea->SetActive(open);
     if (m_lockExhibitions) m_lockExhibitions->SetActive(!open);
@@ -91,6 +92,11 @@ void UIExhibitionArea::SetUpMuseum() {
             m_exhibitionStands[stand - 1]->InitExhibitionStand(rows[i]);
     }
     RefreshState();
+}
+
+bool UIExhibitionArea::IsAnnouncingMuseum() {
+    const Ref<UIFunctionUnlock> popup = UITools::GetWindow<UIFunctionUnlock>();
+    return popup && popup->FunctionType() == UnlockType::Collection;
 }
 
 void UIExhibitionArea::CheckMuseumGuide() {
@@ -154,6 +160,8 @@ void UIExhibitionArea::RefreshBlocks() {
 }
 
 void UIExhibitionArea::OnCollectionUnlock() {
+    m_revealing = true;
+    if (FunctionUnlockManager::Exists()) FunctionUnlockManager::Instance()->SetRevealing(true);
     SendMessage(SetPagePositionAndScale{.position = kMuseumView, .scale = kMuseumScale});
     Tweens::After(this, kUnlockShowDelay, Bind(this, [this] {
                       if (m_exhibitionAreaUnlockFX) m_exhibitionAreaUnlockFX->SetActive(true);
@@ -161,11 +169,22 @@ void UIExhibitionArea::OnCollectionUnlock() {
                   }));
 }
 
-void UIExhibitionArea::ShowMuseum() {
+void UIExhibitionArea::OnDisable() {
+    // A reveal cut short still opens the wing, and lets the announcements go on.
+    if (m_revealing) OpenWing();
+}
+
+void UIExhibitionArea::OpenWing() {
+    m_revealing = false;
+    if (FunctionUnlockManager::Exists()) FunctionUnlockManager::Instance()->SetRevealing(false);
     if (m_exhibitionAreaUnlockFX) m_exhibitionAreaUnlockFX->SetActive(false);
     if (m_exhibitionsArea) m_exhibitionsArea->SetActive(true);
     if (m_exhibitsArea) m_exhibitsArea->SetActive(true);
     if (m_lockExhibitions) m_lockExhibitions->SetActive(false);
+}
+
+void UIExhibitionArea::ShowMuseum() {
+    OpenWing();
     if (!m_exhibitionStands.empty() && m_exhibitionStands.front())
         m_exhibitionStands.front()->CheckStartExhibitionGuide();
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/maths.h"
 #include "engine/scene/component.h"
 
 namespace tide {
@@ -18,6 +19,11 @@ public:
     static constexpr int kGuardPost = -1001;
     static constexpr int kCleanerPost = -1002;
     static constexpr int kCuratorPost = -1003;
+    /// Where the hall pans to show the museum wing: against the content's left edge, which the pan stops at, and a
+    /// little above the middle, so that its stands lie between the home's side buttons and above a guide's words on
+    /// every shape of screen.
+    static constexpr Vec2 kMuseumView{2000, 60};
+    static constexpr Vec3 kMuseumScale{0.6f, 0.6f, 1};
 
     void SetContent(Ref<DataExhibitionHall> data, int id);
     void RefreshState();
@@ -35,12 +41,15 @@ public:
     void DescribeActions(Actions& actions) override;
 
 private:
+    void OnDisable() override;
     void SetUpMuseum();
     void OnBlockUnlock(int blockId);
     void RefreshBlocks();
     void OnCollectionUnlock();
     void ShowMuseum();
+    void OpenWing();
     void CheckMuseumGuide();
+    static bool IsAnnouncingMuseum();
 
     std::vector<Ref<UIBoothBlock>> blockList;
     Ref<DataExhibitionHall> dataExhibitionHall;
@@ -51,6 +60,7 @@ private:
     Ref<Node> m_exhibitionsArea;
     Ref<Node> m_lockExhibitions;
     Ref<Node> m_exhibitionAreaUnlockFX;
+    bool m_revealing = false;
 };
 
 /// The notice board on the hall floor: it glows while there is a notice that the player has not read.

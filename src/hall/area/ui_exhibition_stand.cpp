@@ -15,6 +15,7 @@
 #include "engine/scene/rect.h"
 #include "framework/events/event_manager.h"
 #include "framework/util/game_log.h"
+#include "hall/area/ui_exhibition_area.h"
 #include "hall/data_exhibition_hall.h"
 #include "hall/museum/ui_exhibition_stand_detail.h"
 #include "hall/museum/ui_exhibition_stand_wipe.h"
@@ -31,8 +32,6 @@ namespace {
 
 constexpr std::string_view kCoinPile = "UIPanel/UIExhibitionAreas/UIPickCoinTemplate";
 constexpr std::string_view kShakeState = "Ani_ty_tanweidoudong";
-constexpr Vec2 kMuseumView{628.2f, -0.38f};
-constexpr Vec3 kMuseumScale{0.526f, 0.526f, 1};
 constexpr Vec2 kGuideOffset{243, -603};
 constexpr float kFocusGuideDelay = 1;
 
@@ -206,7 +205,8 @@ void UIExhibitionStand::WipeStand() {
 void UIExhibitionStand::CheckStartExhibitionGuide() {
     const Ref<NewbieGuideManager> guides = NewbieGuideManager::Instance();
     if (guides->IsDoneGuide(NewbieGuideType::UnlockExhibitionStand)) return;
-    SendMessage(SetPagePositionAndScale{.position = kMuseumView, .scale = kMuseumScale});
+    SendMessage(
+        SetPagePositionAndScale{.position = UIExhibitionArea::kMuseumView, .scale = UIExhibitionArea::kMuseumScale});
     guides->Start2DNewbieGuide(
         NewbieGuideType::UnlockExhibitionStand,
         {.target = m_unlockStandGuideArea, .clickAction = Bind(this, &UIExhibitionStand::OnClickOpenStandDetail)});

@@ -20,6 +20,7 @@
 #include "ui/loading/ui_loading.h"
 #include "ui/tips/ui_tips.h"
 #include "ui/ui_tools.h"
+#include "ui/unlocks/function_unlock_manager.h"
 
 namespace tide {
 namespace {
@@ -42,10 +43,12 @@ void Pay(int coins, std::string_view reason) {
 }
 
 /// The home must still have the screen, with no guide and no other popup on it: the fox module may get ready only
-/// while the player is on the way to a level, and its list would hide what a guide points at or what the player opened.
+/// while the player is on the way to a level, and its list would hide what a guide points at, what the player opened,
+/// or a feature being announced and shown.
 bool IsHomeFree() {
     return UITools::GetWindow<UIHome>() && FsmManager::Instance()->IsInHome() && !UITools::GetWindow<UILoading>() &&
-           !NewbieGuideManager::Instance()->IsDoingGuide() && !IsTreasureHeldBack();
+           !NewbieGuideManager::Instance()->IsDoingGuide() && !IsTreasureHeldBack() &&
+           (!FunctionUnlockManager::Exists() || FunctionUnlockManager::Instance()->IsSettled());
 }
 
 Routine CheckFoxEventAtHome() {

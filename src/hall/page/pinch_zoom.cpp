@@ -48,6 +48,8 @@ void PinchZoom::SetBoothGuidePositionAndScale(Vec2 position, Vec3 scale) {
     UIRectExtension::SetPivot(content, Vec2(0.5f));
     content.GetNode().SetLocalScale(scale);
     SetContentAnchoredPosition(position);
+    // Within bounds at once: a view asked beyond an edge stops at it instead of springing back into view.
+    for (const Axis axis : {kAxisX, kAxisY}) SetOffset(axis, Offset(axis));
 }
 
 Vec2 PinchZoom::PivotAt(Vec2 screen) const {

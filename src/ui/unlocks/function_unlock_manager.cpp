@@ -63,18 +63,26 @@ void FunctionUnlockManager::HandleFunctionUnlockByLevel() {
 }
 
 void FunctionUnlockManager::IntroduceFoxEvent() {
+    // The list comes after the announcements, which it would otherwise cover; it is tried again each frame.
+    if (!IsSettled()) return;
     UITools::OpenWindow<UIFoxActivityGuoQingTaskList>();
     m_isFirstUnlockActivity = false;
     GetData<DataPlayer>()->SetActivityHaveOpenedState(true);
 }
 
 void FunctionUnlockManager::AnnounceNext() {
+    if (m_revealing) return;
     std::erase_if(m_coming, [](const Ref<UIUnlockEntry>& entry) { return !entry; });
     if (m_coming.empty()) return;
     const Ref<UIUnlockEntry> entry = m_coming.front();
     m_coming.erase(m_coming.begin());
     const Ref<Node> node = entry->GetNode();
     UITools::OpenWindow<UIFunctionUnlock>()->SetFunctionData(entry->UnlockType(), ScreenPosition(*node), node);
+}
+
+bool FunctionUnlockManager::IsSettled() const {
+    const bool queued = std::ranges::any_of(m_coming, [](const Ref<UIUnlockEntry>& entry) { return bool(entry); });
+    return !queued && !m_revealing && !UITools::GetWindow<UIFunctionUnlock>() && !UITools::GetWindow<UIIconFly>();
 }
 
 }  // namespace tide

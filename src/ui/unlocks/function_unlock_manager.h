@@ -18,6 +18,12 @@ public:
     /// Whether the feature has an announcement that the player has not had yet.
     static bool IsToBeAnnounced(UnlockType type);
 
+    /// A feature whose opening is shown on the screen itself (the museum's wing) holds the next popup back meanwhile.
+    void SetRevealing(bool revealing) { m_revealing = revealing; }
+    /// No announcement is queued, showing or flying to its entry, and no opening is being shown: what another popup
+    /// of the home waits for, so that it covers none of them.
+    bool IsSettled() const;
+
     void OnCreate(const std::any& createParam) override;
     void OnUpdate() override;
 
@@ -35,6 +41,7 @@ private:
     /// Open, and queued for the popup.
     std::vector<Ref<UIUnlockEntry>> m_coming;
     bool m_isFirstUnlockActivity = false;
+    bool m_revealing = false;
     EventGroup m_events;
 };
 
