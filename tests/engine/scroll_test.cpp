@@ -72,6 +72,23 @@ TEST_F(ScrollTest, WheelPositionAndZoomKeepRigidContentInBounds) {
     EXPECT_TRUE(Near(view.Content().AnchoredPosition(), {0, 0}));
 }
 
+TEST_F(ScrollTest, BringsARectOutsideTheViewToItsMiddleAndLeavesOneInside) {
+    Open(R"(<Graphic name="View" size="1000"><With.ScrollView content="Content"/>
+              <Node name="Content" anchor="top" size="1000 5000">
+                <Node name="Near" anchor="top" pos="0 -300" size="100"/> <Node name="Far" anchor="top" pos="0 -3000" size="100"/>
+                <Node name="End" anchor="top" pos="0 -4900" size="100"/>
+              </Node></Graphic>)");
+    ScrollView& view = The<ScrollView>("View");
+    view.BringIntoView(At("Near").GetRect());
+    EXPECT_EQ(view.Offset(kAxisY), 0);
+    view.BringIntoView(At("Far").GetRect());
+    EXPECT_NEAR(view.Offset(kAxisY), 3050 - 500, 0.5f);
+    view.BringIntoView(At("End").GetRect());
+    EXPECT_NEAR(view.Offset(kAxisY), 4000, 0.5f);
+    view.BringIntoView(At("Near").GetRect());
+    EXPECT_NEAR(view.Offset(kAxisY), 0, 0.5f);
+}
+
 /// A heading of 400 and then three rows of 200, over and over.
 struct Chapters : Component, ListSource {
     int GetNumberOfCells() override { return count; }

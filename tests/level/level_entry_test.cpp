@@ -10,6 +10,7 @@
 #include "data/procedures/fsm_manager.h"
 #include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
+#include "engine/canvas/recycling_list.h"
 #include "hub/home/ui_home.h"
 #include "level/chapters/ui_select_chapter.h"
 #include "level/chapters/ui_unlock_next_chapter.h"
@@ -280,6 +281,25 @@ TEST(ChapterJourney, TheGuideToTheSecondLevelPointsAtItsCardAndEntersItByCoins) 
     AwaitProcedure(player, Procedure::kTown);
     EXPECT_TRUE(EnteredLevel(1002));
     EXPECT_EQ(GetData<DataPlayer>()->Coins, 300 - CfgLevel::Get(1002).UnlockItemNum);
+}
+
+TEST(ChapterJourney, ACardThatTheListCarriedOffScreenIsBroughtBackForTheGuideToTheSecondLevel) {
+    Player player({.prepareSave = [] {
+        SaveWith(1002, 300)();
+        Preferences::SetInt(NameOf(NewbieGuideType::GoToLevel), 0);
+    }});
+    AwaitProcedure(player, Procedure::kMain);
+    EXPECT_EQ(FollowGuideStep(player), 201);
+    EXPECT_EQ(AwaitGuideStep(player), 202);
+    // As a fling made just before the mask came down would: the mask then keeps the player from scrolling back.
+    const Ref<RecyclingList> list = UITools::GetWindow<UISelectChapter>()->Scroller();
+    list->SetOffset(kAxisY, list->MaxOffset(kAxisY));
+    player.Wait(0.5);
+    const Vec2 hole = GuideHole(player);
+    EXPECT_TRUE(Box2(Vec2(0), Vec2(Display::Size())).Contains(hole)) << hole.x << " " << hole.y;
+    EXPECT_EQ(FollowGuideStep(player), 202);
+    AwaitProcedure(player, Procedure::kTown);
+    EXPECT_TRUE(EnteredLevel(1002));
 }
 
 }  // namespace

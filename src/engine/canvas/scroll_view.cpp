@@ -66,6 +66,22 @@ void ScrollView::SetOffset(Axis axis, float offset) {
     MoveBy(axis == kAxisX ? Vec2(-travel, 0) : Vec2(0, travel));
 }
 
+void ScrollView::BringIntoView(const Rect& rect) {
+    if (!HasContent()) return;
+    const Rect& viewport = Viewport();
+    const Box2 screen = ScreenBox(rect);
+    const Vec2 a = ScreenToLocal(viewport.GetNode(), screen.min);
+    const Vec2 b = ScreenToLocal(viewport.GetNode(), screen.max);
+    const Box2 target{glm::min(a, b), glm::max(a, b)};
+    const Box2 view = viewport.LocalBox();
+    for (const Axis axis : {kAxisX, kAxisY}) {
+        if (!Scrolls(axis) || (target.min[axis] >= view.min[axis] && target.max[axis] <= view.max[axis])) continue;
+        const float away = target.Center()[axis] - view.Center()[axis];
+        // Offsets grow rightwards and downwards; local y grows upwards.
+        SetOffset(axis, Offset(axis) + (axis == kAxisX ? away : -away));
+    }
+}
+
 void ScrollView::SetNormalizedPosition(Axis axis, float position) {
     Layout::RebuildMarked();
     SetOffset(axis, Clamp01(position) * MaxOffset(axis));

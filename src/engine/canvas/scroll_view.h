@@ -36,6 +36,9 @@ public:
     void SetOffset(Axis axis, float offset);
     /// Sets the offset as a share of the most: 0 at the left or the top, 1 at the right or the bottom.
     void SetNormalizedPosition(Axis axis, float position);
+    /// When `rect`, somewhere in the content, is not wholly inside the viewport, jumps to show it in the middle, as far
+    /// as the bounds let, and stops.
+    void BringIntoView(const Rect& rect);
 
     /// Every move that the view makes goes through here. An axis that does not scroll is left alone.
     virtual void SetContentAnchoredPosition(Vec2 position);

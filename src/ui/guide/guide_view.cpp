@@ -5,6 +5,7 @@
 #include "engine/canvas/canvas_ray_caster.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/canvas/canvas_space.h"
+#include "engine/canvas/recycling_list.h"
 #include "engine/canvas/spotlight.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/rect.h"
@@ -129,6 +130,11 @@ void GuideView::FollowTarget() {
     if (!m_target) return;
     m_place();
     if (!m_target) return;
+    // The mask keeps the player from scrolling a list, so a card that the list carried away, or never showed, is
+    // brought back for them. Other scroll views pan to their targets by themselves.
+    if (const Ref<RecyclingList> list = m_target->GetInParents<RecyclingList>(); list && !list->IsDragging()) {
+        list->BringIntoView(m_target->GetRect());
+    }
     const Box2 box = ScreenBox(m_target->GetRect());
     m_hole->RefreshMask(box);
     const Box2 inArea{ScreenToLocal(*m_area, box.min), ScreenToLocal(*m_area, box.max)};
