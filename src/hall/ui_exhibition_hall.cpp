@@ -12,6 +12,7 @@
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/node.h"
+#include "engine/scene/rect.h"
 #include "engine/text/text.h"
 #include "framework/util/game_log.h"
 #include "hall/area/ui_booth_block.h"
@@ -270,8 +271,9 @@ void UIExhibitionHall::FocusBlock(int blockID) {
     SetSelectedBlock(block);
     if (!block) return;
     block->SetSelect(true);
-    // A little above the middle, so that the card that opens under the row clears the bars at the bottom.
-    Page()->FocusTransform(block->GetNode(), kBlockFocusRaise);
+    // A little above the middle, so that the card that opens under the row clears the bars at the bottom; no closer
+    // than shows the whole row, so that its card and send button stay between the side buttons on a narrow screen.
+    Page()->FocusTransform(block->GetNode(), kBlockFocusRaise, block->GetNode().GetRect().Width());
 }
 
 Ref<UIBoothBlock> UIExhibitionHall::GetBoothBlock(int blockID) const {
