@@ -29,6 +29,7 @@
 #include "platform/slot.h"
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/ui_tools.h"
+#include "ui/unlocks/function_unlock_manager.h"
 #include "ui/widgets/count_up.h"
 #include "workers/data_worker.h"
 #include "workers/worker_manager.h"
@@ -243,7 +244,9 @@ void UIExhibitionHall::OnUpdate() {
         }
         startCheckUnlockBoothGuide = false;
     }
-    if (startCheckUpgradeBoothGuide && !pages.empty()) {
+    // The upgrade's guide waits for the features that open with the same level to be announced.
+    const bool announcing = FunctionUnlockManager::Exists() && FunctionUnlockManager::Instance()->IsAnnouncing();
+    if (startCheckUpgradeBoothGuide && !pages.empty() && !announcing) {
         const auto& areas = Page()->AreaList();
         if (!areas.empty()) {
             if (const Ref<UIBoothBlock> block = areas.front()->guideBlock()) {
