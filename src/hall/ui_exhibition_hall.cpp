@@ -12,6 +12,7 @@
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/node.h"
+#include "engine/scene/rect.h"
 #include "engine/text/text.h"
 #include "framework/util/game_log.h"
 #include "hall/area/ui_booth_block.h"
@@ -28,6 +29,7 @@
 #include "platform/slot.h"
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/ui_tools.h"
+#include "ui/unlocks/function_unlock_manager.h"
 #include "ui/widgets/count_up.h"
 #include "workers/data_worker.h"
 #include "workers/worker_manager.h"
@@ -242,7 +244,9 @@ void UIExhibitionHall::OnUpdate() {
         }
         startCheckUnlockBoothGuide = false;
     }
-    if (startCheckUpgradeBoothGuide && !pages.empty()) {
+    // The upgrade's guide waits for the features that open with the same level to be announced.
+    const bool announcing = FunctionUnlockManager::Exists() && FunctionUnlockManager::Instance()->IsAnnouncing();
+    if (startCheckUpgradeBoothGuide && !pages.empty() && !announcing) {
         const auto& areas = Page()->AreaList();
         if (!areas.empty()) {
             if (const Ref<UIBoothBlock> block = areas.front()->guideBlock()) {
@@ -270,8 +274,9 @@ void UIExhibitionHall::FocusBlock(int blockID) {
     SetSelectedBlock(block);
     if (!block) return;
     block->SetSelect(true);
-    // A little above the middle, so that the card that opens under the row clears the bars at the bottom.
-    Page()->FocusTransform(block->GetNode(), kBlockFocusRaise);
+    // A little above the middle, so that the card that opens under the row clears the bars at the bottom; no closer
+    // than shows the whole row, so that its card and send button stay between the side buttons on a narrow screen.
+    Page()->FocusTransform(block->GetNode(), kBlockFocusRaise, block->GetNode().GetRect().Width());
 }
 
 Ref<UIBoothBlock> UIExhibitionHall::GetBoothBlock(int blockID) const {

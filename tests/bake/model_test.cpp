@@ -24,6 +24,7 @@ TEST_F(Models, SolidShapesAreClosedAndFaceOutwards) {
         {R"(<Box size="2" bevel="0.01" scale="-1 1 1" flat="true"/>)", 8},
         {R"(<Ball size="2" sides="48"/>)", 4.19f},
         {R"(<Lathe profile="0 0, 1 0, 0 3" sides="48"/>)", 3.14f},
+        {R"(<Lathe profile="0 0, 1 0, 0 3" sides="48" stripes="true" color="#ff0000, #ffffff"/>)", 3.14f},
         {R"(<Tube path="0 0 0, 100 0 0" radius="0.1" sides="48"/>)", 3.14f},
         {R"(<Row count="3" step="2 0 0"><Use model="m0"/></Row>)", 18},
     };
@@ -39,6 +40,23 @@ TEST_F(Models, SolidShapesAreClosedAndFaceOutwards) {
         EXPECT_NEAR(VolumeOf(*mesh), volume, volume * 0.02f) << shape;
         EXPECT_THAT(mesh->Neighbours(), testing::Not(testing::Contains(-1))) << shape;
     }
+}
+
+TEST_F(Models, AStripedLatheGivesEachSideOneColourInTurn) {
+    Write({{"Models/a.models", R"(<Models><Model name="parasol">
+        <Lathe profile="1 0, 0 0.3" sides="8" stripes="true" flat="true" color="#ff0000, #ffffff"/>
+      </Model></Models>)"}});
+    ASSERT_THAT(Bake().mistakes, testing::IsEmpty());
+    const Asset<Mesh> mesh = LoadAsset<Mesh>("parasol");
+    ASSERT_EQ(mesh->Triangles().size(), 8u * 3);
+    int red = 0;
+    for (std::size_t i = 0; i < mesh->Triangles().size(); i += 3) {
+        const auto colour = [&](std::size_t k) { return mesh->Colors()[mesh->Triangles()[i + k]]; };
+        EXPECT_EQ(colour(0), colour(1)) << i / 3;
+        EXPECT_EQ(colour(0), colour(2)) << i / 3;
+        red += colour(0).g < 0.5f;
+    }
+    EXPECT_EQ(red, 4);
 }
 
 TEST_F(Models, AListIsInflatedAndOneIconMayDiffer) {

@@ -493,6 +493,39 @@ TEST(HallJourney, AWalkerFacesItsWayAndIsDrawnByItsHeight) {
         EXPECT_EQ(UINPCBase::SortingOrderAt(y), order) << y;
 }
 
+TEST(HallJourney, AGuideAndAFeaturesAnnouncementNeverShowTogether) {
+    const std::string hall = R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
+                             R"("allStallItems":{"2":{"ItemId":1008014,"ItemNum":6}}})";
+    const auto prepare = [hall] {
+        Save(2003, 50, hall, {NewbieGuideType::UpgradeBooth, NewbieGuideType::ExhibitGoodsAgain})();
+        Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":5}})");
+        // The task list is yet to be announced, as on the first return from the level that opens it.
+        std::string record = Preferences::GetString("STORAGE_DATA_PLAYER");
+        record.replace(record.find(R"("102":1,)"), 8, "");
+        Preferences::SetString("STORAGE_DATA_PLAYER", record);
+    };
+    Player player({.prepareSave = prepare});
+    AwaitProcedure(player, Procedure::kMain);
+    const Ref<NewbieGuideSequence> guide = NewbieGuideSequence::Instance();
+    const auto announced = [] { return bool(UITools::GetWindow("UIFunctionUnlock")); };
+    const int steps[] = {11101, 11102, 11103, 11104, 11201};
+    bool seen = false;
+    for (int step = 0; step < 5;) {
+        player.WaitUntil([&] { return guide->IsStepShown() || announced(); }, "a guide step or an announcement", 30);
+        player.Wait(0.4);
+        ASSERT_FALSE(guide->IsStepShown() && announced()) << "at step " << guide->StepId();
+        if (announced()) {
+            seen = true;
+            player.TapWhenReady("UIFunctionUnlock/bg");
+            player.WaitUntil([&] { return !announced(); }, "the announcement to close");
+            continue;
+        }
+        EXPECT_EQ(FollowGuideStep(player), steps[step]);
+        ++step;
+    }
+    EXPECT_TRUE(seen) << "the task list was announced in between";
+}
+
 TEST(HallJourney, TheUpgradeGuideRaisesTheGuideStallForFreeAndAsksForMoreGoods) {
     const std::string hall = R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
                              R"("allStallItems":{"2":{"ItemId":1008014,"ItemNum":6}}})";

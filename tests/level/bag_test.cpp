@@ -126,6 +126,19 @@ TEST(Bag, AFindDraggedInCountsAndOneDroppedOutsideComesBack) {
     EXPECT_EQ(stage.ShownText(), 21);
 }
 
+TEST(Bag, TheHintToDragGoesOnceEveryFindIsInTheBag) {
+    BagStage stage(1003);
+    stage.Open(1002, {{kConch, 2}, {kScallop, 1}});
+    EXPECT_TRUE(stage.player.Sees("把收获拖进背包吧"));
+    stage.Carry(kScallop, stage.InBag());
+    stage.player.Wait(1);
+    EXPECT_TRUE(stage.player.Sees("把收获拖进背包吧"));
+    stage.Carry(kConch, stage.InBag(0.1f));
+    stage.player.Wait(1);
+    ASSERT_EQ(BagManager::BagObjects().size(), 2u);
+    EXPECT_FALSE(stage.player.Sees("把收获拖进背包吧"));
+}
+
 TEST(Bag, APackStoresWhatIsInTheBagOnceWhateverIsTappedAfter) {
     BagStage stage(1006);
     stage.Open(1006, {{kConch, 2}, {kScallop, 1}});

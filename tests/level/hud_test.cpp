@@ -170,6 +170,12 @@ TEST_F(Hud, TheGoodsWordFollowsTheCountOfTheRoom) {
     EXPECT_FALSE(player.IsShown("TextNum"));
     EXPECT_FALSE(player.IsShown("TextRest"));
     EXPECT_TRUE(player.Sees("这里已经找空啦"));
+
+    // Once the whole level is found it sends the player home with the bag, not to another room.
+    SendMessage(BattleEvent::Battle2UIObjectClear{});
+    player.Step();
+    EXPECT_FALSE(player.Sees("这里已经找空啦"));
+    EXPECT_TRUE(player.Sees("宝贝都找齐啦"));
 }
 
 TEST_F(Hud, WalkingOrAPerformanceTakesTheArrowsAway) {

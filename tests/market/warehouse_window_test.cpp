@@ -30,7 +30,7 @@ void Store(std::initializer_list<std::pair<int, int>> goods) {
     for (const auto& [objectId, count] : goods) GetData<DataFishMarket>()->ReqStoreObjects(objectId, count, "测试");
 }
 
-using Ids = std::array<int, 3>;
+using Ids = std::vector<int>;
 
 /// Taps the element and checks that the touch effect plays where the finger came down.
 void TapSeeingTheTouch(Player& player, const std::string& name) {
@@ -54,6 +54,20 @@ TEST(WarehouseRows, LargerGoodsComeFirstThenByIdAndTheLastRowHasOnlyItsSlots) {
     EXPECT_TRUE(UIWareHouse::LayOut({}).empty());
     // A group without an object of its own cannot be shown.
     EXPECT_TRUE(UIWareHouse::LayOut({{999999, 3}}).empty());
+
+    // Four to a row on a wider screen.
+    const auto wide = UIWareHouse::LayOut(
+        {{Group(kKelp), 8}, {Group(kConch), 12}, {Group(kOctopus), 1}, {Group(kScallop), 5}, {Group(kMelon), 2}}, 4);
+    ASSERT_EQ(wide.size(), 2u);
+    EXPECT_EQ(wide[0].ObjectIds, (Ids{kOctopus, kScallop, kMelon, kConch}));
+    EXPECT_EQ(wide[1].ObjectIds, (Ids{kKelp, -1, -1, -1}));
+}
+
+TEST(WarehouseRows, AWiderListHoldsMoreSlotsToARowWithinTheTemplate) {
+    for (const auto& [width, slots] :
+         std::vector<std::pair<float, int>>{{0, 3}, {600, 3}, {960, 3}, {1240, 4}, {1320, 4}, {1550, 5}, {4000, 6}}) {
+        EXPECT_EQ(UIWareHouse::SlotsPerRow(width), slots) << width;
+    }
 }
 
 TEST(WarehouseRows, EachSizeHasItsFlag) {
@@ -103,6 +117,19 @@ TEST(WarehouseWindow, ItsTabsListWhatIsStoredAndItCoversTheHomeUntilClosed) {
     EXPECT_TRUE(player.IsShown("UIWareHouse/BtnAllOn"));
     EXPECT_FALSE(player.IsShown("UIWareHouse/BtnFruitOn"));
     EXPECT_TRUE(player.Sees("小海螺"));
+}
+
+TEST(WarehouseWindow, ASquatScreenShowsFourSlotsToARowAllOnScreen) {
+    Player player({.size = {768, 1024}, .prepareSave = SaveAtLevel(1004)});
+    AwaitHome(player);
+    Store({{kConch, 12}, {kScallop, 5}, {kBuckthorn, 6}, {kMushroom, 3}, {kMelon, 2}});
+    player.Tap("UIHome/BtnWareHouse");
+    player.WaitFor("UIWareHouse/Cell 1");
+    EXPECT_EQ(UITools::GetWindow<UIWareHouse>()->SlotsPerRow(), 4);
+    for (const char* name : {"小海螺", "彩霞扇贝", "沙棘果", "沙丘菇", "沙地西瓜"})
+        EXPECT_TRUE(player.Sees(name)) << name;
+    EXPECT_TRUE(player.IsShown("UIWareHouse/Cell 0/Item4"));
+    EXPECT_FALSE(player.IsShown("UIWareHouse/Cell 0/Item5"));
 }
 
 }  // namespace

@@ -120,6 +120,7 @@ TEST_F(GuideTest, AStepShowsMaskHoleAndHandAndItsTapReachesNothingBeneath) {
     EXPECT_TRUE(player.IsShown("GuideArea/GuideFinger"));
     EXPECT_TRUE(player.Sees("点这里"));
     EXPECT_EQ(player.TextOf("GuideBox"), "说明12001");
+    EXPECT_FALSE(player.Sees("点击继续")) << "Only a tap on the target ends this step";
     EXPECT_NEAR(ScreenPosition(*player.Find("GuideBox")).y, 1600, 1);
     EXPECT_FALSE(player.CanTap("Close"));
 
@@ -226,6 +227,7 @@ TEST_F(GuideTest, TimedStepsGoByRealTime) {
     guides->Add2DNewbieGuide(FreeGameTips, Step());
     Clock::SetTimeScale(0.1f);
     EXPECT_FALSE(player.IsShown("GuideArea/GuideFinger"));
+    EXPECT_FALSE(player.Sees("点击继续")) << "A timed step goes by itself";
     TapWrong(12);
     player.Wait(2);
     EXPECT_THAT(completed, IsEmpty());
@@ -235,6 +237,7 @@ TEST_F(GuideTest, TimedStepsGoByRealTime) {
     for (const float darkness : {kDark, 0.0f}) {
         const std::size_t before = completed.size();
         EXPECT_FLOAT_EQ(Darkness(), darkness);
+        EXPECT_TRUE(player.Sees("点击继续")) << "A tap anywhere ends the step, and the box says so";
         player.Wait(1.7);
         TapWrong(1);
         EXPECT_EQ(completed.size(), before);

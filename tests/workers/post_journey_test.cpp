@@ -2,6 +2,8 @@
 
 #include "data/player/data_player.h"
 #include "data/save/data_manager.h"
+#include "engine/canvas/canvas_space.h"
+#include "engine/scene/rect.h"
 #include "hall/data_exhibition_hall.h"
 #include "hall/page/ui_hall_page.h"
 #include "hall/ui_exhibition_hall.h"
@@ -94,6 +96,32 @@ TEST_F(PostJourney, APeddlerIsPostedOnTheFirstBlockStandsThereAndIsTakenOff) {
     EXPECT_FALSE(WorkerManager::Instance()->GetWorkerByBlockID(kFirstBlock));
     EXPECT_FALSE(GetData<DataWorker>()->GetWorker(kQiaogu)->IsBusy());
     EXPECT_EQ(player.TextOf("Block_1001/SendCaption"), "安排");
+}
+
+TEST_F(PostJourney, TheFocusedRowsCardAndSendButtonStayClearOfTheHomesSideButtons) {
+    Arrange(kQiaogu);
+    ASSERT_TRUE(player.IsShown("Block_1001/UISend"));
+    const auto overlaps = [](const Box2& a, const Box2& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    const Box2 card = ScreenBox(player.Find("Block_1001/UISend")->GetRect());
+    const Box2 send = ScreenBox(player.Find("Block_1001/BtnSend")->GetRect());
+    const Box2 screen{Vec2(0), Vec2(Display::Size())};
+    for (const Box2& box : {card, send}) {
+        EXPECT_GE(box.min.x, screen.min.x);
+        EXPECT_LE(box.max.x, screen.max.x);
+    }
+    int sideButtons = 0;
+    for (const char* column : {"UIHome/LeftColumn", "UIHome/RightColumn"}) {
+        for (const Ref<Node>& button : player.Find(column)->Children()) {
+            if (!button->IsActiveInTree()) continue;
+            ++sideButtons;
+            const Box2 box = ScreenBox(button->GetRect());
+            EXPECT_FALSE(overlaps(box, card)) << button->Name();
+            EXPECT_FALSE(overlaps(box, send)) << button->Name();
+        }
+    }
+    EXPECT_GT(sideButtons, 6);
 }
 
 TEST_F(PostJourney, AGuardGoesToTheGateAndPostsSurviveARestart) {

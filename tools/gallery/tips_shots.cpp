@@ -115,12 +115,13 @@ void NewArea() {
 void Energy() {
     UITools::OpenWindow<UIGainEnergy>();
 }
+template <UnlockType Type = UnlockType::Task>
 void Unlock() {
-    UITools::OpenWindow<UIFunctionUnlock>()->SetFunctionData(UnlockType::Task, {480, 620});
+    UITools::OpenWindow<UIFunctionUnlock>()->SetFunctionData(Type, {480, 620});
 }
 
 void IconFly(Player& player) {
-    Over<Unlock>(player);
+    Over<Unlock<>>(player);
     player.Tap("bg");
     player.Wait(0.4);
 }
@@ -152,7 +153,12 @@ GALLERY_SHOT("tips_exhibit_note", Over<ExhibitNote>);
 GALLERY_SHOT("tips_exhibit_info", Over<ExhibitInfo>);
 GALLERY_SHOT("tips_new_area", Over<NewArea>);
 GALLERY_SHOT("UIGainEnergy", Over<Energy>);
-GALLERY_SHOT("UIFunctionUnlock", Over<Unlock>);
+GALLERY_SHOT("UIFunctionUnlock", Over<Unlock<>>);
+// The features that open in the third chapter, each with only its announcement to explain it.
+GALLERY_SHOT("UIFunctionUnlock_skin", Over<Unlock<UnlockType::Skin>>);
+GALLERY_SHOT("UIFunctionUnlock_crab", Over<Unlock<UnlockType::CatchCrabActivity>>);
+GALLERY_SHOT("UIFunctionUnlock_weekend", Over<Unlock<UnlockType::UniversalActivity>>);
+GALLERY_SHOT("UIFunctionUnlock_words", Over<Unlock<UnlockType::NationalActivity>>);
 GALLERY_SHOT("UIIconFly", IconFly);
 
 }  // namespace tide

@@ -24,6 +24,7 @@
 #include "platform/random.h"
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/ui_tools.h"
+#include "ui/unlocks/function_unlock_manager.h"
 #include "ui/widgets/late_sprite.h"
 
 namespace tide {
@@ -231,7 +232,11 @@ void UIExhibitionBooth::OnExhibitGoodsAgain() {
 }
 
 Routine UIExhibitionBooth::WaitToCheckExhibitGoodsAgainGuide() {
-    while (!Done(NewbieGuideType::UpgradeBooth)) co_await NextFrame();
+    // An announcement may come between the two guides; this one waits for it to be seen.
+    const auto announcing = [] {
+        return FunctionUnlockManager::Exists() && FunctionUnlockManager::Instance()->IsAnnouncing();
+    };
+    while (!Done(NewbieGuideType::UpgradeBooth) || announcing()) co_await NextFrame();
     CheckStartExhibitGoodsAgainGuide();
 }
 

@@ -97,7 +97,7 @@ void PinchZoom::Zoom() {
     node.SetLocalScale(Vec3(scale, scale, node.LocalScale().z));
 }
 
-void PinchZoom::FocusTransform(Node& target, float raise) {
+void PinchZoom::FocusTransform(Node& target, float raise, float fitWidth) {
     const Ref<Camera> camera = UICamera();
     if (!camera) return;
     Rect& content = Content();
@@ -110,7 +110,9 @@ void PinchZoom::FocusTransform(Node& target, float raise) {
     const Vec3 targetLocal = parent->ToLocal(camera->ScreenToWorld(Vec3(Vec2(targetScreen), 0)));
     node.SetLocalPosition(node.LocalPosition() + Vec3(Vec2(middleLocal - targetLocal), 0));
     UIRectExtension::SetPivot(content, PivotAt(middle));
-    node.SetLocalScale(Vec3(kFocusScale, kFocusScale, node.LocalScale().z));
+    const float fit = fitWidth > 0 ? Viewport().Width() / fitWidth : kFocusScale;
+    const float scale = std::clamp(std::min(kFocusScale, fit), zoomMin, zoomMax);
+    node.SetLocalScale(Vec3(scale, scale, node.LocalScale().z));
 }
 
 void PinchZoom::OnLateUpdate() {

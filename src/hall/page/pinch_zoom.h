@@ -18,8 +18,8 @@ public:
     void SetBoothGuidePosition(Vec2 position) { SetBoothGuidePositionAndScale(position, Vec3(1)); }
     void SetBoothGuidePositionAndScale(Vec2 position, Vec3 scale);
     /// Brings the target to the middle of the screen, or `raise` (a share of the screen's height) above it, and zooms
-    /// to 1.3.
-    void FocusTransform(Node& target, float raise = 0);
+    /// to 1.3, or less where a thing `fitWidth` wide (in the content's units) would not fit across the viewport then.
+    void FocusTransform(Node& target, float raise = 0, float fitWidth = 0);
 
     float ZoomMin() const { return zoomMin; }
     float ZoomMax() const { return zoomMax; }

@@ -398,8 +398,8 @@ void UIHallPage::SetContentGuidePosAndScale(Vec2 position, Vec3 scale) {
     m_pinchZoom->SetBoothGuidePositionAndScale(position, scale);
 }
 
-void UIHallPage::FocusTransform(Node& target, float raise) {
-    m_pinchZoom->FocusTransform(target, raise);
+void UIHallPage::FocusTransform(Node& target, float raise, float fitWidth) {
+    m_pinchZoom->FocusTransform(target, raise, fitWidth);
 }
 
 void UIHallPage::StartGuideMoveContent() {

@@ -59,7 +59,7 @@ public:
 
     void SetContentGuidePos(Vec2 position);
     void SetContentGuidePosAndScale(Vec2 position, Vec3 scale);
-    void FocusTransform(Node& target, float raise = 0);
+    void FocusTransform(Node& target, float raise = 0, float fitWidth = 0);
     void StartGuideMoveContent();
     void StartDrag() {}
     void EndDrag() {}

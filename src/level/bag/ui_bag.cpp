@@ -75,6 +75,7 @@ void UIBag::OnCreate() {
     });
     m_list = Find<UIBagPickedUpSeafoodsController>("PickedUpSeafoods");
     m_list->Init(m_allFinds, *Find("ItemContainer"));
+    for (const PackItemInfo& find : m_allFinds) m_findCount += find.ObjectNum;
 
     m_adPack = Find<Button>("BtnADPack");
     const bool canPackAll = UITools::GetUnlocked(UnlockType::PackAllCatchedItems);
@@ -100,6 +101,8 @@ void UIBag::OnDestroy() {
 void UIBag::OnInBagItemChange(const BagEvent::InBagitemChangeEvent& message) {
     if (m_isPacked) return;
     ShowValue(m_currRewardCoins + PriceOf(message.ItemId) * message.ItemNum * message.Ratio);
+    m_inBag += message.Ratio < 0 ? -message.ItemNum : message.ItemNum;
+    Find("DragHint")->SetActive(m_inBag < m_findCount);
     m_pack->SetInteractable(m_currRewardCoins > 0);
     ShowLateSprite(*m_pack->GetNode().Get<Image>(), "Sprites/", "btn_greenL_Image");
 }

@@ -49,6 +49,9 @@ private:
     int m_powerLeft = 0;
     std::vector<PackItemInfo> m_allFinds;
     std::int64_t m_currRewardCoins = 0;
+    /// How many finds lie in the bag, and how many there are in all: the hint to drag them in goes once all are in.
+    int m_inBag = 0;
+    int m_findCount = 0;
     Tween m_valueTween;
     /// Runs from the pack to the end of the victory.
     Timer m_packTimer = Timer::CreateOnceTimer(0);

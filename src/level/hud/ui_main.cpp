@@ -274,6 +274,7 @@ void UIMain::OnTaskInfo(const BattleEvent::Battle2UITaskInfo& message) {
 void UIMain::OnObjectClear() {
     m_isClear = true;
     RefreshState();
+    if (m_hasItemNum <= 0) RefreshGoods();
 }
 
 void UIMain::OnObjectDesOver() {
@@ -358,7 +359,9 @@ void UIMain::RefreshGoods() {
             empty->GetRect().SetSize({0, kEmptyBannerHeight});
             Tweens::Resize(empty, {kEmptyBannerWidth, kEmptyBannerHeight}, kEmptyBannerSeconds);
         }
-        Find<Text>("TextEmpty")->SetText(UITools::GetLanguage("UISearchMap_NoGoods"));
+        // With every room empty there is nowhere else to look.
+        Find<Text>("TextEmpty")
+            ->SetText(UITools::GetLanguage(m_isClear ? "UISearchMap_AllFound" : "UISearchMap_NoGoods"));
         Find("TextEmpty")->SetActive(true);
     } else {
         Find("TextRest")->SetActive(true);

@@ -9,6 +9,7 @@
 #include "data/warehouse/data_fish_market.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/rect.h"
 #include "engine/text/text.h"
 #include "framework/events/event_manager.h"
 #include "framework/util/game_log.h"
@@ -57,12 +58,16 @@ std::string_view UIWareHouseCell::GetSizeBg(int size) {
 }
 
 void UIWareHouseCell::SetData(const Row& row) {
-    const Node& root = GetNode();
-    for (int i = 0; i < UIWareHouse::kSlotsPerRow; ++i) {
+    Node& root = GetNode();
+    const int slots = static_cast<int>(row.ObjectIds.size());
+    root.GetRect().SetWidth(static_cast<float>(slots) * UIWareHouse::kSlotPitch);
+    for (int i = 0; i < UIWareHouse::kMostSlotsPerRow; ++i) {
         const Ref<Node> slot = FindIn(root, Format("Item{0}", i + 1));
-        const int id = row.ObjectIds[i];
+        const int id = i < slots ? row.ObjectIds[i] : -1;
         slot->SetActive(id >= 0);
         if (id < 0) continue;
+        const float fromMiddle = static_cast<float>(i) - static_cast<float>(slots - 1) / 2;
+        slot->GetRect().SetAnchoredPosition(Vec2(fromMiddle * UIWareHouse::kSlotPitch, 0));
         FindIn(*slot, "Fill")->SetActive(id > 0);
         FindIn(*slot, "Empty")->SetActive(id == 0);
         if (id == 0) continue;
@@ -83,7 +88,12 @@ void UIWareHouseCell::SetEmpty() {
     m_isEmpty = true;
 }
 
-std::vector<UIWareHouse::WareHouseItem> UIWareHouse::LayOut(std::vector<std::pair<int, int>> groups) {
+int UIWareHouse::SlotsPerRow(float listWidth) {
+    return std::clamp(ToInt(listWidth / kSlotPitch), kFewestSlotsPerRow, kMostSlotsPerRow);
+}
+
+std::vector<UIWareHouse::WareHouseItem> UIWareHouse::LayOut(std::vector<std::pair<int, int>> groups, int slotsPerRow) {
+    const auto perRow = static_cast<std::size_t>(std::clamp(slotsPerRow, 1, kMostSlotsPerRow));
     std::erase_if(groups, [](const std::pair<int, int>& group) { return !Representative(group.first); });
     std::ranges::stable_sort(groups, [](const std::pair<int, int>& a, const std::pair<int, int>& b) {
         const CfgObjectTable& first = *Representative(a.first);
@@ -92,9 +102,11 @@ std::vector<UIWareHouse::WareHouseItem> UIWareHouse::LayOut(std::vector<std::pai
         return first.Id < second.Id;
     });
     std::vector<WareHouseItem> rows;
-    for (std::size_t start = 0; start < groups.size(); start += kSlotsPerRow) {
+    for (std::size_t start = 0; start < groups.size(); start += perRow) {
         WareHouseItem& row = rows.emplace_back();
-        for (std::size_t slot = 0; slot < kSlotsPerRow; ++slot) {
+        row.ObjectIds.assign(perRow, 0);
+        row.ObjectNums.assign(perRow, 0);
+        for (std::size_t slot = 0; slot < perRow; ++slot) {
             if (start + slot >= groups.size()) {
                 row.ObjectIds[slot] = -1;
                 continue;
@@ -147,7 +159,8 @@ void UIWareHouse::RefreshGoodsTypeItemInfo(GoodsType goodsType) {
 }
 
 void UIWareHouse::RefreshItemInfo(std::vector<std::pair<int, int>> groups) {
-    m_houseItems = LayOut(std::move(groups));
+    m_slotsPerRow = SlotsPerRow(m_scroller->GetNode().GetRect().Width());
+    m_houseItems = LayOut(std::move(groups), m_slotsPerRow);
     m_empty->SetActive(m_houseItems.empty());
     m_scroller->Reload();
 }

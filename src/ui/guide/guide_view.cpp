@@ -85,6 +85,7 @@ void GuideView::Describe(Fields& fields) {
     fields("mask", m_mask);
     fields("display", m_display);
     fields("description", m_description);
+    fields("tapToGoOn", m_tapToGoOn);
     fields("area", m_area);
 }
 
@@ -102,6 +103,11 @@ void GuideView::ShowTextBox(const CfgTutorialsTable& step) {
     m_display->GetRect().SetAnchoredPosition(Vec2(0));
     m_display->SetActive(step.Display == 1);
     m_description->SetText(step.Description);
+    const auto trigger = static_cast<GuideTrigger>(step.TriggerType);
+    if (m_tapToGoOn) {
+        m_tapToGoOn->SetActive(trigger == GuideTrigger::TapAnywhere ||
+                               trigger == GuideTrigger::TapAnywhereWithoutTarget);
+    }
 }
 
 void GuideView::CopyTarget(const CfgTutorialsTable& step) {

@@ -44,6 +44,8 @@ private:
     Ref<Spotlight> m_mask;
     Ref<Node> m_display;
     Ref<Text> m_description;
+    /// Under the text box of a step that a tap anywhere ends, which the player could not tell otherwise.
+    Ref<Node> m_tapToGoOn;
     Ref<Node> m_area;
     /// Where the step puts the text box, as a share of the screen's height from the bottom.
     float m_textBoxHeight = 0;

@@ -11,6 +11,7 @@
 #include "framework/util/game_log.h"
 #include "hub/fox/fox_activity_manager.h"
 #include "hub/fox/ui_fox_activity_guo_qing_task_list.h"
+#include "ui/guide/newbie_guide_manager.h"
 #include "ui/loading/ui_loading.h"
 #include "ui/tips/ui_icon_fly.h"
 #include "ui/ui_tools.h"
@@ -35,9 +36,17 @@ void FunctionUnlockManager::OnCreate(const std::any&) {
 void FunctionUnlockManager::OnUpdate() {
     if ((!m_isFirstUnlockActivity && m_coming.empty()) || !FsmManager::Instance()->IsInHome()) return;
     if (m_isFirstUnlockActivity && !UITools::GetWindow<UILoading>()) IntroduceFoxEvent();
+    // Under a guide the popup would hide what the guide points at, and the guide's veil would take its taps.
+    const Ref<NewbieGuideManager> guides = NewbieGuideManager::Instance();
+    const bool guided = guides && guides->IsDoingGuide();
     const bool inTheWay = UITools::GetWindow<UIFunctionUnlock>() || UITools::GetWindow<UIIconFly>() ||
-                          UITools::GetWindow("UISelectChapter");
+                          UITools::GetWindow("UISelectChapter") || guided;
     if (!inTheWay) AnnounceNext();
+}
+
+bool FunctionUnlockManager::IsAnnouncing() const {
+    const bool coming = std::ranges::any_of(m_coming, [](const Ref<UIUnlockEntry>& entry) { return bool(entry); });
+    return coming || UITools::GetWindow<UIFunctionUnlock>() || UITools::GetWindow<UIIconFly>();
 }
 
 void FunctionUnlockManager::AddWaitingFunction(UIUnlockEntry& entry) {

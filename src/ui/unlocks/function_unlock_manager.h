@@ -29,6 +29,9 @@ public:
 
     /// Takes the place of an earlier entry of the same feature.
     void AddWaitingFunction(UIUnlockEntry& entry);
+    /// Whether an announcement shows, flies to its entry or waits its turn. A guide that starts meanwhile would lie
+    /// over it; one that is under way keeps the announcements waiting.
+    bool IsAnnouncing() const;
 
 private:
     void OnLevelUnlock();

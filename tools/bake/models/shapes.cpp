@@ -75,20 +75,31 @@ class Lathe final : public Shape {
         fields("profile", m_profile);
         fields("sides", m_sides);
         fields("pinch", m_pinch);
+        fields("stripes", m_stripes);
     }
 
     Geometry Surface(std::uint32_t) const override {
         const int rings = static_cast<int>(m_profile.size()) - 1;
-        return Patch(m_sides, rings, [&](int side, int ring) {
+        const auto pointAt = [&](int side, int ring, Color color) {
             const float radius = m_profile[ring].x * (side % 2 == 1 ? 1 - m_pinch : 1);
-            return PatchPoint{Around(side, m_sides) * radius + Vec3(0, m_profile[ring].y, 0),
-                              ColorAt(Share(ring, rings))};
+            return PatchPoint{Around(side, m_sides) * radius + Vec3(0, m_profile[ring].y, 0), color};
+        };
+        if (!m_stripes) {
+            return Patch(m_sides, rings,
+                         [&](int side, int ring) { return pointAt(side, ring, ColorAt(Share(ring, rings))); });
+        }
+        // Each side takes the next colour, unblended: every side is drawn between two columns of its own colour, and
+        // the strips of no width between the sides are dropped.
+        return Patch(2 * m_sides - 1, rings, [&](int column, int ring) {
+            const int side = column / 2;
+            return pointAt(side + column % 2, ring, ColorOf(side));
         });
     }
 
     std::vector<Vec2> m_profile;
     int m_sides = 12;
     float m_pinch = 0;
+    bool m_stripes = false;
 };
 
 class Tube final : public Shape {
@@ -293,6 +304,10 @@ Geometry Shape::Build(std::uint32_t seed) const {
 
 Color Shape::ColorAt(float t) const {
     return Along(m_colors, t);
+}
+
+Color Shape::ColorOf(int index) const {
+    return m_colors[static_cast<std::size_t>(index) % m_colors.size()];
 }
 
 }  // namespace tide

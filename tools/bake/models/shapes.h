@@ -26,6 +26,8 @@ protected:
     virtual Geometry Surface(std::uint32_t seed) const = 0;
     virtual bool HasBack() const { return false; }
     Color ColorAt(float t) const;
+    /// The colours in turn, starting again after the last.
+    Color ColorOf(int index) const;
 
 private:
     std::vector<Color> m_colors{kWhite};
