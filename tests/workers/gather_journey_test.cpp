@@ -11,6 +11,7 @@
 #include "support/rules.h"
 #include "support/tables.h"
 #include "ui/guide/newbie_guide_manager.h"
+#include "ui/unlocks/function_unlock_manager.h"
 #include "workers/data_worker.h"
 #include "workers/gather/data_auto_gather.h"
 #include "workers/gather/ui_auto_gather_ad_award.h"
@@ -167,13 +168,13 @@ TEST(GatherGuide, TheHomeLeadsToTheStripOnceGatheringIsOpen) {
         AtThirdChapter()();
         Preferences::SetInt(NameOf(NewbieGuideType::AutoGather), 0);
     }});
-    // While the features that the save has reached are announced, the guide waits for the next visit.
+    // The guide follows its own feature's announcement, and the features announced after it wait for the guide.
     AwaitHome(player);
-    player.Restart();
-    AwaitHome(player);
+    EXPECT_TRUE(FunctionUnlockManager::Instance()->IsAnnouncing());
     EXPECT_EQ(FollowGuideStep(player), 12201);
     player.WaitFor("UIAutoGather/Select1");
     EXPECT_TRUE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::AutoGather));
+    player.WaitFor("UIFunctionUnlock");
 }
 
 TEST(GatherOfferTest, TheOfferNamesTheTotalPriceOfTheExtraItem) {

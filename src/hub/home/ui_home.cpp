@@ -75,6 +75,7 @@
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/guide/newbie_guide_type.h"
 #include "ui/ui_tools.h"
+#include "ui/unlocks/function_unlock_manager.h"
 #include "ui/unlocks/ui_function_unlock.h"
 #include "ui/unlocks/ui_unlock_entry.h"
 #include "ui/widgets/count_up.h"
@@ -651,7 +652,8 @@ void UIHome::CheckChapterGuide() {
 
 Routine UIHome::CheckGuidesSoon() {
     co_await Seconds(kGuideCheckDelay);
-    if (UITools::GetWindow<UIFunctionUnlock>()) co_return;
+    // Between two announcements no popup shows, and a guide that began then would hold the rest back.
+    if (FunctionUnlockManager::Exists() && FunctionUnlockManager::Instance()->IsAnnouncing()) co_return;
     if (Find("BtnRecuritment")->IsActiveInTree()) CheckHireGuide();
     const Ref<UIAutoGatherBottom> gather = UITools::GetWindow<UIAutoGatherBottom>();
     if (gather && gather->GetAutoGatherUnlocked()) CheckAutoGatherGuide();

@@ -90,8 +90,7 @@ void FunctionUnlockManager::AnnounceNext() {
 }
 
 bool FunctionUnlockManager::IsSettled() const {
-    const bool queued = std::ranges::any_of(m_coming, [](const Ref<UIUnlockEntry>& entry) { return bool(entry); });
-    return !queued && !m_revealing && !UITools::GetWindow<UIFunctionUnlock>() && !UITools::GetWindow<UIIconFly>();
+    return !m_revealing && !IsAnnouncing();
 }
 
 }  // namespace tide
