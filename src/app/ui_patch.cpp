@@ -58,6 +58,7 @@ Routine UIPatch::refreshLoginFailStr() {
     if (request.HasError()) {
         request.ReportError();
     } else {
+        m_loginFailStr->SetReadsTags(false);
         m_loginFailStr->SetText(request.GetText().value_or(""));
     }
 }

@@ -49,6 +49,16 @@ WorkerType Worker::GetWorkerType() const {
     return static_cast<WorkerType>(GetWorkerCfg().WorkerType);
 }
 
+bool RanksAbove(const Worker& a, const Worker& b) {
+    if (a.GetWorkerType() == WorkerType::Peddler) {
+        const float sumA = a.GetSellLimitAtCurrentLevel() + a.GetEQLimitAtCurrentLevel();
+        const float sumB = b.GetSellLimitAtCurrentLevel() + b.GetEQLimitAtCurrentLevel();
+        if (sumA != sumB) return sumA > sumB;
+    }
+    if (a.GetWorkerRarity() != b.GetWorkerRarity()) return a.GetWorkerRarity() > b.GetWorkerRarity();
+    return a.Level > b.Level;
+}
+
 int Worker::GetWorkerRarity() const {
     return GetWorkerCfg().Rarity;
 }

@@ -113,4 +113,8 @@ private:
     float AmountFor(SkillEffectType type, int subject) const;
 };
 
+/// Whether `a` is listed above `b` when both are equally busy: a peddler by its sell and EQ limits together, then
+/// any worker by rarity, then by level.
+bool RanksAbove(const Worker& a, const Worker& b);
+
 }  // namespace tide

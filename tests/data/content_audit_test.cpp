@@ -19,7 +19,6 @@
 namespace tide {
 namespace {
 
-constexpr int kExhibitSize = 4;
 constexpr int kLastUnlockLevel = 99999;
 constexpr int kGuidedChapters = 3;
 

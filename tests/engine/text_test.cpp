@@ -6,8 +6,10 @@
 #include "engine/scene/template.h"
 #include "engine/text/font.h"
 #include "engine/text/hyperlink_text.h"
+#include "engine/text/text_field.h"
 #include "platform/utf8.h"
 #include "support/player.h"
+#include "support/sight.h"
 
 namespace tide {
 namespace {
@@ -84,6 +86,31 @@ TEST_F(TextTest, OnlyAuthoredTextIsALanguageKey) {
     text->SetText("@Player");
     EXPECT_EQ(text->GetText(), "@Player");
     EXPECT_EQ(text->GetNode().Clone()->Get<Text>()->GetText(), "@Player");
+}
+
+TEST_F(TextTest, WhatThePlayerTypesShowsAsTyped) {
+    // The label would read tags, as any authored one does; the field makes it plain.
+    const Ref<Text> label = Show(R"(<TextField name="Field" size="600 100" label="Label" caret="Caret">
+        <With.Image sprite="white"/>
+        <Text name="Label" anchor="fill" fontSize="40" align="left"><Image name="Caret" sprite="white"/></Text>
+      </TextField>)");
+    const std::string typed = "<b>潮</b><color=red>汐";
+    player.Type("Field", typed);
+    for (const bool editing : {true, false}) {
+        if (!editing) player.PressKey(Key::Enter);
+        EXPECT_EQ(player.TextOf("Field"), typed);
+        for (const PlacedGlyph& glyph : label->CurrentLayout().glyphs) {
+            EXPECT_FALSE(glyph.source.bold);
+            EXPECT_FALSE(glyph.source.color);
+        }
+    }
+
+    // An authored text reads the same tags, and one told not to shows them.
+    const Ref<Text> authored = Show(R"(<Text size="600 100" fontSize="40"/>)");
+    authored->SetText(typed);
+    EXPECT_EQ(ShownText(authored->GetNode()), "潮汐");
+    authored->SetReadsTags(false);
+    EXPECT_EQ(ShownText(authored->GetNode()), typed);
 }
 
 TEST_F(TextTest, OnlyTheLinkAnswersATap) {

@@ -25,11 +25,9 @@ namespace {
 std::function<void()> Save(int level, std::string book) {
     return [=] {
         SaveAtLevel(level)();
-        std::string announced;
-        for (int type = 100; type < 130; ++type)
-            announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
-        Preferences::SetString("STORAGE_DATA_PLAYER",
-                               fmt::format(R"({{"Coins":500,"Exp":800,"FunctionUnlockRecord":{{{}}}}})", announced));
+        Preferences::SetString(
+            "STORAGE_DATA_PLAYER",
+            fmt::format(R"({{"Coins":500,"Exp":800,"FunctionUnlockRecord":{}}})", EveryFeatureAnnounced()));
         Preferences::SetString("STORAGE_DATA_COLLECTION", book);
     };
 }

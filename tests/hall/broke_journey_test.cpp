@@ -34,11 +34,8 @@ void BrokeLateSave() {
     SaveAtLevel(kLateLevel)();
     const int now = static_cast<int>((PlayerOptions{}.now - DateTime::UnixEpoch()).TotalSeconds());
     Preferences::SetString("STORAGE_DATA_ENERGY", fmt::format(R"({{"Energy":0,"BeginRecoverTime":{}}})", now));
-    std::string announced;
-    for (int type = 100; type < 130; ++type)
-        announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
-    Preferences::SetString("STORAGE_DATA_PLAYER",
-                           fmt::format(R"({{"Coins":0,"Exp":2000,"FunctionUnlockRecord":{{{}}}}})", announced));
+    Preferences::SetString("STORAGE_DATA_PLAYER", fmt::format(R"({{"Coins":0,"Exp":2000,"FunctionUnlockRecord":{}}})",
+                                                              EveryFeatureAnnounced()));
     Preferences::SetString("STORAGE_DATA_ExhibitionHall",
                            R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":2,"2":2,"3":2}})");
     Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{}})");

@@ -54,13 +54,9 @@ std::function<void()> Save(int level, std::int64_t coins, std::string hall, std:
     return [=] {
         SaveAtLevel(level)();
         for (const NewbieGuideType type : pending) Preferences::Remove(NameOf(type));
-        // Every feature announced already, so that no announcement stands in a guide's way.
-        std::string announced;
-        for (int type = 100; type < 130; ++type)
-            announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
         Preferences::SetString(
             "STORAGE_DATA_PLAYER",
-            fmt::format(R"({{"Coins":{},"Exp":800,"FunctionUnlockRecord":{{{}}}}})", coins, announced));
+            fmt::format(R"({{"Coins":{},"Exp":800,"FunctionUnlockRecord":{}}})", coins, EveryFeatureAnnounced()));
         if (!hall.empty()) Preferences::SetString("STORAGE_DATA_ExhibitionHall", hall);
     };
 }

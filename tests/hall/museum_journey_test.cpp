@@ -37,11 +37,9 @@ constexpr int kPearlPrice = 4;
 std::function<void()> Save(std::string exhibits, std::string hall) {
     return [=] {
         SaveAtLevel(3003)();
-        std::string announced;
-        for (int type = 100; type < 130; ++type)
-            announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
-        Preferences::SetString("STORAGE_DATA_PLAYER",
-                               fmt::format(R"({{"Coins":500,"Exp":800,"FunctionUnlockRecord":{{{}}}}})", announced));
+        Preferences::SetString(
+            "STORAGE_DATA_PLAYER",
+            fmt::format(R"({{"Coins":500,"Exp":800,"FunctionUnlockRecord":{}}})", EveryFeatureAnnounced()));
         if (!exhibits.empty()) Preferences::SetString("STORAGE_DATA_Exhibits", exhibits);
         Preferences::SetString("STORAGE_DATA_ExhibitionHall",
                                R"({"unlockedMarketBlock":[1001])" + (hall.empty() ? "" : "," + hall) + "}");

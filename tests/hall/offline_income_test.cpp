@@ -122,11 +122,8 @@ TEST(PiggyBankTest, ShowsNothingEarnedAndSaysSoWhenTapped) {
     PlayerOptions options = AtLevel(kUnlockedAt);
     options.prepareSave = [prepare = options.prepareSave] {
         prepare();
-        // Every feature announced, so that no announcement covers the bank.
-        std::string announced;
-        for (int type = 100; type < 130; ++type)
-            announced += Format(R"({0}"{1}":1)", announced.empty() ? "" : ",", type);
-        Preferences::SetString("STORAGE_DATA_PLAYER", R"({"Exp":190,"FunctionUnlockRecord":{)" + announced + "}}");
+        Preferences::SetString("STORAGE_DATA_PLAYER",
+                               R"({"Exp":190,"FunctionUnlockRecord":)" + EveryFeatureAnnounced() + "}");
     };
     Player player(options);
     SettleAtHome(player);

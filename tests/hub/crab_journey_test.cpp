@@ -2,7 +2,6 @@
 #include <optional>
 #include <string>
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "data/config/event_tables.h"
@@ -14,7 +13,6 @@
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
 #include "framework/events/event_manager.h"
-#include "framework/time/time_util.h"
 #include "hub/crab/catch_crab_event.h"
 #include "hub/crab/data_catch_crab.h"
 #include "level/bag/bag_manager.h"
@@ -24,7 +22,6 @@
 #include "level/game_world.h"
 #include "platform/format.h"
 #include "platform/http.h"
-#include "platform/preferences.h"
 #include "platform/settings.h"
 #include "platform/system.h"
 #include "publisher/lottery/ui_phone_number_confirm.h"
@@ -51,19 +48,6 @@ constexpr int kCrabGroup = 100809;
 constexpr char kPhone[] = "13912345678";
 /// The crabs that the event's row asks for.
 constexpr int kTarget = 30;
-
-/// A save in chapter 3, where the event is open, with so many crabs caught and entries left, the last made today.
-std::function<void()> CrabSave(int caught, int freeLeft, int videoLeft, bool signedUp = false) {
-    return [=] {
-        SaveAtLevel(3006)();
-        const int now = TimeUtil::GetNowUnixTimeSeconds();
-        Preferences::SetString(
-            "STORAGE_DATA_CatchCrab",
-            fmt::format(R"({{"catchedCrab":{},"remainCatchedTimes":[{},{}],"isFinishedCatchedCrab":{},)"
-                        R"("LastBuyTime":{},"maxLastBuyTime":{}}})",
-                        caught, freeLeft, videoLeft, signedUp, now, now));
-    };
-}
 
 Ref<DataCatchCrab> Crabs() {
     return GetData<DataCatchCrab>();

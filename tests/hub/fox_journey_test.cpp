@@ -22,9 +22,7 @@
 namespace tide {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
-using testing::Pair;
 
 constexpr const char* kList = "UIFoxActivityGuoQingTaskList";
 constexpr int kLevelsTask = 3;

@@ -48,10 +48,8 @@ std::string Line(int line, std::string_view part) {
 std::function<void()> SaveInEvent(int collected, std::string_view used = "[0,0]") {
     return [collected, used = std::string(used)] {
         SaveAtLevel(3006)();
-        std::string announced;
-        for (int type = 100; type < 130; ++type)
-            announced += Format(R"({0}"{1}":1)", announced.empty() ? "" : ",", type);
-        Preferences::SetString("STORAGE_DATA_PLAYER", Format(R"({{"FunctionUnlockRecord":{{{0}}}}})", announced));
+        Preferences::SetString("STORAGE_DATA_PLAYER",
+                               Format(R"({{"FunctionUnlockRecord":{0}}})", EveryFeatureAnnounced()));
         const int stamp = TimeUtil::GetUnixTimeSeconds(kNow.AddHours(-1));
         Preferences::SetString("STORAGE_DATA_UniversalActivity",
                                Format(R"({{"collectedNum":{0},"lastActivityTime":"2020-01-01T00:00:00",)"

@@ -13,6 +13,7 @@
 #include "level/game_world.h"
 #include "support/game.h"
 #include "support/heard.h"
+#include "support/level_run.h"
 
 namespace tide {
 namespace {
@@ -32,19 +33,6 @@ Ref<EntityPickupObject> Crab(const GameWorld& world) {
     for (const Ref<EntityPickupObject>& object : world.sceneObjects)
         if (object->Avatar()->TabAvatar()->Id == kCrab) return object;
     return nullptr;
-}
-
-/// Walks room by room with the HUD's arrows.
-void WalkTo(Player& player, const GameWorld& world, RoomPos room) {
-    while (world.currentGridPos != room) {
-        const RoomPos from = world.currentGridPos;
-        const char* arrow = room.x > from.x   ? "BtnRight"
-                            : room.x < from.x ? "BtnLeft"
-                            : room.y > from.y ? "BtnUp"
-                                              : "BtnDown";
-        player.TapWhenReady(arrow);
-        player.WaitUntil([&] { return world.currentGridPos != from && !world.IsMoving; }, "the walk");
-    }
 }
 
 int Found(const GameWorld& world) {

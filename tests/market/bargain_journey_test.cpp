@@ -40,12 +40,9 @@ constexpr int kStall = 2;
 std::function<void()> Save(std::int64_t coins) {
     return [coins] {
         SaveAtLevel(2003)();
-        std::string announced;
-        for (int type = 100; type < 130; ++type)
-            announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
         Preferences::SetString(
             "STORAGE_DATA_PLAYER",
-            fmt::format(R"({{"Coins":{},"Exp":800,"FunctionUnlockRecord":{{{}}}}})", coins, announced));
+            fmt::format(R"({{"Coins":{},"Exp":800,"FunctionUnlockRecord":{}}})", coins, EveryFeatureAnnounced()));
         Preferences::SetString("STORAGE_DATA_ExhibitionHall",
                                R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
                                R"("allStallItems":{"2":{"ItemId":1008014,"ItemNum":12}}})");
@@ -145,6 +142,25 @@ TEST(BargainJourney, ACheapSaleRaisesTheEloquenceAndADearOneIsPaidByAVideo) {
     EXPECT_EQ(second->DebateStatus, EDebateStatus::Success);
     EXPECT_EQ(Coins(), before + dearPrice);
     EXPECT_EQ(Peddler()->Eloquence, 0) << "a video settles without eloquence";
+}
+
+TEST(BargainJourney, ADearSaleThatEloquenceCoversTakesTheWholeStall) {
+    Player player({.prepareSave = Save(100)});
+    ArriveWithAPeddler(player);
+    const auto buyer = Bargainer(player, Kind::Picky, 1, 12);
+    Peddler()->SetEloquence(Peddler()->GetEloquenceLimitAtCurrentLevel());
+    Talk(player, *buyer);
+    const Ref<UIDebate> window = UITools::GetWindow<UIDebate>();
+    const float eloquence = Peddler()->Eloquence;
+    ASSERT_GE(eloquence, static_cast<float>(window->EloquenceDear()));
+    const int price = window->Price();
+    const std::int64_t coins = Coins();
+    player.Tap("UIDebate/dear");
+    EXPECT_EQ(buyer->DebateStatus, EDebateStatus::Success);
+    EXPECT_EQ(StallGoods(), 0);
+    EXPECT_GE(Coins(), coins + 2 * price);
+    EXPECT_LT(Peddler()->Eloquence, eloquence);
+    EXPECT_TRUE(player.IsShown("UIDebate"));
 }
 
 TEST(BargainJourney, BuyingFromASellerAtHalfPriceCostsEloquenceAndStoresTheGoods) {

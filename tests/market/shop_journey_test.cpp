@@ -25,12 +25,9 @@ constexpr int kChart = 10;   // The tenth, on the second page, locked until book
 std::function<void()> Save(std::int64_t coins) {
     return [coins] {
         SaveAtLevel(2006)();
-        std::string announced;
-        for (int type = 100; type < 130; ++type)
-            announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
         Preferences::SetString(
             "STORAGE_DATA_PLAYER",
-            fmt::format(R"({{"Coins":{},"Exp":800,"FunctionUnlockRecord":{{{}}}}})", coins, announced));
+            fmt::format(R"({{"Coins":{},"Exp":800,"FunctionUnlockRecord":{}}})", coins, EveryFeatureAnnounced()));
         Preferences::SetString("STORAGE_DATA_COLLECTION", R"({"collectionLevel":3})");
     };
 }

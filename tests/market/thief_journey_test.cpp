@@ -31,11 +31,9 @@ constexpr int kGuard = 1015;
 std::function<void()> Save() {
     return [] {
         SaveAtLevel(2008)();
-        std::string announced;
-        for (int type = 100; type < 130; ++type)
-            announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
-        Preferences::SetString("STORAGE_DATA_PLAYER",
-                               fmt::format(R"({{"Coins":50,"Exp":800,"FunctionUnlockRecord":{{{}}}}})", announced));
+        Preferences::SetString(
+            "STORAGE_DATA_PLAYER",
+            fmt::format(R"({{"Coins":50,"Exp":800,"FunctionUnlockRecord":{}}})", EveryFeatureAnnounced()));
         Preferences::SetString(
             "STORAGE_DATA_ExhibitionHall",
             R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"

@@ -60,6 +60,19 @@ TEST(NewsJourney, TheAnnouncementsFollowTabsAndScrollingAndTheBadgeClearsOnceAll
     EXPECT_FALSE(player.IsShown("UIHome/noticeBdget"));
 }
 
+TEST(NewsJourney, AnAnnouncementShowsAsItCameWithNoTagsRead) {
+    Player player({.prepareSave = SaveAtLevel(1004), .beforeStart = [] {
+                       StandIn::SetRemoteText("notice_welcome", R"({"notice_example": [{"Channel": "default",
+                           "Title": "<b>欢迎</b>登岛", "Context": "<color=red>红字</color>"}]})");
+                   }});
+    AwaitHome(player);
+    player.Tap("UIHome/BtnNotice");
+    player.WaitFor("UIAnnouncement");
+    player.Wait(0.3);
+    EXPECT_TRUE(player.Sees("<b>欢迎</b>登岛"));
+    EXPECT_TRUE(player.Sees("<color=red>红字</color>"));
+}
+
 TEST(NewsJourney, TheHallsBoardShowsTheNoticeOnceAndItsOwnWordsWhenOffline) {
     Player player({.prepareSave = SaveAtLevel(1004)});
     AwaitHome(player);

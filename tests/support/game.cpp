@@ -9,6 +9,7 @@
 #include "data/procedures/fsm_manager.h"
 #include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
+#include "framework/time/time_util.h"
 #include "level/game_world.h"
 #include "platform/audio_out.h"
 #include "platform/preferences.h"
@@ -32,6 +33,25 @@ std::function<void()> SaveAtLevel(int levelId) {
         Preferences::SetString("STORAGE_DATA_LEVEL",
                                fmt::format(R"({{"ChapterId":{},"LevelId":{}}})", levelId / 1000, levelId));
         MarkAllGuidesDone();
+    };
+}
+
+std::string EveryFeatureAnnounced() {
+    std::string announced;
+    for (int type = 100; type < 130; ++type)
+        announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
+    return "{" + announced + "}";
+}
+
+std::function<void()> CrabSave(int caught, int freeLeft, int videoLeft, bool signedUp) {
+    return [=] {
+        SaveAtLevel(3006)();
+        const int now = TimeUtil::GetNowUnixTimeSeconds();
+        Preferences::SetString(
+            "STORAGE_DATA_CatchCrab",
+            fmt::format(R"({{"catchedCrab":{},"remainCatchedTimes":[{},{}],"isFinishedCatchedCrab":{},)"
+                        R"("LastBuyTime":{},"maxLastBuyTime":{}}})",
+                        caught, freeLeft, videoLeft, signedUp, now, now));
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/object.h"
@@ -18,6 +19,13 @@ void StartGame(Player& player);
 
 /// For `PlayerOptions::prepareSave`: a save past its first run, whose frontier is that level and whose guides are done.
 std::function<void()> SaveAtLevel(int levelId);
+
+/// For a save's "FunctionUnlockRecord": every feature announced already, so that no announcement covers what the
+/// player goes to.
+std::string EveryFeatureAnnounced();
+
+/// A save in chapter 3, where the crab event is open, with so many crabs caught and entries left, the last made today.
+std::function<void()> CrabSave(int caught, int freeLeft, int videoLeft, bool signedUp = false);
 
 /// Waits until the loading cover has come and gone, and the game is in that procedure.
 void AwaitProcedure(Player& player, std::string_view procedure);

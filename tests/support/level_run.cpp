@@ -19,9 +19,7 @@
 #include "support/videos.h"
 
 namespace tide {
-namespace {
 
-/// Walks room by room with the HUD's arrows.
 void WalkTo(Player& player, const GameWorld& world, RoomPos room) {
     while (world.currentGridPos != room) {
         const RoomPos from = world.currentGridPos;
@@ -33,8 +31,6 @@ void WalkTo(Player& player, const GameWorld& world, RoomPos room) {
         player.WaitUntil([&] { return world.currentGridPos != from && !world.IsMoving; }, "the walk");
     }
 }
-
-}  // namespace
 
 bool IsForATask(const GameWorld& world, const EntityPickupObject& object) {
     const int id = object.Avatar()->TabAvatar()->Id;

@@ -2,11 +2,16 @@
 
 #include <functional>
 
+#include "level/entities/entity_object.h"
+
 namespace tide {
 
 class EntityPickupObject;
 class GameWorld;
 class Player;
+
+/// In a level: walks room by room with the HUD's arrows until the player stands in that room.
+void WalkTo(Player& player, const GameWorld& world, RoomPos room);
 
 /// Whether the object is wanted by one of the level's tasks.
 bool IsForATask(const GameWorld& world, const EntityPickupObject& object);

@@ -1,29 +1,12 @@
 #include <string>
 
-#include <fmt/format.h>
-
 #include "data/procedures/fsm_manager.h"
-#include "framework/time/time_util.h"
 #include "gallery/shot.h"
-#include "platform/preferences.h"
 #include "support/game.h"
 #include "ui/ui_tools.h"
 
 namespace tide {
 namespace {
-
-/// A save in chapter 3 with the crab event under way, whose last entry was made today.
-std::function<void()> CrabSave(int caught, int freeLeft, int videoLeft, bool signedUp = false) {
-    return [=] {
-        SaveAtLevel(3006)();
-        const int now = TimeUtil::GetNowUnixTimeSeconds();
-        Preferences::SetString(
-            "STORAGE_DATA_CatchCrab",
-            fmt::format(R"({{"catchedCrab":{},"remainCatchedTimes":[{},{}],"isFinishedCatchedCrab":{},)"
-                        R"("LastBuyTime":{},"maxLastBuyTime":{}}})",
-                        caught, freeLeft, videoLeft, signedUp, now, now));
-    };
-}
 
 void CatchCrab(Player& player) {
     AwaitHome(player);

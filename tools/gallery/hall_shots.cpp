@@ -98,11 +98,8 @@ void PrepareRestockGuide() {
                            R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
                            R"("allStallItems":{"2":{"ItemId":1008014,"ItemNum":6}}})");
     Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":5}})");
-    std::string announced;  // Every feature announced already, so that no announcement covers the guide.
-    for (int type = 100; type < 130; ++type)
-        announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
     Preferences::SetString("STORAGE_DATA_PLAYER",
-                           fmt::format(R"({{"Coins":50,"FunctionUnlockRecord":{{{}}}}})", announced));
+                           fmt::format(R"({{"Coins":50,"FunctionUnlockRecord":{}}})", EveryFeatureAnnounced()));
 }
 
 /// The first customer walks up to the stocked stall while the view pans to meet it.

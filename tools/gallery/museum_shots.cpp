@@ -21,11 +21,8 @@ namespace {
 /// Three exhibits on show, the third stand dusty, coins waiting at the first.
 void PrepareMuseum() {
     SaveAtLevel(3003)();
-    std::string announced;
-    for (int type = 100; type < 130; ++type)
-        announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
-    Preferences::SetString("STORAGE_DATA_PLAYER",
-                           fmt::format(R"({{"Coins":2400,"Exp":800,"FunctionUnlockRecord":{{{}}}}})", announced));
+    Preferences::SetString("STORAGE_DATA_PLAYER", fmt::format(R"({{"Coins":2400,"Exp":800,"FunctionUnlockRecord":{}}})",
+                                                              EveryFeatureAnnounced()));
     Preferences::SetString("STORAGE_DATA_Exhibits", R"({"exhibits":[1900014,1900024,1900034]})");
     Preferences::SetString("STORAGE_DATA_ExhibitionHall",
                            R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"

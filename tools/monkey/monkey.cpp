@@ -159,14 +159,9 @@ private:
         if (options.lateSave) {
             player.prepareSave = [] {
                 SaveAtLevel(kLateLevel)();
-                std::string announced;
-                for (int type = 100; type < 130; ++type) {
-                    announced += fmt::format(R"({}"{}":1)", announced.empty() ? "" : ",", type);
-                }
-                Preferences::SetString(
-                    "STORAGE_DATA_PLAYER",
-                    fmt::format(R"({{"Coins":{},"Diamond":{},"Exp":{},"FunctionUnlockRecord":{{{}}}}})", kLateCoins,
-                                kLateDiamonds, kLateExp, announced));
+                Preferences::SetString("STORAGE_DATA_PLAYER",
+                                       fmt::format(R"({{"Coins":{},"Diamond":{},"Exp":{},"FunctionUnlockRecord":{}}})",
+                                                   kLateCoins, kLateDiamonds, kLateExp, EveryFeatureAnnounced()));
                 Preferences::SetString("STORAGE_DATA_ExhibitionHall",
                                        R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":2,"2":1,"3":1},)"
                                        R"("allStallItems":{"1":{"ItemId":1008014,"ItemNum":6},)"
@@ -444,6 +439,7 @@ private:
     void FindWayBack() {
         Trace("look for a way back");
         LiftFaults();
+        std::size_t inTurn = 0;
         for (int input = 0; input < kWayBackInputs; ++input) {
             if (IsAtHomeOrInALevel()) return;
             if (IsVideoPlaying()) {
@@ -490,6 +486,11 @@ private:
                 m_player.MoveTo(to, 0.3);
                 m_player.Wait(0.2);
                 m_player.Release();
+            } else if (input >= kWayBackInputs / 2) {
+                // Still stuck halfway, a person tries every control in turn, whatever its name.
+                const Vec2 point = controls[inTurn++ % controls.size()].point;
+                Trace(fmt::format("  tap in turn {} {}", point.x, point.y));
+                m_player.Tap(point);
             } else {
                 const Vec2 point = SomePoint(controls);
                 Trace(fmt::format("  tap {} {}", point.x, point.y));

@@ -42,6 +42,8 @@ void PrintTable(const Journal& journal) {
 }  // namespace
 }  // namespace tide
 
+// Only setting up the options can throw before RunProgram, and that is a fault in this file.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     using namespace tide;
 

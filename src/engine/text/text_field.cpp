@@ -129,6 +129,8 @@ void TextField::OnRead() {
     if (!m_label || !m_caret || !m_caret->Get<Graphic>()) {
         throw std::runtime_error("a text field needs a label, and a caret that is a graphic");
     }
+    // What the player types shows as typed: a "<b>" in it is two letters and a bracket, never a tag.
+    m_label->SetReadsTags(false);
 }
 
 }  // namespace tide

@@ -13,7 +13,7 @@ class Text;
 
 /// A line that the player can type into. A tap starts the editing; Enter, Escape or a tap elsewhere ends it. It shows
 /// itself through three descendants, as the kit's part of the same name arranges them: a label that fills a masked
-/// rect, a caret inside that label, and a placeholder.
+/// rect, a caret inside that label, and a placeholder. The label shows its text as typed, with no tags read.
 class TextField final : public CanvasComponent, public ClickHandler {
 public:
     /// After each edit by the player.

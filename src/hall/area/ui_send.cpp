@@ -9,12 +9,12 @@
 #include "publisher/analytics/marlow_sdk_utils_reporter_common.h"
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/ui_tools.h"
-#include "ui/widgets/late_sprite.h"
 #include "ui/widgets/ui_sprite.h"
 #include "workers/detail/ui_worker_detail.h"
 #include "workers/send/peddler_values.h"
 #include "workers/send/ui_send_worker_list.h"
 #include "workers/worker.h"
+#include "workers/worker_face.h"
 #include "workers/worker_manager.h"
 
 namespace tide {
@@ -62,16 +62,10 @@ void UISend::UpdateSendDetail() {
     tfNoWorker->SetActive(!worker);
     tfAddImage->SetActive(!worker);
     if (worker) {
-        const CfgWorkerTable& row = worker->GetWorkerCfg();
-        ShowLateSprite(*iconWorker, "UITexture/IconWorker/", row.Icon);
-        spriteQuality->SetSpriteName(UITools::GetQualitySprite(row.Rarity));
+        ShowWorkerFace(*worker, *iconWorker, *spriteQuality, *txtName, *txtLevel, *txtSkill);
         const bool peddler = worker->GetWorkerType() == WorkerType::Peddler;
         goAttribute->SetActive(peddler);
         if (peddler) ShowPeddlerValues(*worker, *txtSell, *txtEQ, *txtSellEffect, *txtEQEffect);
-        const CfgSkilleffectTable* effect = worker->GetSkillEffect();
-        txtSkill->SetText(effect ? effect->SkillDes : "");
-        txtLevel->SetText(Format("{0}级", worker->Level));
-        txtName->SetText(row.WorkerName);
         txtSend->SetText("换下");
     } else {
         goAttribute->SetActive(false);

@@ -102,7 +102,7 @@ void PinchZoom::FocusTransform(Node& target, float raise) {
     Node& node = content.GetNode();
     const Ref<Node> parent = node.Parent();
     const glm::ivec2 screen = Display::Size();
-    const Vec2 middle(static_cast<float>(screen.x / 2), static_cast<float>(screen.y) * (0.5f + raise));
+    const Vec2 middle(static_cast<float>(screen.x) / 2, static_cast<float>(screen.y) * (0.5f + raise));
     const Vec3 targetScreen = camera->WorldToScreen(target.Position());
     const Vec3 middleLocal = parent->ToLocal(camera->ScreenToWorld(Vec3(middle, 0)));
     const Vec3 targetLocal = parent->ToLocal(camera->ScreenToWorld(Vec3(Vec2(targetScreen), 0)));

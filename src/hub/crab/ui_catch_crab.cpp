@@ -42,6 +42,8 @@ void UICatchCrab::OnCreate() {
     OnClick("btnClose", &UICatchCrab::Close);
 
     const Ref<RemoteConfigManager> remote = RemoteConfigManager::Instance();
+    // The remote texts show as they came.
+    for (const char* remoteText : {"CatchDesc", "textQQNumber"}) Find<Text>(remoteText)->SetReadsTags(false);
     Find<Text>("CatchDesc")->SetText(Joined(remote->catchCrabDescArray));
     Find<Text>("textCatchTarget")->SetText(row.TaskDes);
     Find<Text>("textNoCatchedTimes")->SetText(UITools::GetLanguage("UIAcitivity_NoTime"));

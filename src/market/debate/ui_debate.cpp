@@ -1,6 +1,7 @@
 #include "market/debate/ui_debate.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/config/constant_table.h"
 #include "data/config/object_tables.h"
@@ -249,94 +250,80 @@ void UIDebate::Choose(bool cheap) {
         Fail(*m_MarketNpc);
         return CloseWindow();
     }
-    const Outcome outcome = cheap ? Cheap(*worker, m_Price / 2) : Dear(*worker, m_Price * m_PriceMultiply);
+    const Outcome outcome = Settle(*worker, cheap ? CheapOffer() : DearOffer());
     SendMessage(TaskEvent::DebateTime{});
     Finish(cheap, outcome);
 }
 
-UIDebate::Outcome UIDebate::Cheap(Worker& worker, int price) {
-    MarketNPC& npc = *m_MarketNpc;
-    const int stall = npc.targetStall();
-    const int objectId = GetData<DataExhibitionHall>()->GetStallItems(stall)->ItemId;
-    Outcome outcome{.eloquenceBefore = worker.Eloquence};
-    const auto change = [&](int amount) { WorkerManager::Instance()->ChangeWorkerEloquenceByStallID(stall, amount); };
-    if (npc.NpcType == Kind::Sell) {
-        if (GetData<DataPlayer>()->Coins < price) {
-            Fail(npc, "Tips_NoMoney");
-        } else if (worker.Eloquence < static_cast<float>(m_EloquenceCheap)) {
-            if (m_CheapAdShow) {
-                PlayVideo(m_MarketNpc, objectId, price, "顾客看广告半价售卖");
-                outcome.settled = npc.DebateStatus == EDebateStatus::Success;
-            } else {
-                Fail(npc, "eloNotenough");
-            }
-        } else {
-            npc.DebateStatus = EDebateStatus::Success;
-            BuyFromSeller(npc, objectId, price, "顾客售卖");
-            change(-m_EloquenceCheap);
-            UITools::ShowTips("Buybonustips");
-            m_PriceText->SetColor(kGreen);
-            outcome.settled = true;
-        }
-        outcome.paid = price;
-        return outcome;
-    }
-    if (StallGoodsCount(stall) < npc.ItemNumber) {
-        Fail(npc, "ChatGoodsNotEnoughTips");
-        return outcome;
-    }
-    npc.DebateStatus = EDebateStatus::Success;
-    if (npc.NpcType == Kind::Gem) change(m_EloquenceCheap);
-    outcome.paid = SellToBuyer(npc, price, "顾客售卖");
-    if (npc.NpcType == Kind::Picky) change(m_EloquenceCheap);
-    UITools::ShowTips("Sellbonustips");
-    m_PriceText->SetColor(kRed);
-    outcome.settled = true;
-    return outcome;
+UIDebate::Offer UIDebate::CheapOffer() const {
+    const bool seller = !IsBuyer(*m_MarketNpc);
+    return {.price = m_Price / 2,
+            .spends = seller,
+            .eloquence = m_EloquenceCheap,
+            .videoShown = m_CheapAdShow,
+            .videoReason = "顾客看广告半价售卖",
+            .tradeReason = "顾客售卖",
+            .tips = seller ? "Buybonustips" : "Sellbonustips"};
 }
 
-UIDebate::Outcome UIDebate::Dear(Worker& worker, int price) {
+UIDebate::Offer UIDebate::DearOffer() const {
+    const bool seller = !IsBuyer(*m_MarketNpc);
+    const bool gem = m_MarketNpc->NpcType == Kind::Gem;
+    std::string tradeReason = "顾客购买";
+    if (seller) tradeReason = m_PriceMultiply == 2 ? "顾客双倍售卖" : Format("顾客{0}倍售卖", m_PriceMultiply);
+    return {.price = m_Price * m_PriceMultiply,
+            .spends = !seller,
+            .eloquence = m_EloquenceDear,
+            .videoShown = m_DearAdShow,
+            .videoReason = gem ? "顾客看广告双倍钻石购买" : "顾客看广告双倍金币购买",
+            .tradeReason = std::move(tradeReason),
+            .tips = seller ? "BuyDoubletips" : "SellDoubletips"};
+}
+
+UIDebate::Outcome UIDebate::Settle(Worker& worker, const Offer& offer) {
     MarketNPC& npc = *m_MarketNpc;
     const int stall = npc.targetStall();
     const int objectId = GetData<DataExhibitionHall>()->GetStallItems(stall)->ItemId;
+    const bool seller = !IsBuyer(npc);
     Outcome outcome{.eloquenceBefore = worker.Eloquence};
-    const auto change = [&](int amount) { WorkerManager::Instance()->ChangeWorkerEloquenceByStallID(stall, amount); };
-    if (npc.NpcType == Kind::Sell) {
-        if (GetData<DataPlayer>()->Coins < price) {
-            Fail(npc, "Tips_NoMoney");
-            return outcome;
-        }
-        const std::string sub = m_PriceMultiply == 2 ? "顾客双倍售卖" : Format("顾客{0}倍售卖", m_PriceMultiply);
-        BuyFromSeller(npc, objectId, price, sub);
-        change(m_EloquenceDear);
-        npc.DebateStatus = EDebateStatus::Success;
-        UITools::ShowTips("BuyDoubletips");
-        m_PriceText->SetColor(kRed);
-        outcome.paid = price;
-        outcome.settled = true;
+    if (seller && GetData<DataPlayer>()->Coins < offer.price) {
+        Fail(npc, "Tips_NoMoney");
         return outcome;
     }
-    if (StallGoodsCount(stall) < npc.ItemNumber) {
+    if (!seller && StallGoodsCount(stall) < npc.ItemNumber) {
         Fail(npc, "ChatGoodsNotEnoughTips");
         return outcome;
     }
-    const bool gem = npc.NpcType == Kind::Gem;
-    if (worker.Eloquence < static_cast<float>(m_EloquenceDear)) {
-        if (m_DearAdShow) {
-            PlayVideo(m_MarketNpc, objectId, price, gem ? "顾客看广告双倍钻石购买" : "顾客看广告双倍金币购买");
-            outcome.paid = price;
+    if (offer.spends && worker.Eloquence < static_cast<float>(offer.eloquence)) {
+        if (offer.videoShown) {
+            PlayVideo(m_MarketNpc, objectId, offer.price, offer.videoReason);
+            outcome.paid = offer.price;
             outcome.settled = npc.DebateStatus == EDebateStatus::Success;
         } else {
             Fail(npc, "eloNotenough");
         }
         return outcome;
     }
-    if (gem) change(-m_EloquenceDear);
-    outcome.paid = SellToBuyer(npc, price, "顾客购买");
-    if (!gem) change(-m_EloquenceDear);
+
+    // Settled before the goods move, so that an emptied stall does not fail this very bargain.
     npc.DebateStatus = EDebateStatus::Success;
-    UITools::ShowTips("SellDoubletips");
-    m_PriceText->SetColor(kGreen);
+    const auto changeEloquence = [&] {
+        WorkerManager::Instance()->ChangeWorkerEloquenceByStallID(stall,
+                                                                  offer.spends ? -offer.eloquence : offer.eloquence);
+    };
+    if (seller) {
+        BuyFromSeller(npc, objectId, offer.price, offer.tradeReason);
+        outcome.paid = offer.price;
+        changeEloquence();
+    } else {
+        // A diamond buyer's worker is changed before the sale, a coin buyer's after it.
+        const bool gem = npc.NpcType == Kind::Gem;
+        if (gem) changeEloquence();
+        outcome.paid = SellToBuyer(npc, offer.price, offer.tradeReason);
+        if (!gem) changeEloquence();
+    }
+    UITools::ShowTips(offer.tips);
+    m_PriceText->SetColor(offer.spends ? kGreen : kRed);
     outcome.settled = true;
     return outcome;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/routine.h"
 #include "hall/data_exhibition_hall.h"
@@ -52,8 +53,21 @@ private:
     void HandleMarketNpcEvent(const DataExhibitionHall::MarketNPCDebateStateChangeEvent& message);
     void UnRegisterEvent();
     void Choose(bool cheap);
-    Outcome Cheap(Worker& worker, int price);
-    Outcome Dear(Worker& worker, int price);
+    /// One of the two choices. The one that favours the player spends the worker's eloquence, or a video in its
+    /// stead; the other earns it.
+    struct Offer {
+        int price = 0;
+        bool spends = false;
+        int eloquence = 0;
+        bool videoShown = false;
+        std::string_view videoReason;
+        std::string tradeReason;
+        std::string_view tips;
+    };
+
+    Offer CheapOffer() const;
+    Offer DearOffer() const;
+    Outcome Settle(Worker& worker, const Offer& offer);
     void Finish(bool cheap, const Outcome& outcome);
     Routine WaitToCloseWindow();
 

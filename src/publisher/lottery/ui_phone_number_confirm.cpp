@@ -22,7 +22,9 @@ void UIPhoneNumberConfirm::OnCreate() {
 
 void UIPhoneNumberConfirm::OnRefresh() {
     PhoneNumber = UserData<std::string>();
-    Find<Text>("textPhone")->SetText(PhoneNumber);
+    const Ref<Text> phone = Find<Text>("textPhone");
+    phone->SetReadsTags(false);
+    phone->SetText(PhoneNumber);
     Find<Button>("btnConfirm")->SetInteractable(true);
 }
 

@@ -46,7 +46,10 @@ TIDE_WINDOW(UIAnnouncement);
 
 void AnnoucementToggle::SetContent(int id, std::string_view title, bool isNew) {
     m_id = id;
-    if (m_title) m_title->SetText(std::string(title));
+    if (m_title) {
+        m_title->SetReadsTags(false);
+        m_title->SetText(std::string(title));
+    }
     if (m_newTips) m_newTips->SetActive(isNew);
     m_isNew = isNew;
 }
@@ -99,7 +102,10 @@ Routine UIAnnouncement::Build() {
 
         const Ref<Node> block = LoadAsset<Template>(kContentTemplate)->Instantiate(m_textContent->GetNode());
         block->SetLocalScale(Vec3(1));
-        block->Get<Text>()->SetText(WithNoBreakSpaces(variant->Context));
+        // Shown as the publisher wrote it, brackets and all.
+        const Ref<Text> body = block->Get<Text>();
+        body->SetReadsTags(false);
+        body->SetText(WithNoBreakSpaces(variant->Context));
         m_pairs.push_back({toggle, block->Get<Rect>()});
     }
 

@@ -12,7 +12,10 @@ void UINotice::OnCreate() {
     OnClick("close", &UINotice::Close);
     const NoticeVO* notice = NoticeManager::Instance()->GetNoticeInfo();
     Find<HyperlinkText>("NoticeContent")->SetText(notice ? notice->content : UITools::GetLanguage("Notice_default"));
-    Find<Text>("title")->SetText(notice ? notice->title : UITools::GetLanguage("Notice_default_title"));
+    // The body's links are meant; its title shows as it came.
+    const Ref<Text> title = Find<Text>("title");
+    title->SetReadsTags(false);
+    title->SetText(notice ? notice->title : UITools::GetLanguage("Notice_default_title"));
 }
 
 }  // namespace tide

@@ -22,6 +22,7 @@
 #include "workers/gather/auto_gather_manager.h"
 #include "workers/gather/data_auto_gather.h"
 #include "workers/worker.h"
+#include "workers/worker_face.h"
 #include "workers/worker_manager.h"
 
 namespace tide {
@@ -30,11 +31,7 @@ namespace {
 /// Whether `a` goes before `b`: unlike the send list, busy ones first.
 bool Before(const Worker& a, const Worker& b) {
     if (a.IsBusy() != b.IsBusy()) return a.IsBusy();
-    const float sumA = a.GetSellLimitAtCurrentLevel() + a.GetEQLimitAtCurrentLevel();
-    const float sumB = b.GetSellLimitAtCurrentLevel() + b.GetEQLimitAtCurrentLevel();
-    if (sumA != sumB) return sumA > sumB;
-    if (a.GetWorkerRarity() != b.GetWorkerRarity()) return a.GetWorkerRarity() > b.GetWorkerRarity();
-    return a.Level > b.Level;
+    return RanksAbove(a, b);
 }
 
 }  // namespace
@@ -113,13 +110,7 @@ void UIAutoGatherWorkerCell::SetData(int queue, int id) {
     queueId = queue;
     workerID = id;
     const Ref<Worker> worker = GetData<DataWorker>()->GetWorker(workerID);
-    const CfgWorkerTable& row = worker->GetWorkerCfg();
-    ShowLateSprite(*iconWorker, "UITexture/IconWorker/", row.Icon);
-    spriteQuality->SetSpriteName(UITools::GetQualitySprite(row.Rarity));
-    const CfgSkilleffectTable* effect = worker->GetSkillEffect();
-    txtSkillEffect->SetText(effect ? effect->SkillDes : "");
-    txtLevel->SetText(Format("{0}级", worker->Level));
-    txtName->SetText(row.WorkerName);
+    ShowWorkerFace(*worker, *iconWorker, *spriteQuality, *txtName, *txtLevel, *txtSkillEffect);
 
     const float cap = worker->GetEnergyLimitAtCurrentLevel();
     const std::string energy = Format("{0}/{1}", ToInt(worker->Energy), cap);

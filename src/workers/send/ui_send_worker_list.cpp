@@ -13,12 +13,12 @@
 #include "publisher/analytics/marlow_sdk_utils_reporter_common.h"
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/ui_tools.h"
-#include "ui/widgets/late_sprite.h"
 #include "ui/widgets/ui_sprite.h"
 #include "workers/data_worker.h"
 #include "workers/detail/ui_worker_detail.h"
 #include "workers/send/peddler_values.h"
 #include "workers/worker.h"
+#include "workers/worker_face.h"
 #include "workers/worker_manager.h"
 
 namespace tide {
@@ -40,13 +40,7 @@ std::optional<WorkerType> KindFor(int blockID) {
 /// Whether `a` goes before `b`.
 bool Before(const Worker& a, const Worker& b) {
     if (a.IsBusy() != b.IsBusy()) return !a.IsBusy();
-    if (a.GetWorkerType() == WorkerType::Peddler) {
-        const float sumA = a.GetSellLimitAtCurrentLevel() + a.GetEQLimitAtCurrentLevel();
-        const float sumB = b.GetSellLimitAtCurrentLevel() + b.GetEQLimitAtCurrentLevel();
-        if (sumA != sumB) return sumA > sumB;
-    }
-    if (a.GetWorkerRarity() != b.GetWorkerRarity()) return a.GetWorkerRarity() > b.GetWorkerRarity();
-    return a.Level > b.Level;
+    return RanksAbove(a, b);
 }
 
 }  // namespace
@@ -123,17 +117,11 @@ void UISendWorkerCell::SetData(int id, Callback<int> onSendWorker) {
                                             : status == SendType::Booth ? "workerStatus02"
                                                                         : "workerStatus01"));
     spriteBG->SetSpriteName(worker->IsBusy() ? "bg_levelmap02_Image" : "bg_autoselect_Image");
-    const CfgWorkerTable& row = worker->GetWorkerCfg();
-    ShowLateSprite(*iconWorker, "UITexture/IconWorker/", row.Icon);
-    spriteQuality->SetSpriteName(UITools::GetQualitySprite(row.Rarity));
+    ShowWorkerFace(*worker, *iconWorker, *spriteQuality, *txtName, *txtLevel, *txtSkillEffect);
     const bool peddler = worker->GetWorkerType() == WorkerType::Peddler;
     tfSell->SetActive(peddler);
     tfEQ->SetActive(peddler);
     if (peddler) ShowPeddlerValues(*worker, *txtSell, *txtEQ, *txtSellEffect, *txtEQEffect);
-    const CfgSkilleffectTable* effect = worker->GetSkillEffect();
-    txtSkillEffect->SetText(effect ? effect->SkillDes : "");
-    txtLevel->SetText(Format("{0}级", worker->Level));
-    txtName->SetText(row.WorkerName);
     CheckSelectWorkerGuide();
 }
 

@@ -75,8 +75,9 @@ private:
             return std::nullopt;
         };
         for (std::span waiting(m_icons); !waiting.empty();) {
-            const auto later = std::ranges::stable_partition(waiting, [&](const Icon& icon) { return !lacking(icon); });
-            const std::span ready(waiting.begin(), later.begin());
+            const auto later =
+                std::stable_partition(waiting.begin(), waiting.end(), [&](const Icon& icon) { return !lacking(icon); });
+            const std::span ready(waiting.begin(), later);
             if (ready.empty()) {
                 for (const Icon& icon : waiting) {
                     oven.Report(icon.facts.place,
