@@ -20,11 +20,8 @@ public:
     static TimeSpan FromDays(double days) { return FromSeconds(days * 86400); }
 
     std::int64_t TotalMicroseconds() const { return m_microseconds; }
-    double TotalMilliseconds() const { return static_cast<double>(m_microseconds) / 1e3; }
     double TotalSeconds() const { return static_cast<double>(m_microseconds) / 1e6; }
     double TotalMinutes() const { return TotalSeconds() / 60; }
-    double TotalHours() const { return TotalSeconds() / 3600; }
-    double TotalDays() const { return TotalSeconds() / 86400; }
     /// Truncated toward zero.
     std::int64_t WholeSeconds() const { return m_microseconds / 1'000'000; }
 

@@ -21,13 +21,6 @@ std::span<const TableSchema* const> GameTables() {
     return kTables;
 }
 
-const TableSchema* FindGameTable(std::string_view name) {
-    for (const TableSchema* table : GameTables()) {
-        if (table->CfgName == name) return table;
-    }
-    return nullptr;
-}
-
 std::vector<LoadPair> GameLoadPairs() {
     std::vector<LoadPair> pairs;
     for (const TableSchema* table : GameTables()) pairs.push_back({table, "Config/" + table->CfgName});

@@ -80,9 +80,6 @@ enum class EConfigType { None, TIDE_GAME_TABLES(TIDE_ENUMERATOR) };
 /// Every table of the game, in the order of `EConfigType`.
 std::span<const TableSchema* const> GameTables();
 
-/// The table whose file has this name ("Item"), or null.
-const TableSchema* FindGameTable(std::string_view name);
-
 /// What the boot hands to `ConfigManager::LoadConfigs`.
 std::vector<LoadPair> GameLoadPairs();
 

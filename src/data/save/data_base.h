@@ -44,7 +44,6 @@ public:
     virtual void OnUpdate() { SaveIfDirty(); }
 
     void SetDirty() { m_isDirty = true; }
-    bool IsDirty() const { return m_isDirty; }
     void SaveIfDirty();
     /// Writes the record now.
     void SaveLocal();

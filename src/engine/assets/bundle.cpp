@@ -99,10 +99,6 @@ Asset<AssetBase> Bundle::FindLoaded(const std::filesystem::path& file, std::uint
     return g_shared->assets[AssetKey(FileKey(file, offset), name)].lock();
 }
 
-bool Bundle::Contains(std::string_view name) const {
-    return m_positions.contains(name);
-}
-
 Asset<AssetBase> Bundle::Load(std::string_view name) {
     const auto found = m_positions.find(name);
     return found == m_positions.end() ? nullptr : LoadEntry(found->second);

@@ -35,8 +35,6 @@ public:
     static int OpenCount();
     static int LoadedAssetCount();
 
-    bool Contains(std::string_view name) const;
-
     /// Null, without a warning, if the bundle has no asset of that name.
     Asset<AssetBase> Load(std::string_view name);
     /// The asset followed by its sub-assets; empty if any of them cannot be loaded.

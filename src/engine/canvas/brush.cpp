@@ -9,11 +9,6 @@ void Brush::Quads(const Ink& ink, std::span<const PaintVertex> vertices) const {
     m_painter.Quads(Shaded(ink), Tinted(vertices));
 }
 
-void Brush::Triangles(const Ink& ink, std::span<const PaintVertex> vertices,
-                      std::span<const std::uint16_t> indices) const {
-    m_painter.Triangles(Shaded(ink), Tinted(vertices), indices);
-}
-
 void Brush::Rectangle(const Ink& ink, const Box2& box, const Box2& uv, Color color) const {
     m_painter.Rectangle(Shaded(ink), box, uv, Tinted(color));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -18,7 +17,6 @@ public:
 
     /// Four vertices for each quad, in order around it.
     void Quads(const Ink& ink, std::span<const PaintVertex> vertices) const;
-    void Triangles(const Ink& ink, std::span<const PaintVertex> vertices, std::span<const std::uint16_t> indices) const;
     /// `uv.min` is the picture's top left.
     void Rectangle(const Ink& ink, const Box2& box, const Box2& uv = {{0, 0}, {1, 1}}, Color color = kWhite) const;
 

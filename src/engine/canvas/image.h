@@ -17,12 +17,10 @@ public:
     void SetSprite(Asset<Sprite> sprite);
     /// Gives the rect the sprite's own size.
     void SetNativeSize();
-    void SetKeepAspect(bool keep) { m_keepAspect = keep; }
 
     /// How much of it shows, from 0 to 1. A sliced bar is drawn shorter, keeping its ends; any other picture is cut.
     float Fill() const { return m_fill; }
     void SetFill(float amount) { m_fill = Clamp01(amount); }
-    void SetFillFrom(FillFrom from) { m_fillFrom = from; }
 
     void Paint(const Brush& brush) const override;
     std::optional<Box2> PaintBounds() const override;

@@ -11,7 +11,6 @@ class Texture;
 class TextureImage : public Graphic {
 public:
     const Asset<Texture>& GetTexture() const { return m_texture; }
-    void SetTexture(Asset<Texture> texture) { m_texture = std::move(texture); }
 
     void Paint(const Brush& brush) const override;
     std::optional<Box2> PaintBounds() const override;

@@ -23,8 +23,6 @@ public:
     static Curve Parse(std::string_view text);
 
     float Evaluate(float time) const;
-    /// The time of the last key.
-    float Duration() const { return m_keys.empty() ? 1 : m_keys.back().time; }
     const std::vector<Key>& Keys() const { return m_keys; }
 
 private:

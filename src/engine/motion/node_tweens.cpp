@@ -127,18 +127,6 @@ Tween Move(Ref<Node> node, Vec3 to, float seconds) {
     return Change(*node, kWorldPosition, kAll, to, seconds);
 }
 
-Tween MoveX(Ref<Node> node, float to, float seconds) {
-    return Change(*node, kWorldPosition, kX, Vec3(to), seconds);
-}
-
-Tween MoveY(Ref<Node> node, float to, float seconds) {
-    return Change(*node, kWorldPosition, kY, Vec3(to), seconds);
-}
-
-Tween MoveZ(Ref<Node> node, float to, float seconds) {
-    return Change(*node, kWorldPosition, kZ, Vec3(to), seconds);
-}
-
 Tween MoveLocal(Ref<Node> node, Vec3 to, float seconds) {
     return Change(*node, kLocalPosition, kAll, to, seconds);
 }
@@ -149,14 +137,6 @@ Tween MoveLocalX(Ref<Node> node, float to, float seconds) {
 
 Tween MoveLocalY(Ref<Node> node, float to, float seconds) {
     return Change(*node, kLocalPosition, kY, Vec3(to), seconds);
-}
-
-Tween MoveLocalZ(Ref<Node> node, float to, float seconds) {
-    return Change(*node, kLocalPosition, kZ, Vec3(to), seconds);
-}
-
-Tween MoveAnchored(Ref<Node> node, Vec2 to, float seconds) {
-    return Change(*node, kAnchoredPosition, kAll, Vec3(to, 0), seconds);
 }
 
 Tween MoveAnchoredX(Ref<Node> node, float to, float seconds) {
@@ -177,14 +157,6 @@ Tween Scale(Ref<Node> node, float to, float seconds) {
 
 Tween Scale(Ref<Node> node, Vec3 to, float seconds) {
     return Change(*node, kScale, kAll, to, seconds);
-}
-
-Tween ScaleX(Ref<Node> node, float to, float seconds) {
-    return Change(*node, kScale, kX, Vec3(to), seconds);
-}
-
-Tween ScaleY(Ref<Node> node, float to, float seconds) {
-    return Change(*node, kScale, kY, Vec3(to), seconds);
 }
 
 Tween Rotate(Ref<Node> node, Vec3 to, float seconds) {

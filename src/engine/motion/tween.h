@@ -108,23 +108,16 @@ Tween After(Ref<Object> owner, float seconds, Callback<> callback);
 
 /// In world space.
 Tween Move(Ref<Node> node, Vec3 to, float seconds);
-Tween MoveX(Ref<Node> node, float to, float seconds);
-Tween MoveY(Ref<Node> node, float to, float seconds);
-Tween MoveZ(Ref<Node> node, float to, float seconds);
 Tween MoveLocal(Ref<Node> node, Vec3 to, float seconds);
 Tween MoveLocalX(Ref<Node> node, float to, float seconds);
 Tween MoveLocalY(Ref<Node> node, float to, float seconds);
-Tween MoveLocalZ(Ref<Node> node, float to, float seconds);
-/// These four need a node with a rect.
-Tween MoveAnchored(Ref<Node> node, Vec2 to, float seconds);
+/// These three need a node with a rect.
 Tween MoveAnchoredX(Ref<Node> node, float to, float seconds);
 Tween MoveAnchoredY(Ref<Node> node, float to, float seconds);
 Tween Resize(Ref<Node> node, Vec2 to, float seconds);
 
 Tween Scale(Ref<Node> node, float to, float seconds);
 Tween Scale(Ref<Node> node, Vec3 to, float seconds);
-Tween ScaleX(Ref<Node> node, float to, float seconds);
-Tween ScaleY(Ref<Node> node, float to, float seconds);
 
 /// Turns the shortest way to these Euler angles in degrees; `Relative` turns by all of them, even a full circle.
 Tween Rotate(Ref<Node> node, Vec3 to, float seconds);

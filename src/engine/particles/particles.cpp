@@ -29,10 +29,6 @@ void Particles::Stop() {
     for (const Ref<Particles>& emitter : GetNode().GetAllInTree<Particles>()) emitter->m_emitting = false;
 }
 
-void Particles::Clear() {
-    for (const Ref<Particles>& emitter : GetNode().GetAllInTree<Particles>()) emitter->m_particles.clear();
-}
-
 PaintOrder Particles::GetPaintOrder() const {
     if (m_fixedOrder) return *m_fixedOrder;
     const Canvas* canvas = HostCanvas();

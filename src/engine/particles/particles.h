@@ -19,11 +19,10 @@ class Sprite;
 /// it. An effect is a tree of these; docs/content.md lists the fields.
 class Particles final : public Paintable {
 public:
-    /// These three act on the emitters below this one too. `Play` starts from the beginning.
+    /// These two act on the emitters below this one too. `Play` starts from the beginning.
     void Play();
     /// Those in flight live out their time.
     void Stop();
-    void Clear();
 
     /// Whether it is emitting or has particles in flight.
     bool IsPlaying() const { return m_emitting || !m_particles.empty(); }

@@ -18,7 +18,6 @@ public:
         Ref<Node> second;
     };
 
-    bool IsLoop() const { return m_loop; }
     Vec3 PointAt(float position) const;
     /// Not of unit length: its length is the speed at which the point moves with the position.
     Vec3 TangentAt(float position) const;

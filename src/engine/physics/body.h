@@ -17,7 +17,6 @@ public:
     /// A kinematic body stays where it is put and only stands in the way of others.
     bool IsKinematic() const { return m_kinematic; }
     void SetKinematic(bool kinematic);
-    bool HasGravity() const { return m_gravity; }
     void SetGravity(bool gravity) { m_gravity = gravity; }
     /// The share of its speed that it loses per second; it falls at no more than gravity / drag.
     float Drag() const { return m_drag; }

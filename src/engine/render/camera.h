@@ -45,11 +45,7 @@ public:
     /// From the bottom to the top of the picture, in degrees.
     float FieldOfView() const { return m_fieldOfView; }
     void SetFieldOfView(float degrees) { m_fieldOfView = degrees; }
-    bool IsOrthographic() const { return m_orthographic; }
     void SetOrthographic(bool orthographic) { m_orthographic = orthographic; }
-    /// Half the height of an orthographic view, in world units.
-    float HalfHeight() const { return m_halfHeight; }
-    void SetHalfHeight(float halfHeight) { m_halfHeight = halfHeight; }
     float Near() const { return m_near; }
     float Far() const { return m_far; }
 

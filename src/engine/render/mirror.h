@@ -15,8 +15,6 @@ public:
     void SetCamera(Ref<Camera> camera) { m_camera = camera; }
     bool Serves(const Camera& camera) const;
     void SetTextureSize(int pixels) { m_textureSize = pixels; }
-    /// Lifts the plane along its normal.
-    void SetPlaneOffset(float offset) { m_planeOffset = offset; }
     std::uint32_t Layers() const { return m_layers.bits; }
     void SetLayers(std::uint32_t mask) { m_layers.bits = mask; }
 

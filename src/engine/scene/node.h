@@ -165,7 +165,6 @@ public:
     Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
     Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
     Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
-    void LookAt(Vec3 point) { SetRotation(LookRotation(point - Position())); }
 
     const Mat4& WorldMatrix() const;
     Vec3 ToWorld(Vec3 localPoint) const { return TransformPoint(WorldMatrix(), localPoint); }

@@ -54,11 +54,6 @@ Scene& Scene::Kept() {
     return g_world->kept;
 }
 
-Ref<Scene> Scene::Find(std::string_view name) {
-    const auto found = std::ranges::find(g_world->open, name, &Scene::m_name);
-    return found == g_world->open.end() ? nullptr : found->get();
-}
-
 Ref<Scene> Scene::Open(const Template& content, SceneMode mode) {
     auto& open = g_world->open;
     if (mode == SceneMode::Replace) {

@@ -23,8 +23,6 @@ public:
 
     static Scene& Main();
     static Scene& Kept();
-    /// The open scene of that name.
-    static Ref<Scene> Find(std::string_view name);
 
     /// Opens a scene at once; the children of the template's root become its top-level nodes, and all wake inside the
     /// call. Replacing destroys the old nodes on the spot, so game code loads through `SceneLoad` instead.

@@ -30,7 +30,6 @@ public:
     void SetText(std::string text);
 
     float FontSize() const { return m_format.size; }
-    void SetOutlineColor(Color color) { m_look.outlineColor = color; }
     void SetShadowColor(Color color) { m_look.shadowColor = color; }
     /// Off for what a player wrote, so that it cannot restyle itself.
     void SetReadsTags(bool readsTags);

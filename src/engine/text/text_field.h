@@ -25,7 +25,6 @@ public:
     void SetText(std::string text);
     void SetReadOnly(bool readOnly) { m_rules.readOnly = readOnly; }
 
-    bool IsEditing() const { return m_editing; }
     void BeginEditing();
     void EndEditing();
 

@@ -28,7 +28,6 @@ public:
     /// Moves the weight at the pace of a whole unit in `duration`; with no duration it jumps.
     void StartFade(float weight, float duration);
     float Weight() const { return m_weight; }
-    void SetWeight(float weight) { m_weight = weight; }
     bool IsWeightless() const;
 
     float Time() const { return static_cast<float>(m_time); }
