@@ -48,7 +48,10 @@ void PrepareFullHall() {
                            fmt::format(R"({{"unlockedMarketBlock":[1001,1002,1003,1004,1005],"stallLevel":{{{}}},)"
                                        R"("allStallItems":{{{}}},"unlockedAreaID":[{}]}})",
                                        levels, items, stands));
-    Preferences::SetString("STORAGE_DATA_PLAYER", R"({"Coins":500000,"Diamond":5000,"Exp":60000})");
+    // Announced long ago: the museum's announcement would otherwise pan the hall out to the wing.
+    Preferences::SetString("STORAGE_DATA_PLAYER",
+                           fmt::format(R"({{"Coins":500000,"Diamond":5000,"Exp":60000,"FunctionUnlockRecord":{}}})",
+                                       EveryFeatureAnnounced()));
 }
 
 Ref<UIHallPage> HallPage() {
