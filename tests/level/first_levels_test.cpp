@@ -23,6 +23,7 @@
 #include "support/game.h"
 #include "support/guide.h"
 #include "support/heard.h"
+#include "support/level_run.h"
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/guide/newbie_guide_sequence.h"
 #include "ui/ui_tools.h"
@@ -165,6 +166,48 @@ TEST(FirstLevels, TheBottleOfLevel1003LeadsToItsNoteAndTheNoteMarksAFind) {
     player.Wait(0.5);
     EXPECT_FALSE(player.IsShown("UISpecialEventWindow/FirstBtn"));
     EXPECT_TRUE(FsmManager::Instance()->GameWorld()->targetObject) << "the map marks a find";
+}
+
+// The map's mark, as a player meets it with the kelp of the start room taken: it lies in the room above, and its bubble
+// sits over the up arrow, on bare ground. A tap on the bubble leads that way, as its arrow does; there the hand lies
+// over the mark itself and a tap on it takes it.
+TEST(FirstLevels, TheMapsMarkInLevel1003LeadsByItsBubbleToAFindThatATapTakes) {
+    Player player({.prepareSave = SaveAtLevel(1003)});
+    StartGame(player);
+    EnterFromHome(player, 1003);
+    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
+    const RoomPos start = world->currentGridPos;
+    EXPECT_EQ(PickEvery(player,
+                        [&](const EntityPickupObject& object) {
+                            return object.Room() == start && IsForATask(*world, object);
+                        }),
+              2);
+    WalkTo(player, *world, RoomPos(1, 0));
+    player.Wait(1);
+    player.TapWhenReady(ModelOf(kDriftBottle));
+    player.TapWhenReady("UISpecialEventWindow/FirstBtn", 10);
+    player.Wait(0.5);
+    player.TapWhenReady("UISpecialEventWindow/FirstBtn");
+    player.TapWhenReady("SpecialEffectClose");
+    player.Wait(0.5);
+
+    const Ref<EntityPickupObject> marked = world->targetObject;
+    ASSERT_TRUE(marked);
+    EXPECT_TRUE(IsForATask(*world, *marked));
+    ASSERT_EQ(marked->Room(), RoomPos(1, 1));
+    EXPECT_EQ(player.TextOf("BubbleUp"), "海带");
+    EXPECT_FALSE(player.IsShown("HandTemplate"));
+
+    player.TapWhenReady("UIMain/BubbleUp");
+    player.WaitUntil([&] { return world->currentGridPos == marked->Room() && !world->IsMoving; }, "the climb");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.IsShown("BubbleUp"));
+    ASSERT_TRUE(player.IsShown("HandTemplate"));
+    const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
+    player.TapWhenReady(marked->Avatar()->GameObj());
+    player.WaitUntil([&] { return pickUps.Count() == 1; }, "the marked find's pick-up");
+    EXPECT_FALSE(world->targetObject);
+    EXPECT_FALSE(player.IsShown("HandTemplate"));
 }
 
 TEST(FirstLevels, TheCloverOfLevel1006ShowsAfterTheTapsOfItsRoomAndCanBePicked) {
