@@ -16,6 +16,7 @@
 #include "level/battle_event.h"
 #include "level/entities/entity_avatar.h"
 #include "level/entities/entity_pickup_object.h"
+#include "level/entities/object_kinds.h"
 #include "level/game_world.h"
 #include "level/performance/simple_director.h"
 #include "platform/display.h"
@@ -24,6 +25,7 @@
 #include "support/guide.h"
 #include "support/heard.h"
 #include "support/level_run.h"
+#include "support/sight.h"
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/guide/newbie_guide_sequence.h"
 #include "ui/ui_tools.h"
@@ -208,6 +210,41 @@ TEST(FirstLevels, TheMapsMarkInLevel1003LeadsByItsBubbleToAFindThatATapTakes) {
     player.WaitUntil([&] { return pickUps.Count() == 1; }, "the marked find's pick-up");
     EXPECT_FALSE(world->targetObject);
     EXPECT_FALSE(player.IsShown("HandTemplate"));
+}
+
+// Every find of level 1003, in each of its rooms, lies clear of the HUD's buttons: none is drawn over its middle or
+// over more than the corner of its outline, where a tap meant for the find would reach the button instead.
+TEST(FirstLevels, NoFindOfLevel1003LiesUnderAButtonOfTheHud) {
+    Player player({.prepareSave = SaveAtLevel(1003)});
+    StartGame(player);
+    EnterFromHome(player, 1003);
+    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
+    const char* const buttons[] = {"UIMain/BtnUp",   "UIMain/BtnDown",   "UIMain/BtnLeft", "UIMain/BtnRight",
+                                   "UIMain/BtnExit", "UIMain/BtnSearch", "UIMain/TaskBan"};
+    int seen = 0;
+    for (const RoomPos& room : {RoomPos(0, 0), RoomPos(1, 0), RoomPos(1, 1), RoomPos(0, 1)}) {
+        WalkTo(player, *world, room);
+        player.Wait(1);
+        for (const Ref<EntityPickupObject>& object : world->GetAllObjects()) {
+            if (object->Room() != room || !object->Avatar() || !object->Avatar()->GameObj()) continue;
+            // A tree stands tall at the back of its room, where any tap on it serves.
+            if (object->Avatar()->TabAvatar()->Type == static_cast<int>(ObjectType::Tree)) continue;
+            const std::optional<Box2> find = VisibleBox(*object->Avatar()->GameObj());
+            if (!find) continue;
+            ++seen;
+            for (const char* button : buttons) {
+                if (!player.IsShown(button)) continue;
+                const Box2 cover = *VisibleBox(*player.Find(button));
+                const Box2 over = cover.Intersection(*find);
+                const float share =
+                    over.IsEmpty() ? 0 : over.Size().x * over.Size().y / (find->Size().x * find->Size().y);
+                EXPECT_TRUE(!cover.Contains(find->Center()) && share <= 0.1f)
+                    << "room " << room.x << " " << room.y << ": " << object->Avatar()->TabAvatar()->Id << " under "
+                    << button << ", " << share * 100 << "% of it";
+            }
+        }
+    }
+    EXPECT_GE(seen, 10) << "the rooms' finds were looked at";
 }
 
 TEST(FirstLevels, TheCloverOfLevel1006ShowsAfterTheTapsOfItsRoomAndCanBePicked) {
