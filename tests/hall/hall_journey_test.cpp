@@ -11,6 +11,7 @@
 #include "data/procedures/fsm_manager.h"
 #include "data/save/data_manager.h"
 #include "data/warehouse/data_fish_market.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_space.h"
 #include "engine/motion/figure.h"
 #include "engine/paths/spline.h"
@@ -491,6 +492,28 @@ TEST(HallJourney, AWalkerFacesItsWayAndIsDrawnByItsHeight) {
 
     for (const auto& [y, order] : {std::pair{0.0f, 450}, {4562.0f, -250}, {-4562.0f, 1150}, {100.0f, 435}})
         EXPECT_EQ(UINPCBase::SortingOrderAt(y), order) << y;
+}
+
+// A selected stall's buttons are drawn over the walkers wherever in the hall they walk, and under every window that
+// opens over the hall.
+TEST(HallJourney, ASelectedStallsButtonsAreDrawnOverTheWalkersAndUnderTheWindows) {
+    Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
+    ArriveHome(player);
+    player.WaitUntil([] { return !Page()->Customers().empty(); }, "a customer", 30);
+    player.Tap("Booth_2/BoothClick");
+    player.Wait(0.3);
+    const Ref<Canvas> buttons = player.Find("Booth_2/UpgradeBtn")->GetInParents<Canvas>();
+    ASSERT_TRUE(buttons);
+    const Ref<Canvas> walker = Page()->Customers().front()->GetNode().GetInParents<Canvas>();
+    ASSERT_TRUE(walker);
+    EXPECT_GT(buttons->SortingOrder(), walker->SortingOrder());
+    const float edge = UINPCBase::kContentHeight / 2;
+    EXPECT_GT(buttons->SortingOrder(), UINPCBase::SortingOrderAt(-edge)) << "a walker at the hall's front";
+    EXPECT_LT(buttons->SortingOrder(), EWindowLayer::Panel);
+
+    player.Tap("Booth_2/UpgradeBtn");
+    player.WaitFor("UILevelUp/BtnUpgrade");
+    EXPECT_LT(buttons->SortingOrder(), UITools::GetWindow<UILevelUp>()->Depth());
 }
 
 TEST(HallJourney, AGuideAndAFeaturesAnnouncementNeverShowTogether) {

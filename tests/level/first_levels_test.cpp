@@ -16,6 +16,7 @@
 #include "level/battle_event.h"
 #include "level/entities/entity_avatar.h"
 #include "level/entities/entity_pickup_object.h"
+#include "level/entities/object_kinds.h"
 #include "level/game_world.h"
 #include "level/performance/simple_director.h"
 #include "platform/display.h"
@@ -23,6 +24,8 @@
 #include "support/game.h"
 #include "support/guide.h"
 #include "support/heard.h"
+#include "support/level_run.h"
+#include "support/sight.h"
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/guide/newbie_guide_sequence.h"
 #include "ui/ui_tools.h"
@@ -165,6 +168,83 @@ TEST(FirstLevels, TheBottleOfLevel1003LeadsToItsNoteAndTheNoteMarksAFind) {
     player.Wait(0.5);
     EXPECT_FALSE(player.IsShown("UISpecialEventWindow/FirstBtn"));
     EXPECT_TRUE(FsmManager::Instance()->GameWorld()->targetObject) << "the map marks a find";
+}
+
+// The map's mark, as a player meets it with the kelp of the start room taken: it lies in the room above, and its bubble
+// sits over the up arrow, on bare ground. A tap on the bubble leads that way, as its arrow does; there the hand lies
+// over the mark itself and a tap on it takes it.
+TEST(FirstLevels, TheMapsMarkInLevel1003LeadsByItsBubbleToAFindThatATapTakes) {
+    Player player({.prepareSave = SaveAtLevel(1003)});
+    StartGame(player);
+    EnterFromHome(player, 1003);
+    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
+    const RoomPos start = world->currentGridPos;
+    EXPECT_EQ(PickEvery(player,
+                        [&](const EntityPickupObject& object) {
+                            return object.Room() == start && IsForATask(*world, object);
+                        }),
+              2);
+    WalkTo(player, *world, RoomPos(1, 0));
+    player.Wait(1);
+    player.TapWhenReady(ModelOf(kDriftBottle));
+    player.TapWhenReady("UISpecialEventWindow/FirstBtn", 10);
+    player.Wait(0.5);
+    player.TapWhenReady("UISpecialEventWindow/FirstBtn");
+    player.TapWhenReady("SpecialEffectClose");
+    player.Wait(0.5);
+
+    const Ref<EntityPickupObject> marked = world->targetObject;
+    ASSERT_TRUE(marked);
+    EXPECT_TRUE(IsForATask(*world, *marked));
+    ASSERT_EQ(marked->Room(), RoomPos(1, 1));
+    EXPECT_EQ(player.TextOf("BubbleUp"), "海带");
+    EXPECT_FALSE(player.IsShown("HandTemplate"));
+
+    player.TapWhenReady("UIMain/BubbleUp");
+    player.WaitUntil([&] { return world->currentGridPos == marked->Room() && !world->IsMoving; }, "the climb");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.IsShown("BubbleUp"));
+    ASSERT_TRUE(player.IsShown("HandTemplate"));
+    const Heard<BattleEvent::Action2BattlePickupOver> pickUps;
+    player.TapWhenReady(marked->Avatar()->GameObj());
+    player.WaitUntil([&] { return pickUps.Count() == 1; }, "the marked find's pick-up");
+    EXPECT_FALSE(world->targetObject);
+    EXPECT_FALSE(player.IsShown("HandTemplate"));
+}
+
+// Every find of level 1003, in each of its rooms, lies clear of the HUD's buttons: none is drawn over its middle or
+// over more than the corner of its outline, where a tap meant for the find would reach the button instead.
+TEST(FirstLevels, NoFindOfLevel1003LiesUnderAButtonOfTheHud) {
+    Player player({.prepareSave = SaveAtLevel(1003)});
+    StartGame(player);
+    EnterFromHome(player, 1003);
+    const Ref<GameWorld> world = FsmManager::Instance()->GameWorld();
+    const char* const buttons[] = {"UIMain/BtnUp",   "UIMain/BtnDown",   "UIMain/BtnLeft", "UIMain/BtnRight",
+                                   "UIMain/BtnExit", "UIMain/BtnSearch", "UIMain/TaskBan"};
+    int seen = 0;
+    for (const RoomPos& room : {RoomPos(0, 0), RoomPos(1, 0), RoomPos(1, 1), RoomPos(0, 1)}) {
+        WalkTo(player, *world, room);
+        player.Wait(1);
+        for (const Ref<EntityPickupObject>& object : world->GetAllObjects()) {
+            if (object->Room() != room || !object->Avatar() || !object->Avatar()->GameObj()) continue;
+            // A tree stands tall at the back of its room, where any tap on it serves.
+            if (object->Avatar()->TabAvatar()->Type == static_cast<int>(ObjectType::Tree)) continue;
+            const std::optional<Box2> find = VisibleBox(*object->Avatar()->GameObj());
+            if (!find) continue;
+            ++seen;
+            for (const char* button : buttons) {
+                if (!player.IsShown(button)) continue;
+                const Box2 cover = *VisibleBox(*player.Find(button));
+                const Box2 over = cover.Intersection(*find);
+                const float share =
+                    over.IsEmpty() ? 0 : over.Size().x * over.Size().y / (find->Size().x * find->Size().y);
+                EXPECT_TRUE(!cover.Contains(find->Center()) && share <= 0.1f)
+                    << "room " << room.x << " " << room.y << ": " << object->Avatar()->TabAvatar()->Id << " under "
+                    << button << ", " << share * 100 << "% of it";
+            }
+        }
+    }
+    EXPECT_GE(seen, 10) << "the rooms' finds were looked at";
 }
 
 TEST(FirstLevels, TheCloverOfLevel1006ShowsAfterTheTapsOfItsRoomAndCanBePicked) {

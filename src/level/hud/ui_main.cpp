@@ -87,6 +87,11 @@ void UIMain::OnCreate() {
     OnClick("BtnDown", Bind(this, [this] { ClickArrow(0, -1); }));
     OnClick("BtnLeft", Bind(this, [this] { ClickArrow(-1, 0); }));
     OnClick("BtnRight", Bind(this, [this] { ClickArrow(1, 0); }));
+    // The magnifier's bubble over an arrow leads the same way.
+    OnClick("BubbleUp", Bind(this, [this] { ClickArrow(0, 1); }));
+    OnClick("BubbleDown", Bind(this, [this] { ClickArrow(0, -1); }));
+    OnClick("BubbleLeft", Bind(this, [this] { ClickArrow(-1, 0); }));
+    OnClick("BubbleRight", Bind(this, [this] { ClickArrow(1, 0); }));
     OnClick("BtnAdd", &UIMain::ClickAdd);
     OnClick("MaskButton1", Bind(this, [this] { ToggleQuest(0); }));
     OnClick("MaskButton2", Bind(this, [this] { ToggleQuest(1); }));
