@@ -296,7 +296,7 @@ TEST(ChapterJourney, ACardThatTheListCarriedOffScreenIsBroughtBackForTheGuideToT
     list->SetOffset(kAxisY, list->MaxOffset(kAxisY));
     player.Wait(0.5);
     const Vec2 hole = GuideHole(player);
-    EXPECT_TRUE(Box2(Vec2(0), Vec2(Display::Size())).Contains(hole)) << hole.x << " " << hole.y;
+    EXPECT_TRUE((Box2{Vec2(0), Vec2(Display::Size())}.Contains(hole))) << hole.x << " " << hole.y;
     EXPECT_EQ(FollowGuideStep(player), 202);
     AwaitProcedure(player, Procedure::kTown);
     EXPECT_TRUE(EnteredLevel(1002));
