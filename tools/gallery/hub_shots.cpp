@@ -11,8 +11,11 @@
 #include "market/onshelf/ui_onshelf.h"
 #include "market/shop/data_seatool_shop.h"
 #include "market/warehouse/ui_ware_house.h"
+#include "platform/preferences.h"
 #include "support/game.h"
+#include "support/guide.h"
 #include "support/tables.h"
+#include "ui/guide/newbie_guide_type.h"
 #include "ui/ui_tools.h"
 
 namespace tide {
@@ -90,9 +93,20 @@ void OnshelfDetail(Player& player) {
     player.Wait(0.3);
 }
 
+/// The home's guide to the next beach, at its chapter button.
+void ChapterGuide(Player& player) {
+    AwaitHome(player);
+    AwaitGuideStep(player);
+    player.Wait(0.6);
+}
+
 }  // namespace
 
 GALLERY_SHOT("UIHome", Home, {.prepareSave = SaveAtLevel(3006)});
+GALLERY_SHOT("UIHome_chapter_guide", ChapterGuide, {.prepareSave = [] {
+                 SaveAtLevel(1002)();
+                 Preferences::SetInt(NameOf(NewbieGuideType::SecondLevel), 0);
+             }});
 GALLERY_SHOT("UIHome_early", Home, {.prepareSave = SaveAtLevel(1004)});
 GALLERY_SHOT("UIHome_locked", Home, {.prepareSave = SaveAtLevel(2004)});
 GALLERY_SHOT("UITask", Task, {.prepareSave = SaveAtLevel(1004)});

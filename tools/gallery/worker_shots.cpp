@@ -3,6 +3,8 @@
 #include "gallery/shot.h"
 #include "platform/preferences.h"
 #include "support/game.h"
+#include "support/guide.h"
+#include "ui/guide/newbie_guide_type.h"
 #include "ui/ui_tools.h"
 #include "workers/data_worker.h"
 #include "workers/detail/ui_worker_detail.h"
@@ -179,6 +181,33 @@ void GatherStrip(Player& player) {
     player.Wait(2);
 }
 
+/// The staff's guide before the first hire, so that its steps can be shown one by one.
+void BeforeTheFirstHire() {
+    SaveAtLevel(3006)();
+    for (const NewbieGuideType type :
+         {NewbieGuideType::Hire, NewbieGuideType::ManagerWorker, NewbieGuideType::SuccessPlaceWorker}) {
+        Preferences::Remove(NameOf(type));
+    }
+    Preferences::SetString("STORAGE_DATA_ExhibitionHall",
+                           R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1}})");
+}
+
+/// The staff's guide at the step that comes after the given one.
+template <int kDone>
+void StaffGuide(Player& player) {
+    AwaitHome(player);
+    while (AwaitGuideStep(player) != kDone) {
+        if (FollowGuideStep(player) == 12002) {
+            player.WaitFor("UIWorkerAward/BtnClose");
+            player.Wait(0.5);
+            player.Tap("UIWorkerAward/BtnClose");
+            player.Wait(1.2);
+            player.Tap("UIHireResult/BtnClose");
+        }
+    }
+    player.Wait(0.6);
+}
+
 }  // namespace
 
 GALLERY_SHOT("UIAutoGatherBottom", GatherStrip, {.prepareSave = SaveAtLevel(3006)});
@@ -198,6 +227,9 @@ GALLERY_SHOT("UIWorkerDetail_not_owned", WorkerDetailNotOwned, {.prepareSave = S
 GALLERY_SHOT("UIWorkerDetail_guard", WorkerDetailGuard, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UIHire", Hire, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UIHireResult", HireCards, {.prepareSave = SaveAtLevel(3006)});
+GALLERY_SHOT("UIHire_guide", StaffGuide<12002>, {.prepareSave = BeforeTheFirstHire});
+GALLERY_SHOT("UIWorkerDetail_guide", StaffGuide<12103>, {.prepareSave = BeforeTheFirstHire});
+GALLERY_SHOT("UIWorkerDetail_guide_train", StaffGuide<12104>, {.prepareSave = BeforeTheFirstHire});
 GALLERY_SHOT("UIWorkerAward", WorkerAward, {.prepareSave = SaveAtLevel(3006)});
 GALLERY_SHOT("UIWorkerAward_again", WorkerAwardAgain, {.prepareSave = SaveAtLevel(3006)});
 
