@@ -56,9 +56,9 @@ if(CMAKE_CXX_FLAGS_DEBUG MATCHES "sanitize")
 endif()
 add_test(NAME Monkey.ShortRun COMMAND monkey --seed 1 --inputs ${TIDE_MONKEY_INPUTS} --both)
 set_tests_properties(Monkey.ShortRun PROPERTIES LABELS "tools;reliability" TIMEOUT 600)
-# A bag of one find left after a long run: carried the way the list lets it out, it reaches the basket.
-add_test(NAME Monkey.CarriesALoneFindIntoTheBag COMMAND monkey --seed 13000 --inputs 1200)
-set_tests_properties(Monkey.CarriesALoneFindIntoTheBag PROPERTIES LABELS "tools;reliability" TIMEOUT 600)
+# A longer run from a new save, which plays the first level into its bag and goes on at the home.
+add_test(NAME Monkey.PlaysTheFirstLevelIntoItsBag COMMAND monkey --seed 13000 --inputs 1200)
+set_tests_properties(Monkey.PlaysTheFirstLevelIntoItsBag PROPERTIES LABELS "tools;reliability" TIMEOUT 600)
 add_dependencies(test_reliability monkey tidemarket)
 
 # One short run of each measurement, to show that the benchmark still works; its figures decide nothing here.

@@ -122,8 +122,9 @@ class Monkey {
 public:
     explicit Monkey(const MonkeyOptions& options)
         : m_options(options),
-          // Another stream than the game's, which starts from the seed itself.
-          m_random(options.seed * kStreamSpread + 1),
+          // Another stream than the game's, which starts from the seed itself. The start is mixed from the seed, so
+          // that neighbouring seeds begin far apart on the stream rather than a draw or two from each other.
+          m_random(RandomStream(options.seed * kStreamSpread + 1).NextBits()),
           m_resumed(!options.saveFolder.empty() && std::filesystem::exists(options.saveFolder / "preferences.db")),
           m_player(PlayerOptionsOf(options, m_resumed)),
           // A save that was left behind may come from a later clock than this run's.
