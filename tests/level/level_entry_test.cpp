@@ -264,15 +264,24 @@ TEST(ChapterJourney, TheHomesChapterButtonListsTheChaptersAndALevelCardEntersIts
     EXPECT_EQ(GetData<DataPlayer>()->Coins, 300 - CfgLevel::Get(1003).UnlockItemNum);
 }
 
-TEST(ChapterJourney, TheGuideToTheSecondLevelPointsAtItsCardAndEntersItByCoins) {
-    Player player({.prepareSave = [] {
+/// A save at the second level whose guide there is still to come.
+PlayerOptions BeforeTheGuideToTheSecondLevel() {
+    return {.prepareSave = [] {
         SaveWith(1002, 300)();
         Preferences::SetInt(NameOf(NewbieGuideType::GoToLevel), 0);
-    }});
-    // The home starts the guide on its own at this level.
+    }};
+}
+
+/// The home starts the guide on its own at this level; its chapter button opens the list at the card's step.
+void FollowTheGuideToTheLevelList(Player& player) {
     AwaitProcedure(player, Procedure::kMain);
     EXPECT_EQ(FollowGuideStep(player), 201);
     EXPECT_EQ(AwaitGuideStep(player), 202);
+}
+
+TEST(ChapterJourney, TheGuideToTheSecondLevelPointsAtItsCardAndEntersItByCoins) {
+    Player player(BeforeTheGuideToTheSecondLevel());
+    FollowTheGuideToTheLevelList(player);
     const Vec2 hole = GuideHole(player);
     const Vec2 go = Target("CellLevel 1/BtnGo").ShownPoint();
     EXPECT_NEAR(hole.x, go.x, 2);
@@ -284,13 +293,8 @@ TEST(ChapterJourney, TheGuideToTheSecondLevelPointsAtItsCardAndEntersItByCoins) 
 }
 
 TEST(ChapterJourney, ACardThatTheListCarriedOffScreenIsBroughtBackForTheGuideToTheSecondLevel) {
-    Player player({.prepareSave = [] {
-        SaveWith(1002, 300)();
-        Preferences::SetInt(NameOf(NewbieGuideType::GoToLevel), 0);
-    }});
-    AwaitProcedure(player, Procedure::kMain);
-    EXPECT_EQ(FollowGuideStep(player), 201);
-    EXPECT_EQ(AwaitGuideStep(player), 202);
+    Player player(BeforeTheGuideToTheSecondLevel());
+    FollowTheGuideToTheLevelList(player);
     // As a fling made just before the mask came down would: the mask then keeps the player from scrolling back.
     const Ref<RecyclingList> list = UITools::GetWindow<UISelectChapter>()->Scroller();
     list->SetOffset(kAxisY, list->MaxOffset(kAxisY));
