@@ -516,12 +516,18 @@ TEST(HallJourney, ASelectedStallsButtonsAreDrawnOverTheWalkersAndUnderTheWindows
     EXPECT_LT(buttons->SortingOrder(), UITools::GetWindow<UILevelUp>()->Depth());
 }
 
-TEST(HallJourney, AGuideAndAFeaturesAnnouncementNeverShowTogether) {
+// A hall at level 2003 whose second stall holds six goods, with the guides to upgrade a stall and to stock it again
+// yet to come, and five of the goods in the warehouse.
+void UpgradeGuideSave() {
     const std::string hall = R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
                              R"("allStallItems":{"2":{"ItemId":1008014,"ItemNum":6}}})";
-    const auto prepare = [hall] {
-        Save(2003, 50, hall, {NewbieGuideType::UpgradeBooth, NewbieGuideType::ExhibitGoodsAgain})();
-        Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":5}})");
+    Save(2003, 50, hall, {NewbieGuideType::UpgradeBooth, NewbieGuideType::ExhibitGoodsAgain})();
+    Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":5}})");
+}
+
+TEST(HallJourney, AGuideAndAFeaturesAnnouncementNeverShowTogether) {
+    const auto prepare = [] {
+        UpgradeGuideSave();
         // The task list is yet to be announced, as on the first return from the level that opens it.
         std::string record = Preferences::GetString("STORAGE_DATA_PLAYER");
         record.replace(record.find(R"("102":1,)"), 8, "");
@@ -550,13 +556,7 @@ TEST(HallJourney, AGuideAndAFeaturesAnnouncementNeverShowTogether) {
 }
 
 TEST(HallJourney, TheUpgradeGuideRaisesTheGuideStallForFreeAndAsksForMoreGoods) {
-    const std::string hall = R"({"unlockedMarketBlock":[1001],"stallLevel":{"1":1,"2":1,"3":1},)"
-                             R"("allStallItems":{"2":{"ItemId":1008014,"ItemNum":6}}})";
-    const auto prepare = [hall] {
-        Save(2003, 50, hall, {NewbieGuideType::UpgradeBooth, NewbieGuideType::ExhibitGoodsAgain})();
-        Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":5}})");
-    };
-    Player player({.prepareSave = prepare});
+    Player player({.prepareSave = UpgradeGuideSave});
     ArriveHome(player);
     for (const int step : {11101, 11102, 11103, 11104}) EXPECT_EQ(FollowGuideStep(player), step);
     EXPECT_EQ(Hall()->GetStallLevel(2), 2);
