@@ -13,6 +13,7 @@
 #include "data/warehouse/data_fish_market.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_space.h"
+#include "engine/canvas/graphic.h"
 #include "engine/motion/figure.h"
 #include "engine/paths/spline.h"
 #include "engine/render/camera.h"
@@ -492,6 +493,36 @@ TEST(HallJourney, AWalkerFacesItsWayAndIsDrawnByItsHeight) {
 
     for (const auto& [y, order] : {std::pair{0.0f, 450}, {4562.0f, -250}, {-4562.0f, 1150}, {100.0f, 435}})
         EXPECT_EQ(UINPCBase::SortingOrderAt(y), order) << y;
+}
+
+// A walker's canvas leaves it out of drawing and hits while its rect, grown by its reach, is off the screen: so all
+// that a customer shows, every bubble of the table through its pop-in and each of its markers, stays within that.
+TEST(HallJourney, EverythingACustomerShowsStaysWithinItsReach) {
+    Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
+    ArriveHome(player);
+    player.WaitUntil([] { return !Page()->Customers().empty(); }, "a customer", 30);
+    const Ref<UIExhibitionNPC> walker = Page()->Customers().front();
+    Node& node = walker->GetNode();
+    const Ref<Canvas> canvas = node.Get<Canvas>();
+    ASSERT_TRUE(canvas && canvas->HasReach());
+    for (const char* marker : {"CountDown", "Debate", "ThiefPanel", "FootEffect"}) {
+        node.FindDescendant(marker)->SetActive(true);
+    }
+    for (const CfgBubbleTable& row : CfgBubble::Rows()) {
+        walker->ShowBubble(row.BubbleText, 0.1f, true);
+        for (int frame = 0; frame < 15; ++frame) {
+            player.Step();
+            const Box2 rect = node.GetRect().LocalBox();
+            const Box2 reach = ScreenBox({rect.min - canvas->Reach(), rect.max + canvas->Reach()}, node.WorldMatrix(),
+                                         CameraOf(node).Get());
+            for (const Ref<Graphic>& graphic : node.GetAllInTree<Graphic>()) {
+                const Box2 box = ScreenBox(graphic->GetRect());
+                const Vec2 beyond = glm::max(reach.min - box.min, box.max - reach.max);
+                EXPECT_LE(std::max(beyond.x, beyond.y), 0.5f)
+                    << graphic->GetNode().Path() << " with " << row.BubbleText;
+            }
+        }
+    }
 }
 
 // A selected stall's buttons are drawn over the walkers wherever in the hall they walk, and under every window that

@@ -44,6 +44,10 @@ TEST_F(Dates, AreReadFromTextAndWrittenBackInLocalTime) {
     }
     EXPECT_EQ(DateTime::Parse("20240309183005", "yyyyMMddHHmmss"), DateTime(2024, 3, 9, 18, 30, 5));
     EXPECT_FALSE(DateTime::Parse("2024030918300", "yyyyMMddHHmmss"));
+
+    // A new zone counts from the next look at the clock, with no wait for the zone to be read again.
+    setenv("TZ", "CST-8", 1);
+    EXPECT_EQ(DateTime::ParseIso("2024-01-01T06:00:00+08:00").value().ToIso(), "2024-01-01T06:00:00+08:00");
 }
 
 TEST_F(Dates, AClockThatWasSetMovesWithFramesAndOutlivesTheGame) {

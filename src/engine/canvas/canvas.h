@@ -42,6 +42,8 @@ public:
     /// Adds its layer and its ray caster to what the node inherits.
     void Affect(BranchState& state) const;
     bool HasReach() const { return m_reach >= 0; }
+    /// How far what lies below it may stand outside its rect; below 0 for no limit.
+    float Reach() const { return m_reach; }
     /// Whether its rect, grown by its reach, lies off the screen; never without a reach. A control's squash is left
     /// out, since it moves things by far less than any reach.
     bool IsOutOfReach() const;
