@@ -195,6 +195,8 @@ TEST(FoxJourney, ThePuzzleUncoversAPieceForEachClaimAndGivesItsWorkerOnceThenThe
     EXPECT_FALSE(player.IsShown("UIFoxActivityQixiPuzzle/BtnLottery"));
     EXPECT_FALSE(player.IsShown("UIFoxActivityQixiPuzzle/BtnPuzzle"));
     player.TapWhenReady("UIFoxActivityQixiPuzzle/CloseButton");
+    player.WaitUntil([&] { return !UITools::GetWindow("UIFoxActivityQixiPuzzle"); }, "the puzzle to close");
+    EXPECT_TRUE(player.CanTap("UIHome/BtnQuickBegin")) << "closing the puzzle leads back to the home";
 
     // The next day every task begins again, and the sales task leads to the sign-up.
     ArriveNextDay(player);

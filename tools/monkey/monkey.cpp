@@ -414,6 +414,7 @@ private:
     void StartAgainIfQuit() {
         if (!System::QuitRequested()) return;
         Trace("the game quit: start it again");
+        m_quitFrom = ProcedureName();
         m_player.Restart();
         m_faultSeen.reset();
     }
@@ -440,6 +441,7 @@ private:
     void FindWayBack() {
         Trace("look for a way back");
         LiftFaults();
+        m_quitFrom.reset();
         std::size_t inTurn = 0;
         for (int input = 0; input < kWayBackInputs; ++input) {
             if (IsAtHomeOrInALevel()) return;
@@ -501,8 +503,12 @@ private:
             StartAgainIfQuit();
         }
         if (!IsAtHomeOrInALevel()) {
-            throw std::runtime_error(fmt::format("dead end: {} inputs found no way back to the home or a level (in {})",
-                                                 kWayBackInputs, DescribeScreen()));
+            // The screen at the end may be one the search has only just reached; a quit says where the rest went.
+            const std::string quit =
+                m_quitFrom ? fmt::format("; the game quit in procedure {} and was started again", *m_quitFrom) : "";
+            throw std::runtime_error(
+                fmt::format("dead end: {} inputs found no way back to the home or a level (in {}{})", kWayBackInputs,
+                            DescribeScreen(), quit));
         }
     }
 
@@ -536,8 +542,11 @@ private:
 
     static std::string DescribeScreen() {
         std::string windows;
-        for (const Ref<UIWindow>& window : WindowManager::Instance()->Windows()) {
-            if (window) windows += fmt::format(" {}", window->WindowName());
+        // A game started again has no window manager until its boot has made one.
+        if (WindowManager::Exists()) {
+            for (const Ref<UIWindow>& window : WindowManager::Instance()->Windows()) {
+                if (window) windows += fmt::format(" {}", window->WindowName());
+            }
         }
         std::string controls;
         for (const LiveControl& control : LiveControls()) controls += fmt::format(" {}", control.node->Path());
@@ -546,8 +555,12 @@ private:
             controls += fmt::format("; guide step {} (trigger {})", sequence->StepId(),
                                     CfgTutorials::Get(sequence->StepId()).TriggerType);
         }
-        const std::string_view procedure = FsmManager::Exists() ? FsmManager::Instance()->CurrentNodeName() : "none";
-        return fmt::format("procedure {}, windows{}, live controls{}", procedure, windows, controls);
+        return fmt::format("procedure {}, windows{}, live controls{}", ProcedureName(),
+                           windows.empty() ? " none" : windows, controls.empty() ? " none" : controls);
+    }
+
+    static std::string ProcedureName() {
+        return std::string(FsmManager::Exists() ? FsmManager::Instance()->CurrentNodeName() : "none");
     }
 
     MonkeyOptions m_options;
@@ -558,6 +571,8 @@ private:
     bool m_clockWentBack;
     /// The real time at which some service last failed on purpose.
     std::optional<double> m_faultSeen;
+    /// The procedure in which the game last quit during a search for a way back.
+    std::optional<std::string> m_quitFrom;
     MonkeyOutcome m_outcome;
 };
 
