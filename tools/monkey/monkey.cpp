@@ -559,9 +559,12 @@ private:
     }
 
     static std::string DescribeScreen() {
+        // A game that has only just started again has no windows yet.
         std::string windows;
-        for (const Ref<UIWindow>& window : WindowManager::Instance()->Windows()) {
-            if (window) windows += fmt::format(" {}", window->WindowName());
+        if (WindowManager::Exists()) {
+            for (const Ref<UIWindow>& window : WindowManager::Instance()->Windows()) {
+                if (window) windows += fmt::format(" {}", window->WindowName());
+            }
         }
         std::string controls;
         for (const LiveControl& control : LiveControls()) controls += fmt::format(" {}", control.node->Path());
