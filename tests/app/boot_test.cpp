@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "app/boot_steps.h"
@@ -114,11 +116,29 @@ TEST(Boot, AFailedLoginCanBeTriedAgain) {
 }
 
 TEST(Boot, AnSdkThatNeverAnswersOffersToQuitAfterAMinute) {
-    Player player({.beforeStart = [] { StandIn::SetFault(Service::SdkStart, Fault::Hang); }});
-    player.Wait(58);
-    EXPECT_FALSE(player.IsShown("@Disconnected"));
-    player.TapWhenReady("@Disconnected");
-    EXPECT_TRUE(System::QuitRequested());
+    // A start that failed is not tried again: the wait is the same as for one that never ends.
+    for (const Fault fault : {Fault::Hang, Fault::Fail}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        bool firstStart = true;
+        Player player({.beforeStart = [&] {
+            if (std::exchange(firstStart, false)) StandIn::SetFault(Service::SdkStart, fault);
+        }});
+        // The minute counts from when the start of play begins to wait, once the launch screen's bar is full.
+        player.WaitUntil(
+            [] { return FsmManager::Exists() && FsmManager::Instance()->CurrentNodeName() == Procedure::kInit; });
+        player.Wait(59);
+        EXPECT_FALSE(player.IsShown("@Disconnected"));
+        player.WaitFor("@Disconnected", 2);
+        player.Wait(10);
+        EXPECT_EQ(FsmManager::Instance()->CurrentNodeName(), Procedure::kInit);
+        EXPECT_FALSE(System::QuitRequested());
+        player.Tap("@Disconnected");
+        EXPECT_TRUE(System::QuitRequested());
+
+        // Started again, with the SDK answering, it goes on as ever.
+        player.Restart();
+        StartGame(player);
+    }
 }
 
 TEST(Boot, TheGameStartsWithEveryWebServiceDown) {

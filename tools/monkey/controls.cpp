@@ -81,8 +81,10 @@ std::vector<LiveControl> LiveControls() {
 }
 
 bool LooksLikeAWayOut(std::string_view name) {
-    static constexpr std::array kWords{"Close",   "close", "Back",   "Return", "Exit",     "exit", "OK",  "Ok",
-                                       "Confirm", "Claim", "Cancel", "Skip",   "Continue", "Sure", "Got", "Pack"};
+    // "Disconnected" quits a start that waits in vain, and "Retry" logs in again.
+    static constexpr std::array kWords{"Close",    "close", "Back",    "Return", "Exit",   "exit",
+                                       "OK",       "Ok",    "Confirm", "Claim",  "Cancel", "Skip",
+                                       "Continue", "Sure",  "Got",     "Pack",   "Retry",  "Disconnected"};
     if (name.starts_with("Background") || name.starts_with("BackGround") || name.starts_with("Backdrop") ||
         name.starts_with("BackWall")) {
         return false;

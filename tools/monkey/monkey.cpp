@@ -1,5 +1,6 @@
 #include "monkey/monkey.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -48,6 +49,8 @@ constexpr std::int64_t kLateExp = 20'000;
 /// How often the run looks for a way back, and how many inputs the search may take.
 constexpr int kWayBackEvery = 200;
 constexpr int kWayBackInputs = 80;
+/// How long a start that waits for the SDK may keep its player before it offers to quit, and a little more.
+constexpr int kLaunchPatienceSeconds = 62;
 
 /// Texts a person might type: plain, Chinese, empty-looking, long, and those that break careless code.
 constexpr std::array kTexts{"abc",
@@ -462,7 +465,12 @@ private:
                 if (LooksLikeAWayOut(control.node->Name())) wayOuts.push_back(control.point);
                 if (control.drags) draggables.push_back(control.point);
             }
-            if (input % 4 == 3 || controls.empty()) {
+            if (wayOuts.empty() && IsStartingUp()) {
+                // A start that waits for the SDK or the login offers nothing to tap until it gives up; a person waits
+                // for it, then quits and starts again.
+                Trace("  wait for the start");
+                WaitForTheStart();
+            } else if (input % 4 == 3 || controls.empty()) {
                 Trace("  wait");
                 m_player.Wait(1);
             } else if (!wayOuts.empty() && m_random.Value() < 0.7f) {
@@ -512,6 +520,22 @@ private:
         }
     }
 
+    static bool IsStartingUp() {
+        return FsmManager::Exists() && FsmManager::Instance()->CurrentNodeName() == Procedure::kInit;
+    }
+
+    /// Until the start has gone on, or offers a way out, or has waited so long that it must have offered one.
+    void WaitForTheStart() {
+        const auto offersAWayOut = [] {
+            return std::ranges::any_of(LiveControls(),
+                                       [](const LiveControl& c) { return LooksLikeAWayOut(c.node->Name()); });
+        };
+        for (int second = 0; second < kLaunchPatienceSeconds; ++second) {
+            m_player.Wait(1);
+            if (!IsStartingUp() || offersAWayOut()) return;
+        }
+    }
+
     /// Does as a guide step asks, if it asks to tap or hold; false when it asks nothing of that sort.
     bool FollowGuide() {
         const Ref<NewbieGuideSequence> sequence = NewbieGuideSequence::Instance();
@@ -541,8 +565,8 @@ private:
     }
 
     static std::string DescribeScreen() {
+        // A game that has only just started again has no windows yet.
         std::string windows;
-        // A game started again has no window manager until its boot has made one.
         if (WindowManager::Exists()) {
             for (const Ref<UIWindow>& window : WindowManager::Instance()->Windows()) {
                 if (window) windows += fmt::format(" {}", window->WindowName());
