@@ -5,6 +5,7 @@
 #include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
 #include "hub/sign_in/data_sign_reward.h"
+#include "support/framework.h"
 #include "support/heard.h"
 #include "support/log_watch.h"
 #include "support/rules.h"
@@ -45,6 +46,28 @@ TEST(SignInRecordTest, EachDateOffersTheNextDayTwiceUntilTheCalendarEnds) {
     EXPECT_EQ(Sign()->GetSignState(), Signed_Enough) << "Also when the last day was claimed only once";
     EXPECT_TRUE(Sign()->SignIn(1).empty());
     EXPECT_EQ(Sign()->GetSignTimes(), 3);
+}
+
+TEST(SignInRecordTest, AClockSetBackBeforeTheLastClaimWaitsForItAndLosesNoDay) {
+    StartRules(SetCalendar);
+    Sign()->SignIn(1);
+    StepFrames();  // saved
+    const std::string claimed = Sign()->ConvertToJson();
+
+    // The clock answers anew within half a minute.
+    WallClock::Advance(TimeSpan::FromDays(-2));
+    StepSeconds(31);
+    EXPECT_EQ(Sign()->GetSignState(), None_Error);
+    EXPECT_TRUE(Sign()->SignIn(1).empty());
+    EXPECT_EQ(TakeErrors("当前服务器时间小于最新签到时间，时间错误::2026-03-09 09:0"), 2);
+    EXPECT_EQ(Sign()->ConvertToJson(), claimed);
+
+    WallClock::Advance(TimeSpan::FromDays(2));
+    StepSeconds(31);
+    EXPECT_EQ(Sign()->GetSignState(), Signed_CanRewardAgain) << "the day claimed once can be claimed again";
+    RestartRules(TimeSpan::FromDays(1), SetCalendar);
+    EXPECT_EQ(Sign()->SignIn(1), std::vector{Reward::ParseStr("Res_1004_10")});
+    EXPECT_EQ(Sign()->GetSignTimes(), 2);
 }
 
 TEST(SignInRecordTest, ARefusedClaimChangesNothing) {

@@ -373,6 +373,22 @@ TEST(ServerClock, ABadAnswerLeavesItEmptyUntilTheNextGoodOne) {
     }
 }
 
+TEST(ServerClock, AfterAFailureItAsksAgainOnlyWhenHalfAMinuteOfPlayHasPassed) {
+    StartRules();
+    const Ref<DataRuntime> runtime = GetData<DataRuntime>();
+    StandIn::SetFault(StandIn::Service::Time, Fault::Fail);
+    StepSeconds(30.5);
+    EXPECT_EQ(runtime->GetServerTimestamp(), -1);
+    StandIn::SetFault(StandIn::Service::Time, Fault::None);
+
+    // Minimised for an hour: real time passes, game time stands still, and nothing is asked.
+    Clock::Idle(3600);
+    StepSeconds(29);
+    EXPECT_EQ(runtime->GetServerTimestamp(), -1);
+    StepSeconds(1);
+    EXPECT_GT(runtime->GetServerTimestamp(), 0);
+}
+
 TEST(ServerClock, TheServersSecondsAreReadInTheDevicesZone) {
     // The game counts its seconds on the local wall clock, so at UTC+8 the server's answer reads 8 hours later.
     struct Zone {

@@ -68,8 +68,13 @@ constexpr std::array kTexts{"abc",
                             "99999999999999999999"};
 
 /// What the game rightly logs as errors when a service lets it down, as the run makes them do.
-constexpr std::array kServiceErrors{"Login failed", "服务器时间错误"};
+constexpr std::array kServiceErrors{"Login failed"};
 constexpr double kFaultAftermathSeconds = 120;
+/// And while the server clock has had no good answer since its service last let it down. It asks again every 30 s of
+/// game time, which stands still while the game is minimised, so this lasts for a while of play rather than of real
+/// time; longer than this after the fault, it is a clock that no longer asks.
+constexpr std::array kClockServiceErrors{"服务器时间错误"};
+constexpr double kClockRecoveryGameSeconds = 60;
 /// And when the clock has been set back past a day it remembers.
 constexpr std::array kClockErrors{"当前服务器时间小于最新签到时间"};
 
@@ -189,6 +194,10 @@ private:
         }
         NoteFaults();
         NoteScreens();
+        if (m_clockFaultSeen) {
+            for (const char* text : kClockServiceErrors) m_watch.TakeErrors(text);
+            if (std::optional<std::string> failure = NoteClockRecovery()) return failure;
+        }
         // What a failing service leaves behind lasts until the game next asks it, and a hanging request runs out.
         if (m_faultSeen && Clock::RealTime() - *m_faultSeen < kFaultAftermathSeconds) {
             for (const char* text : kServiceErrors) m_watch.TakeErrors(text);
@@ -367,6 +376,7 @@ private:
                 });
                 // The clocks start again, and the game asks every service anew.
                 m_faultSeen.reset();
+                m_clockFaultSeen.reset();
                 break;
             }
             case Input::MoveClock: {
@@ -420,10 +430,24 @@ private:
         m_quitFrom = ProcedureName();
         m_player.Restart();
         m_faultSeen.reset();
+        m_clockFaultSeen.reset();
     }
 
     void NoteFaults() {
         if (AnyFault()) m_faultSeen = Clock::RealTime();
+        if (StandIn::FaultOf(Service::Time) != Fault::None) m_clockFaultSeen = Clock::GameTime();
+    }
+
+    /// Ends the clock's allowance once it has a time again with its service well.
+    std::optional<std::string> NoteClockRecovery() {
+        if (StandIn::FaultOf(Service::Time) != Fault::None || !DataManager::Exists()) return std::nullopt;
+        if (GetData<DataRuntime>()->GetServerTimestamp() > 0) {
+            m_clockFaultSeen.reset();
+            return std::nullopt;
+        }
+        if (Clock::GameTime() - *m_clockFaultSeen < kClockRecoveryGameSeconds) return std::nullopt;
+        return fmt::format("the server clock has no time {} s of play after its service came back",
+                           kClockRecoveryGameSeconds);
     }
 
     static bool AnyFault() {
@@ -597,6 +621,8 @@ private:
     std::optional<double> m_faultSeen;
     /// The procedure in which the game last quit during a search for a way back.
     std::optional<std::string> m_quitFrom;
+    /// The game time at which the time service was last seen failing, until the clock has a time again.
+    std::optional<double> m_clockFaultSeen;
     MonkeyOutcome m_outcome;
 };
 
