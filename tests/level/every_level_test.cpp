@@ -10,9 +10,11 @@
 #include "level/entities/entity_pickup_object.h"
 #include "level/game_world.h"
 #include "support/game.h"
+#include "support/log_watch.h"
 
 // Every level of the island opens in its theme with all the finds of its first visit, and nothing goes wrong on the
-// way: a template, a model or a sound that is missing at run time would be logged, which fails the test.
+// way: a template, a model or a sound that is missing at run time would be logged, which fails the test, and so would a
+// warning, such as a figure that lacks a clip.
 namespace tide {
 namespace {
 
@@ -53,6 +55,7 @@ TEST(EveryLevel, OpensWithTheFindsOfItsFirstVisit) {
             objects, [](const auto& object) { return LaidOutAtOnce(object->Avatar()->TabAvatar()->Id); });
         EXPECT_EQ(static_cast<std::size_t>(laidOut), FirstVisitObjects(world->TabScene->Id));
         EXPECT_EQ(world->TabScene->Id, id);
+        EXPECT_EQ(TakeWarnings(""), 0);
     }
 }
 

@@ -63,6 +63,7 @@ protected:
     /// Whether what it poses is drawn. Nothing may read the pose of a player that can say no here.
     virtual bool IsSeen() const { return true; }
     void OnRead() override;
+    void OnEnable() override;
 
 private:
     struct Playing {
@@ -74,7 +75,6 @@ private:
     };
 
     void OnAwake() override;
-    void OnEnable() override;
     void OnDisable() override;
 
     Asset<Clip> FindClip(std::string_view state) const;

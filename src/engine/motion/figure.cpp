@@ -10,15 +10,27 @@ void Figure::SetFlipped(bool flipped) {
     if (flipped != IsFlipped()) GetNode().SetLocalScale(GetNode().LocalScale() * Vec3(-1, 1, 1));
 }
 
+void Figure::OnEnable() {
+    ClipPlayer::OnEnable();
+    m_reachSought = false;
+}
+
 bool Figure::IsSeen() const {
     // Only the nearest canvas with a reach, which is quick to ask, and the one that hides most figures.
-    for (const Node* node = &GetNode(); node; node = node->ParentNode()) {
-        for (const auto& component : node->Components()) {
-            const Canvas* canvas = component->AsCanvas();
-            if (canvas && canvas->HasReach()) return !canvas->IsOutOfReach();
+    if (!m_reachSought || (m_reachCanvas.IsSet() && !m_reachCanvas)) {
+        m_reachCanvas = nullptr;
+        m_reachSought = true;
+        for (const Node* node = &GetNode(); node && !m_reachCanvas.IsSet(); node = node->ParentNode()) {
+            for (const auto& component : node->Components()) {
+                const Canvas* canvas = component->AsCanvas();
+                if (canvas && canvas->HasReach()) {
+                    m_reachCanvas = canvas;
+                    break;
+                }
+            }
         }
     }
-    return true;
+    return !m_reachCanvas || !m_reachCanvas->IsOutOfReach();
 }
 
 bool Figure::IsFlipped() const {

@@ -6,6 +6,8 @@
 
 namespace tide {
 
+class Canvas;
+
 /// A cut-out puppet on the canvas: its pieces are the images below its node, and its clips move them. It remembers its
 /// clip while hidden and plays it from the start when shown again. While the canvas does not draw it, for instance
 /// out of a canvas's reach, it holds its pose.
@@ -19,8 +21,15 @@ public:
 
 private:
     bool NeedsRect() const override { return true; }
+    void OnEnable() override;
+    void OnParentChanged() override { m_reachSought = false; }
     void OnHidden() override { Rewind(); }
     bool IsSeen() const override;
+
+    /// The nearest canvas with a reach round it, sought once after each move in the tree: a reach is authored, and
+    /// asking every frame would walk the components of each node on the way.
+    mutable Ref<const Canvas> m_reachCanvas;
+    mutable bool m_reachSought = false;
 };
 
 }  // namespace tide

@@ -119,13 +119,19 @@ void Tweens::Advance() {
             motion.Kill();  // it would throw again in every frame
         }
     });
-    // The copy keeps the ended ones until the list is in order again: what their callbacks hold may use tweens as it
-    // goes.
-    const std::vector<std::shared_ptr<Motion>> motions = *g_motions;
+    // The ended ones are held until the list is in order again: what their callbacks hold may use tweens as it goes.
+    const auto gone = [] {
+        std::vector<std::shared_ptr<Motion>> found;
+        for (const auto& motion : *g_motions) {
+            if (motion->IsGone()) found.push_back(motion);
+        }
+        return found;
+    };
+    const std::vector<std::shared_ptr<Motion>> ended = gone();
+    if (ended.empty()) return;
     // A sequence that lost its owner takes its tweens with it.
-    for (const auto& motion : motions) {
-        if (motion->IsGone()) motion->Kill();
-    }
+    for (const auto& motion : ended) motion->Kill();
+    const std::vector<std::shared_ptr<Motion>> endedWithThem = gone();
     std::erase_if(*g_motions, [](const auto& motion) { return motion->IsGone(); });
 }
 

@@ -10,19 +10,33 @@ namespace tide {
 
 TIDE_COMPONENT(Spline);
 
+namespace {
+
+using Controls = std::array<Vec3, 4>;
+
+Vec3 LocalPoint(const Controls& controls, float t) {
+    const auto [a, b, c, d] = controls;
+    const float u = 1 - t;
+    return u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d;
+}
+
+Vec3 LocalTangent(const Controls& controls, float t) {
+    const auto [a, b, c, d] = controls;
+    const float u = 1 - t;
+    return 3 * u * u * (b - a) + 6 * u * t * (c - b) + 3 * t * t * (d - c);
+}
+
+}  // namespace
+
 Vec3 Spline::PointAt(float position) const {
     const auto [segment, t] = Locate(position);
-    const auto [a, b, c, d] = ControlPoints(segment);
-    const float u = 1 - t;
-    return GetNode().ToWorld(u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d);
+    return GetNode().ToWorld(LocalPoint(ControlPoints(segment), t));
 }
 
 Vec3 Spline::TangentAt(float position) const {
     const auto [segment, t] = Locate(position);
-    const auto [a, b, c, d] = ControlPoints(segment);
-    const float u = 1 - t;
-    const Vec3 local = 3 * u * u * (b - a) + 6 * u * t * (c - b) + 3 * t * t * (d - c);
-    return glm::mat3(GetNode().WorldMatrix()) * local * static_cast<float>(SegmentCount());
+    return glm::mat3(GetNode().WorldMatrix()) * LocalTangent(ControlPoints(segment), t) *
+           static_cast<float>(SegmentCount());
 }
 
 Spline::Segment Spline::SegmentAt(float position) const {
@@ -37,12 +51,25 @@ float Spline::PositionOfPoint(int index) const {
 Vec3 Spline::MoveAlong(float& position, float distance, int accuracy) const {
     const float stride = distance / static_cast<float>(std::max(accuracy, 1));
     // Where two points coincide the curve stands still; a step never skips more than one segment.
-    const float longest = 1.0f / static_cast<float>(SegmentCount());
+    const int segments = SegmentCount();
+    const float longest = 1.0f / static_cast<float>(segments);
+    const glm::mat3 turn(GetNode().WorldMatrix());
+    // The steps mostly stay on one segment, whose handles are worked out once.
+    int segment = -1;
+    Controls controls;
+    const auto locate = [&](float at) {
+        const Place place = Locate(at);
+        if (place.segment != segment) controls = ControlPoints(segment = place.segment);
+        return place.along;
+    };
     for (int i = 0; i < std::max(accuracy, 1); ++i) {
-        const float speed = std::max(glm::length(TangentAt(position)), 1e-9f);
+        const float along = locate(position);
+        const Vec3 tangent = turn * LocalTangent(controls, along) * static_cast<float>(segments);
+        const float speed = std::max(glm::length(tangent), 1e-9f);
         position = Wrapped(position + std::clamp(stride / speed, -longest, longest));
     }
-    return PointAt(position);
+    const float along = locate(position);
+    return GetNode().ToWorld(LocalPoint(controls, along));
 }
 
 void Spline::Describe(Fields& fields) {

@@ -206,6 +206,8 @@ private:
     std::string m_tag;
     /// For a node at the top, the hidden root of its scene or template, which is the only kind without a parent.
     Node* m_parent = nullptr;
+    /// When set, it is set on every descendant too. It lies beside the children, which a move visits with it.
+    mutable bool m_worldStale = true;
     std::vector<std::unique_ptr<Node>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
     Rect* m_rect = nullptr;
@@ -215,8 +217,6 @@ private:
     Quat m_rotation{1, 0, 0, 0};
     Vec3 m_scale{1};
     mutable Mat4 m_world{1};
-    /// When set, it is set on every descendant too.
-    mutable bool m_worldStale = true;
 
     int m_layer = 0;
     bool m_active = true;

@@ -6,14 +6,15 @@
 
 namespace tide {
 
-EntityAnimation::EntityAnimation(Ref<AnimBehaviour> anim) : m_animation(std::move(anim)) {
-    if (!m_animation) OrvexLog::Warning("Animation is null.");
-}
+EntityAnimation::EntityAnimation(Ref<AnimBehaviour> anim, std::string model)
+    : m_animation(std::move(anim)), m_model(std::move(model)) {}
 
 void EntityAnimation::Play(std::string_view name, float fadeLength, float normalizedTime) {
-    if (!m_animation) return;
-    const Ref<AnimState> state = m_animation->GetState(name);
-    if (!state) return;
+    const Ref<AnimState> state = m_animation ? m_animation->GetState(name) : nullptr;
+    if (!state) {
+        OrvexLog::Warning("The model " + m_model + " has no animation " + std::string(name) + ".");
+        return;
+    }
     state->SetNormalizedTime(normalizedTime);
     m_animation->Play(name, fadeLength);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/object.h"
@@ -8,12 +9,15 @@ namespace tide {
 
 class AnimBehaviour;
 
-/// The animations of an entity's model. Every call does nothing, or answers false, when the model has none.
+/// The animations of an entity's model. Every call does nothing, or answers false, when the model has none: a figure
+/// that is never animated (the player's rig, a buried find) carries no clips.
 class EntityAnimation {
 public:
-    explicit EntityAnimation(Ref<AnimBehaviour> anim);
+    /// `model` names the figure in warnings.
+    EntityAnimation(Ref<AnimBehaviour> anim, std::string model);
 
-    /// Plays the state from that point of its length (0 to 1) with a cross-fade; a missing state is ignored.
+    /// Plays the state from that point of its length (0 to 1) with a cross-fade. A state that the model lacks is
+    /// skipped with a warning: the content misses a clip that the game asks for.
     void Play(std::string_view name, float fadeLength = 0.25f, float normalizedTime = 0);
     void Stop(std::string_view name);
     bool IsPlaying(std::string_view name) const;
@@ -27,6 +31,7 @@ public:
 
 private:
     Ref<AnimBehaviour> m_animation;
+    std::string m_model;
 };
 
 }  // namespace tide

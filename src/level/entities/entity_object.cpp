@@ -67,7 +67,8 @@ void EntityObject::CalculateRoom() {
 
 void EntityObject::OnAvatarReady() {
     const Ref<Node> model = m_avatar->GameObj();
-    m_charAnim = std::make_unique<EntityAnimation>(model ? model->Get<AnimBehaviour>() : nullptr);
+    m_charAnim = std::make_unique<EntityAnimation>(model ? model->Get<AnimBehaviour>() : nullptr,
+                                                   model ? model->Name() : "Entity" + std::to_string(m_entityID));
     OnPrepareAvatar();
     m_isPrepareAvatar = true;
 }
