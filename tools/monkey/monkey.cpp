@@ -21,6 +21,7 @@
 #include "monkey/controls.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/http.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/system.h"
@@ -377,6 +378,7 @@ private:
                 // The clocks start again, and the game asks every service anew.
                 m_faultSeen.reset();
                 m_clockFaultSeen.reset();
+                m_clockHangSeen.reset();
                 break;
             }
             case Input::MoveClock: {
@@ -431,17 +433,28 @@ private:
         m_player.Restart();
         m_faultSeen.reset();
         m_clockFaultSeen.reset();
+        m_clockHangSeen.reset();
     }
 
     void NoteFaults() {
         if (AnyFault()) m_faultSeen = Clock::RealTime();
-        if (StandIn::FaultOf(Service::Time) != Fault::None) m_clockFaultSeen = Clock::GameTime();
+        const Fault clock = StandIn::FaultOf(Service::Time);
+        if (clock != Fault::None) m_clockFaultSeen = Clock::GameTime();
+        if (clock == Fault::Hang) m_clockHangSeen = Clock::RealTime();
     }
 
     /// Ends the clock's allowance once it has a time again with its service well.
     std::optional<std::string> NoteClockRecovery() {
         if (StandIn::FaultOf(Service::Time) != Fault::None || !DataManager::Exists()) return std::nullopt;
-        if (GetData<DataRuntime>()->GetServerTimestamp() > 0) {
+        // A request sent while the clock hung runs into its time-out later, in the first frame past it, and takes away
+        // the time that the clock may have kept or got since; the wait for a time starts again from there.
+        if (m_clockHangSeen) {
+            if (Clock::RealTime() - *m_clockHangSeen <= HttpRequest{}.timeoutSeconds) return std::nullopt;
+            m_clockHangSeen.reset();
+            m_clockFaultSeen = Clock::GameTime();
+            return std::nullopt;
+        }
+        if (Clock::GameTime() > *m_clockFaultSeen && GetData<DataRuntime>()->GetServerTimestamp() > 0) {
             m_clockFaultSeen.reset();
             return std::nullopt;
         }
@@ -623,6 +636,8 @@ private:
     std::optional<std::string> m_quitFrom;
     /// The game time at which the time service was last seen failing, until the clock has a time again.
     std::optional<double> m_clockFaultSeen;
+    /// The real time at which the time service was last seen hanging, until its requests have run out.
+    std::optional<double> m_clockHangSeen;
     MonkeyOutcome m_outcome;
 };
 
