@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--many-walkers", options.manyWalkers, "The walkers for the growth of the logic")
         ->capture_default_str();
     commandLine.add_option("--level", options.levels, "The levels to measure; the busiest of each chapter when none");
+    commandLine.add_option("--picture", options.picture, "Writes the last measured hall frame to this PNG file");
     AddSizeOption(commandLine, size, "The size of the screen (540x960)");
 
     return RunProgram(commandLine, argc, argv, [&] {
@@ -62,10 +63,12 @@ int main(int argc, char** argv) {
              fmt::format("four blended, textured, full-window quads, after each measured frame ({:.2f} processor ms)",
                          measures.fill.CpuMs())},
             {"hall_frame_ratio", measures.hall.Whole() / fill, 3,
-             fmt::format("a hall frame of {} walkers, {:.2f} ms ({:.2f} logic, {:.2f} drawing of {:.2f} processor ms, "
+             fmt::format("a hall frame of {} walkers ({} within reach, at least {} on the screen), {:.2f} ms ({:.2f} "
+                         "logic, {:.2f} drawing of {:.2f} processor ms, "
                          "{:.2f} on the game's thread)",
-                         options.walkers, measures.hall.Whole(), measures.hall.Logic(), measures.hall.Draw(),
-                         measures.hall.DrawCpu(), measures.hall.DrawMain())},
+                         measures.lastWalkers.walking, measures.lastWalkers.inReach, measures.fewestOnScreen,
+                         measures.hall.Whole(), measures.hall.Logic(), measures.hall.Draw(), measures.hall.DrawCpu(),
+                         measures.hall.DrawMain())},
             {"level_frame_ratio", measures.level.Whole() / fill, 4,
              fmt::format("a frame of level {}, {:.2f} ms ({:.2f} logic, {:.2f} drawing of {:.2f} processor ms, "
                          "{:.2f} on the game's thread)",

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include <fmt/format.h>
@@ -12,11 +14,21 @@
 #include "data/procedures/fsm_manager.h"
 #include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_space.h"
 #include "engine/host.h"
+#include "engine/motion/figure.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+#include "engine/scene/rect.h"
 #include "hall/data_exhibition_hall.h"
+#include "hall/page/pinch_zoom.h"
 #include "hall/page/ui_hall_page.h"
 #include "hall/ui_exhibition_hall.h"
+#include "hall/walkers/ui_exhibition_npc.h"
+#include "hall/walkers/ui_order_npc.h"
+#include "hall/walkers/ui_tourist_npc.h"
+#include "hall/walkers/ui_worker_npc.h"
 #include "market/customers/market_npc.h"
 #include "platform/display.h"
 #include "platform/input.h"
@@ -60,11 +72,48 @@ Ref<UIHallPage> HallPage() {
     return hall->Page();
 }
 
-/// Keeps so many figures walking in the hall, adding customers of its own to those of the game. They come in a few at a
-/// time, and the whole crowd within six seconds, so that it spreads along the paths rather than walking as one pile.
+/// The nearest canvas above the node that has a reach, as a figure finds the one that decides whether it is posed.
+const Canvas* ReachCanvasOf(const Node& node) {
+    for (const Node* above = &node; above; above = above->ParentNode()) {
+        for (const auto& component : above->Components()) {
+            const Canvas* canvas = component->AsCanvas();
+            if (canvas && canvas->HasReach()) return canvas;
+        }
+    }
+    return nullptr;
+}
+
+/// Counts the hall's walkers as the frame just drawn showed them. One is on the screen when the point it stands on is.
+WalkerCount CountWalkers() {
+    const Ref<UIHallPage> page = HallPage();
+    const Box2 screen{{0, 0}, Vec2(Display::Size())};
+    WalkerCount count;
+    const auto add = [&](const auto& views) {
+        for (const auto& view : views) {
+            if (!view || !view->GetNode().IsActiveInTree()) continue;
+            ++count.walking;
+            const Ref<Figure> body = view->Body();
+            const Canvas* canvas = body ? ReachCanvasOf(body->GetNode()) : nullptr;
+            if (canvas && canvas->IsOutOfReach()) continue;
+            ++count.inReach;
+            if (screen.Contains(ScreenPosition(view->GetNode()))) ++count.onScreen;
+        }
+    };
+    add(page->Customers());
+    add(page->OrderCustomers());
+    add(page->Workers());
+    add(page->Tourists());
+    return count;
+}
+
+/// Keeps so many figures walking in the hall, adding customers of its own to those of the game. The crowd comes in
+/// evenly over `fillSeconds`, and each one that leaves is followed by a newcomer, so that once a walk's length has
+/// passed they are spread over the whole of their paths, as in a hall that has been open a while, rather than walking
+/// as one pile from the entrance.
 class Crowd {
 public:
-    explicit Crowd(int size) : m_size(size) {}
+    Crowd(int size, double fillSeconds)
+        : m_size(size), m_fillFrames(std::max(1, static_cast<int>(fillSeconds / Player::kFrameSeconds))) {}
 
     /// Called once a frame.
     void TopUp() {
@@ -77,8 +126,10 @@ public:
         });
         const auto walking = static_cast<std::ptrdiff_t>(page->Customers().size() + page->OrderCustomers().size() +
                                                          page->Workers().size() + page->Tourists().size());
+        const auto allowed = static_cast<std::ptrdiff_t>(std::min<std::int64_t>(
+            m_size, (static_cast<std::int64_t>(m_size) * m_frame + m_fillFrames - 1) / m_fillFrames));
         const std::ptrdiff_t arriving =
-            std::min<std::ptrdiff_t>(m_size - walking - waiting, std::max(1, m_size * kArrivalFrames / kFillFrames));
+            std::min<std::ptrdiff_t>(allowed - walking - waiting, std::max(1, m_size * kArrivalFrames / kBurstFrames));
         for (std::ptrdiff_t arrival = 0; arrival < arriving; ++arrival) {
             const int id = m_nextId++;
             auto npc = std::make_shared<MarketNPC>(id, 1 + id % kStalls, true);
@@ -89,9 +140,11 @@ public:
 
 private:
     static constexpr int kArrivalFrames = 3;
-    static constexpr int kFillFrames = 180;
+    /// The quickest that a whole crowd may come in, when it has to make up for many that left at once.
+    static constexpr int kBurstFrames = 180;
 
     int m_size;
+    int m_fillFrames;
     int m_frame = 0;
     int m_nextId = 100000;
     std::vector<std::weak_ptr<MarketNPC>> m_added;
@@ -113,6 +166,23 @@ void Settle(Player& player, Crowd& crowd, double seconds) {
         crowd.TopUp();
         player.Step();
     }
+}
+
+/// Zooms the hall out as far as it goes with the wheel at the middle of the screen, as a player does to watch the
+/// whole floor and its crowd, keeping the crowd up meanwhile.
+void ZoomOut(Player& player, Crowd& crowd) {
+    const Ref<PinchZoom> zoom = HallPage()->Zoom();
+    const Vec2 middle = Vec2(Display::Size()) / 2.0f;
+    constexpr int kMostNotches = 40;
+    for (int notch = 0; notch < kMostNotches && zoom->Content().GetNode().LocalScale().x > zoom->ZoomMin(); ++notch) {
+        InputQueue::Post({.kind = InputEvent::Kind::PointerMove, .position = middle});
+        InputQueue::Post({.kind = InputEvent::Kind::Wheel, .position = middle, .wheel = -1});
+        crowd.TopUp();
+        player.Step();
+    }
+    if (zoom->Content().GetNode().LocalScale().x > zoom->ZoomMin())
+        throw std::runtime_error("The hall did not zoom out");
+    Settle(player, crowd, 1);
 }
 
 /// The buttons of the home that open a window.
@@ -232,7 +302,10 @@ double MeasureStart(const BenchOptions& options) {
 
 Measures Measure(const BenchOptions& options) {
     const int frames = options.quick ? 5 : options.frames;
-    const double settle = options.quick ? 1 : 8;
+    // The crowd comes in over two minutes, and the hall runs half a minute more, so that the first have left and every
+    // part of the paths has its walkers.
+    const double fill = options.quick ? 1 : 120;
+    const double settle = options.quick ? 1 : 150;
     Measures measures;
 
     const auto wanted = [&](std::string_view phase) { return options.only.empty() || options.only == phase; };
@@ -242,9 +315,22 @@ Measures Measure(const BenchOptions& options) {
     if (wanted("hall")) {
         Player player(Options(options, PrepareFullHall));
         EnterHall(player);
-        Crowd crowd(options.walkers);
+        Crowd crowd(options.walkers, fill);
         Settle(player, crowd, settle);
-        measures.hall = MeasureFrames(player, frames, &measures.fill, [&] { crowd.TopUp(); });
+        ZoomOut(player, crowd);
+        // Each frame's walkers are counted before the next one runs, outside the time taken.
+        int frame = 0;
+        measures.fewestOnScreen = std::numeric_limits<int>::max();
+        const auto count = [&] {
+            measures.lastWalkers = CountWalkers();
+            measures.fewestOnScreen = std::min(measures.fewestOnScreen, measures.lastWalkers.onScreen);
+        };
+        measures.hall = MeasureFrames(player, frames, &measures.fill, [&] {
+            if (frame++ > 0) count();
+            crowd.TopUp();
+        });
+        count();
+        if (!options.picture.empty()) player.Picture().SavePng(options.picture);
         const Hitch hitch = MeasureHitches(player, crowd, options.quick ? 3 : 45);
         measures.worstHitch = hitch.ms;
         measures.worstHitchWhat = hitch.what;
@@ -267,8 +353,9 @@ Measures Measure(const BenchOptions& options) {
         // The hall's logic alone is timed, over many frames, for a profile that no hitch or yardstick dilutes.
         Player player(Options(options, PrepareFullHall));
         EnterHall(player);
-        Crowd crowd(options.walkers);
+        Crowd crowd(options.walkers, fill);
         Settle(player, crowd, settle);
+        ZoomOut(player, crowd);
         FrameCosts costs;
         for (int frame = 0; frame < frames; ++frame) {
             crowd.TopUp();
@@ -282,8 +369,9 @@ Measures Measure(const BenchOptions& options) {
     if (wanted("growth")) {
         Player player(Options(options, PrepareFullHall));
         EnterHall(player);
-        Crowd crowd(options.manyWalkers);
+        Crowd crowd(options.manyWalkers, fill);
         Settle(player, crowd, settle);
+        ZoomOut(player, crowd);
         measures.manyWalkersLogic = MeasureFrames(player, frames, nullptr, [&] { crowd.TopUp(); }).Logic();
     }
     return measures;

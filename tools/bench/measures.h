@@ -19,11 +19,24 @@ struct BenchOptions {
     /// None stands for the last level of each chapter, the busiest, of which the slowest counts.
     std::vector<int> levels;
     glm::ivec2 size{540, 960};
+    /// Where to write a picture of the last measured hall frame; none when empty.
+    std::string picture;
+};
+
+/// The hall's walkers in one frame: how many walk, how many a canvas's reach keeps posed, and how many stand on the
+/// screen and are drawn.
+struct WalkerCount {
+    int walking = 0;
+    int inReach = 0;
+    int onScreen = 0;
 };
 
 struct Measures {
     Fill fill;
     FrameCosts hall;
+    /// The fewest walkers on the screen in any measured hall frame, and the counts of the last.
+    int fewestOnScreen = 0;
+    WalkerCount lastWalkers;
     double manyWalkersLogic = 0;
     double worstHitch = 0;
     std::string worstHitchWhat;
