@@ -439,22 +439,31 @@ private:
         m_sdkStartFaulted = false;
     }
 
-    /// A start gives up on the SDK only when the run made the SDK's start fail or hang: any other start that waits
-    /// that long, or quits while it waits, is stuck for a reason of its own.
+    /// A start gives up on the SDK only when the run made the SDK's start fail or hang, and is left while it waits for
+    /// the login only when the run made the login fail or hang: any other start that offers to quit, or quits, is stuck
+    /// for a reason of its own.
     std::optional<std::string> CheckTheStart() {
-        if (m_sdkStartFaulted || !IsStartingUp()) return std::nullopt;
-        if (System::QuitRequested()) return "the game quit while it started, with an SDK that was not made to fail";
-        if (m_player.IsShown("@Disconnected")) {
+        if (!IsStartingUp()) return std::nullopt;
+        if (System::QuitRequested()) {
+            if (!SdkHasStarted()) {
+                if (m_sdkStartFaulted) return std::nullopt;
+                return "the game quit while it started, with an SDK that was not made to fail";
+            }
+            if (m_loginFaultSeen) return std::nullopt;
+            return "the game quit while its start waited for a login that was not made to fail";
+        }
+        if (!m_sdkStartFaulted && m_player.IsShown("@Disconnected")) {
             return "the start offers to quit after waiting for an SDK that was not made to fail";
         }
         return std::nullopt;
     }
 
+    static bool SdkHasStarted() { return SDKManager::Exists() && SDKManager::Instance()->IsSdkInitFinished(); }
+
     void NoteFaults() {
         if (StandIn::FaultOf(Service::Login) != Fault::None) m_loginFaultSeen = Clock::RealTime();
         if (StandIn::FaultOf(Service::Time) != Fault::None) m_clockFaultSeen = Clock::GameTime();
-        const bool sdkStarted = SDKManager::Exists() && SDKManager::Instance()->IsSdkInitFinished();
-        if (StandIn::FaultOf(Service::SdkStart) != Fault::None && !sdkStarted) m_sdkStartFaulted = true;
+        if (StandIn::FaultOf(Service::SdkStart) != Fault::None && !SdkHasStarted()) m_sdkStartFaulted = true;
     }
 
     /// Ends the clock's allowance once it has a time again with its service well.
@@ -629,7 +638,7 @@ private:
     LogWatch m_watch;
     Player m_player;
     bool m_clockWentBack;
-    /// The real time at which the login service was last seen failing on purpose.
+    /// The real time at which the login service was last seen failing on purpose since the game last started.
     std::optional<double> m_loginFaultSeen;
     /// The procedure in which the game last quit during a search for a way back.
     std::optional<std::string> m_quitFrom;
