@@ -25,6 +25,7 @@
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/system.h"
+#include "publisher/sdk/sdk_manager.h"
 #include "standin/stand_in.h"
 #include "support/game.h"
 #include "support/log_watch.h"
@@ -68,8 +69,9 @@ constexpr std::array kTexts{"abc",
                             "-1",
                             "99999999999999999999"};
 
-/// What the game rightly logs as errors when a service lets it down, as the run makes them do.
-constexpr std::array kServiceErrors{"Login failed"};
+/// What the game rightly logs as errors when the login service lets it down, as the run makes it do; no other service's
+/// fault makes a login fail.
+constexpr std::array kLoginErrors{"Login failed"};
 constexpr double kFaultAftermathSeconds = 120;
 /// And while the server clock has had no good answer since its service last let it down. It asks again every 30 s of
 /// game time, which stands still while the game is minimised, so this lasts for a while of play rather than of real
@@ -195,13 +197,14 @@ private:
         }
         NoteFaults();
         NoteScreens();
+        if (std::optional<std::string> failure = CheckTheStart()) return failure;
         if (m_clockFaultSeen) {
             for (const char* text : kClockServiceErrors) m_watch.TakeErrors(text);
             if (std::optional<std::string> failure = NoteClockRecovery()) return failure;
         }
         // What a failing service leaves behind lasts until the game next asks it, and a hanging request runs out.
-        if (m_faultSeen && Clock::RealTime() - *m_faultSeen < kFaultAftermathSeconds) {
-            for (const char* text : kServiceErrors) m_watch.TakeErrors(text);
+        if (m_loginFaultSeen && Clock::RealTime() - *m_loginFaultSeen < kFaultAftermathSeconds) {
+            for (const char* text : kLoginErrors) m_watch.TakeErrors(text);
         }
         if (m_clockWentBack) {
             for (const char* text : kClockErrors) m_watch.TakeErrors(text);
@@ -376,9 +379,10 @@ private:
                     if (faulty) StandIn::SetFault(service, fault);
                 });
                 // The clocks start again, and the game asks every service anew.
-                m_faultSeen.reset();
+                m_loginFaultSeen.reset();
                 m_clockFaultSeen.reset();
                 m_clockHangSeen.reset();
+                m_sdkStartFaulted = false;
                 break;
             }
             case Input::MoveClock: {
@@ -430,17 +434,41 @@ private:
         if (!System::QuitRequested()) return;
         Trace("the game quit: start it again");
         m_quitFrom = ProcedureName();
+        if (std::optional<std::string> failure = CheckTheStart()) throw std::runtime_error(*failure);
         m_player.Restart();
-        m_faultSeen.reset();
+        m_loginFaultSeen.reset();
         m_clockFaultSeen.reset();
         m_clockHangSeen.reset();
+        m_sdkStartFaulted = false;
     }
 
+    /// A start gives up on the SDK only when the run made the SDK's start fail or hang, and is left while it waits for
+    /// the login only when the run made the login fail or hang: any other start that offers to quit, or quits, is stuck
+    /// for a reason of its own.
+    std::optional<std::string> CheckTheStart() {
+        if (!IsStartingUp()) return std::nullopt;
+        if (System::QuitRequested()) {
+            if (!SdkHasStarted()) {
+                if (m_sdkStartFaulted) return std::nullopt;
+                return "the game quit while it started, with an SDK that was not made to fail";
+            }
+            if (m_loginFaultSeen) return std::nullopt;
+            return "the game quit while its start waited for a login that was not made to fail";
+        }
+        if (!m_sdkStartFaulted && m_player.IsShown("@Disconnected")) {
+            return "the start offers to quit after waiting for an SDK that was not made to fail";
+        }
+        return std::nullopt;
+    }
+
+    static bool SdkHasStarted() { return SDKManager::Exists() && SDKManager::Instance()->IsSdkInitFinished(); }
+
     void NoteFaults() {
-        if (AnyFault()) m_faultSeen = Clock::RealTime();
+        if (StandIn::FaultOf(Service::Login) != Fault::None) m_loginFaultSeen = Clock::RealTime();
         const Fault clock = StandIn::FaultOf(Service::Time);
         if (clock != Fault::None) m_clockFaultSeen = Clock::GameTime();
         if (clock == Fault::Hang) m_clockHangSeen = Clock::RealTime();
+        if (StandIn::FaultOf(Service::SdkStart) != Fault::None && !SdkHasStarted()) m_sdkStartFaulted = true;
     }
 
     /// Ends the clock's allowance once it has a time again with its service well.
@@ -461,13 +489,6 @@ private:
         if (Clock::GameTime() - *m_clockFaultSeen < kClockRecoveryGameSeconds) return std::nullopt;
         return fmt::format("the server clock has no time {} s of play after its service came back",
                            kClockRecoveryGameSeconds);
-    }
-
-    static bool AnyFault() {
-        for (int service = 0; service < StandIn::kServiceCount; ++service) {
-            if (StandIn::FaultOf(static_cast<Service>(service)) != Fault::None) return true;
-        }
-        return false;
     }
 
     static void LiftFaults() {
@@ -630,14 +651,16 @@ private:
     LogWatch m_watch;
     Player m_player;
     bool m_clockWentBack;
-    /// The real time at which some service last failed on purpose.
-    std::optional<double> m_faultSeen;
+    /// The real time at which the login service was last seen failing on purpose since the game last started.
+    std::optional<double> m_loginFaultSeen;
     /// The procedure in which the game last quit during a search for a way back.
     std::optional<std::string> m_quitFrom;
     /// The game time at which the time service was last seen failing, until the clock has a time again.
     std::optional<double> m_clockFaultSeen;
     /// The real time at which the time service was last seen hanging, until its requests have run out.
     std::optional<double> m_clockHangSeen;
+    /// Whether the SDK's start was made to fail or hang since the game last started.
+    bool m_sdkStartFaulted = false;
     MonkeyOutcome m_outcome;
 };
 
