@@ -504,6 +504,7 @@ private:
         LiftFaults();
         m_quitFrom.reset();
         std::size_t inTurn = 0;
+        std::size_t carriedInTurn = 0;
         for (int input = 0; input < kWayBackInputs; ++input) {
             if (IsAtHomeOrInALevel()) return;
             if (IsVideoPlaying()) {
@@ -539,7 +540,7 @@ private:
                 Trace("  carry something");
                 // What cannot be tapped away may have to be carried somewhere, as finds out of a list and into a
                 // basket: first across the way the list runs, towards the place, as a person would, then there.
-                const Vec2 from = PickFrom(draggables);
+                Vec2 from = PickFrom(draggables);
                 const float across = static_cast<float>(Display::Size().y) * 0.1f;
                 std::vector<Vec2> places;
                 for (const LiveControl& control : controls) {
@@ -548,7 +549,14 @@ private:
                 // Now and then the first move slips the wrong way. Drawn before the place, so that the places picked
                 // from a seed stay what they were.
                 const bool fumbled = m_random.Value() < 0.1f;
-                const Vec2 to = places.empty() ? AnyPoint() : PickFrom(places);
+                Vec2 to = places.empty() ? AnyPoint() : PickFrom(places);
+                if (input >= kWayBackInputs / 2 && !places.empty()) {
+                    // Still stuck halfway, a person carries each thing to each place in turn: a find let go over the
+                    // edge of a basket falls out and goes back to its list.
+                    const std::size_t pair = carriedInTurn++;
+                    from = draggables[pair % draggables.size()];
+                    to = places[(pair / draggables.size()) % places.size()];
+                }
                 const bool up = (to.y < from.y) != fumbled;
                 m_player.Press(from);
                 m_player.MoveTo(from + Vec2(0, up ? -across : across), 0.2);
