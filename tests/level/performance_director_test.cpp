@@ -233,6 +233,8 @@ TEST(PerformanceDirector, WaitsForTheDescriptionOfAFirstFindOnlyAndBlursTheScene
         EXPECT_EQ(camera.FocalLength(), test.waits ? camera.endLength : camera.startLenth);
         if (!test.waits) {
             EXPECT_EQ(timeline.pickedUp, tap + 1);
+            // An everyday find's line is its text as it stands, not a key of the language table.
+            EXPECT_EQ(TakeWarnings("Faild to get table"), 0);
             continue;
         }
         EXPECT_FALSE(timeline.pickedUp);

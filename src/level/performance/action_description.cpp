@@ -40,7 +40,7 @@ void ActionDescription::OnEnter() {
         return;
     }
     if (description->PlayType >= kTipPlayType) {
-        UITools::ShowPickUpTips(description->GeneralShow);
+        UITools::ShowPickUpTipsText(description->GeneralShow);
         OnExit();
         return;
     }
