@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct zip;
+struct zip_file;
 struct zip_source;
+struct zip_stat;
 
 namespace tide {
 
@@ -33,9 +37,20 @@ public:
     const std::vector<std::string>& Paths() const { return m_paths; }
     /// The bytes of `Paths()[position]`, checked against their checksum.
     std::string Read(std::size_t position) const;
+    /// Whether the entry is kept as it is, so that `ReadPart` can read it.
+    bool IsStored(std::size_t position) const;
+    std::uint64_t SizeOf(std::size_t position) const;
+    /// Reads the whole entry in pieces to compare its checksum, and throws if they differ.
+    void Check(std::size_t position) const;
+    /// Fills `into` with the bytes of a stored entry from `offset` on, which no checksum covers.
+    void ReadPart(std::size_t position, std::uint64_t offset, std::span<std::uint8_t> into) const;
 
 private:
+    using File = std::unique_ptr<zip_file, int (*)(zip_file*)>;
+
     void Open(zip_source* source);
+    zip_stat FactsOf(std::size_t position) const;
+    File OpenFile(std::size_t position, std::uint32_t flags) const;
 
     std::string m_bytes;
     std::uint64_t m_size = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/assets/archive.h"
 #include "engine/assets/asset_index.h"
+#include "engine/assets/byte_source.h"
 #include "platform/log.h"
 #include "platform/slot.h"
 
@@ -50,6 +51,25 @@ std::unique_ptr<Archive> TryOpenArchive(std::string_view key, Args&&... args) {
         return nullptr;
     }
 }
+
+/// A stored entry, read from the bundle's file when asked.
+class StoredEntry final : public ByteSource {
+public:
+    StoredEntry(std::shared_ptr<const Bundle> bundle, const Archive& archive, std::size_t position)
+        : m_bundle(std::move(bundle)), m_archive(archive), m_position(position), m_size(archive.SizeOf(position)) {}
+
+    std::uint64_t Size() const override { return m_size; }
+    void Read(std::uint64_t offset, std::span<std::uint8_t> into) const override {
+        m_archive.ReadPart(m_position, offset, into);
+    }
+
+private:
+    /// Keeps the archive open.
+    std::shared_ptr<const Bundle> m_bundle;
+    const Archive& m_archive;
+    std::size_t m_position;
+    std::uint64_t m_size;
+};
 
 }  // namespace
 
@@ -113,6 +133,22 @@ std::vector<Asset<AssetBase>> Bundle::LoadWithSubAssets(std::string_view name) {
     }
     if (std::ranges::count(assets, Asset<AssetBase>()) > 0) assets.clear();
     return assets;
+}
+
+std::shared_ptr<const ByteSource> Bundle::ReadInPlace(std::string_view name) {
+    const auto found = m_positions.find(name);
+    if (found == m_positions.end()) return nullptr;
+    const std::size_t position = found->second;
+    try {
+        if (!m_archive->IsStored(position)) {
+            return std::make_shared<BlobSource>(std::make_shared<Blob>(m_archive->Read(position)));
+        }
+        m_archive->Check(position);
+        return std::make_shared<StoredEntry>(shared_from_this(), *m_archive, position);
+    } catch (const std::exception& error) {
+        Log::Warning("Cannot read {}: {}", m_archive->Paths()[position], error.what());
+        return nullptr;
+    }
 }
 
 Pending<Asset<AssetBase>> Bundle::LoadLater(std::string name) {
