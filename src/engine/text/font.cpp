@@ -62,7 +62,8 @@ Font::Font(std::shared_ptr<const ByteSource> file) : m_face(std::make_unique<Fac
         args.memory_size = static_cast<FT_Long>(m_face->file->Size());
     } else {
         m_face->stream.size = static_cast<unsigned long>(m_face->file->Size());
-        m_face->stream.descriptor.pointer = const_cast<ByteSource*>(m_face->file.get());  // NOLINT: FreeType's type
+        // FreeType keeps a plain pointer, which `Read` only reads through.
+        m_face->stream.descriptor.pointer = const_cast<ByteSource*>(m_face->file.get());
         m_face->stream.read = &Face::Read;
         args.flags = FT_OPEN_STREAM;
         args.stream = &m_face->stream;
