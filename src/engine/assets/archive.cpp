@@ -133,14 +133,17 @@ void Archive::Check(std::size_t position) const {
     if (read != facts.size) throw std::runtime_error("an entry is damaged");
 }
 
-void Archive::ReadPart(std::size_t position, std::uint64_t offset, std::span<std::uint8_t> into) const {
-    const zip_stat_t facts = FactsOf(position);
-    if (offset > facts.size || into.size() > facts.size - offset) throw std::runtime_error("a part beyond its entry");
-    // The stored bytes as they are, without the checksum, which only a read from the start to the end could compare.
-    const File file = OpenFile(position, ZIP_FL_COMPRESSED);
-    if (zip_fseek(file.get(), static_cast<zip_int64_t>(offset), SEEK_SET) != 0 ||
-        zip_fread(file.get(), into.data(), into.size()) != std::ssize(into)) {
-        throw std::runtime_error(fmt::format("a part of an entry cannot be read: {}", zip_file_strerror(file.get())));
+Archive::Part Archive::OpenPart(std::size_t position) const {
+    if (!IsStored(position)) throw std::runtime_error("the entry is not stored as it is");
+    // The bytes as they are, without the layer that compares the checksum, which only a read from start to end could.
+    return Part(OpenFile(position, ZIP_FL_COMPRESSED), SizeOf(position));
+}
+
+void Archive::Part::Read(std::uint64_t offset, std::span<std::uint8_t> into) {
+    if (offset > m_size || into.size() > m_size - offset) throw std::runtime_error("a part beyond its entry");
+    if (zip_fseek(m_file.get(), static_cast<zip_int64_t>(offset), SEEK_SET) != 0 ||
+        zip_fread(m_file.get(), into.data(), into.size()) != std::ssize(into)) {
+        throw std::runtime_error(fmt::format("a part of an entry cannot be read: {}", zip_file_strerror(m_file.get())));
     }
 }
 

@@ -55,20 +55,17 @@ std::unique_ptr<Archive> TryOpenArchive(std::string_view key, Args&&... args) {
 /// A stored entry, read from the bundle's file when asked.
 class StoredEntry final : public ByteSource {
 public:
-    StoredEntry(std::shared_ptr<const Bundle> bundle, const Archive& archive, std::size_t position)
-        : m_bundle(std::move(bundle)), m_archive(archive), m_position(position), m_size(archive.SizeOf(position)) {}
+    StoredEntry(std::shared_ptr<const Bundle> bundle, Archive::Part part)
+        : m_bundle(std::move(bundle)), m_part(std::move(part)) {}
 
-    std::uint64_t Size() const override { return m_size; }
-    void Read(std::uint64_t offset, std::span<std::uint8_t> into) const override {
-        m_archive.ReadPart(m_position, offset, into);
-    }
+    std::uint64_t Size() const override { return m_part.Size(); }
+    void Read(std::uint64_t offset, std::span<std::uint8_t> into) const override { m_part.Read(offset, into); }
 
 private:
-    /// Keeps the archive open.
+    /// Keeps the archive open for the part.
     std::shared_ptr<const Bundle> m_bundle;
-    const Archive& m_archive;
-    std::size_t m_position;
-    std::uint64_t m_size;
+    /// Reading moves its place in the entry, which nobody else sees.
+    mutable Archive::Part m_part;
 };
 
 }  // namespace
@@ -144,7 +141,7 @@ std::shared_ptr<const ByteSource> Bundle::ReadInPlace(std::string_view name) {
             return std::make_shared<BlobSource>(std::make_shared<Blob>(m_archive->Read(position)));
         }
         m_archive->Check(position);
-        return std::make_shared<StoredEntry>(shared_from_this(), *m_archive, position);
+        return std::make_shared<StoredEntry>(shared_from_this(), m_archive->OpenPart(position));
     } catch (const std::exception& error) {
         Log::Warning("Cannot read {}: {}", m_archive->Paths()[position], error.what());
         return nullptr;
