@@ -141,6 +141,8 @@ Archive::Part Archive::OpenPart(std::size_t position) const {
 
 void Archive::Part::Read(std::uint64_t offset, std::span<std::uint8_t> into) {
     if (offset > m_size || into.size() > m_size - offset) throw std::runtime_error("a part beyond its entry");
+    // The library's seek fails badly within an empty entry.
+    if (into.empty()) return;
     if (zip_fseek(m_file.get(), static_cast<zip_int64_t>(offset), SEEK_SET) != 0 ||
         zip_fread(m_file.get(), into.data(), into.size()) != std::ssize(into)) {
         throw std::runtime_error(fmt::format("a part of an entry cannot be read: {}", zip_file_strerror(m_file.get())));
