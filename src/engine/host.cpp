@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <malloc.h>
+
 #include "engine/assets/asset_index.h"
 #include "engine/core/guard.h"
 #include "engine/frame.h"
@@ -43,6 +45,9 @@ Host::Tenancy::Tenancy() {
 
 Host::Tenancy::~Tenancy() {
     ClearSlots();
+    // What the game held is scattered over the heap, whose top may still be taken: hand the free pages back, so that a
+    // game started again in this process does not pile its peak on top of them.
+    malloc_trim(0);
 }
 
 Host::Host(const HostOptions& options) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/archive.h"
+#include "engine/assets/byte_source.h"
 #include "platform/files.h"
 #include "platform/temp_folder.h"
 #include "support/log_watch.h"
@@ -80,6 +81,44 @@ TEST_F(BundleTest, NoDamagedByteGivesWrongData) {
         }
     }
     EXPECT_GT(TakeWarnings("larger than its bundle"), 0);
+}
+
+std::string PartOf(const ByteSource& source, std::uint64_t offset, std::size_t count) {
+    std::string part(count, '\0');
+    source.Read(offset, std::span(reinterpret_cast<std::uint8_t*>(part.data()), count));
+    return part;
+}
+
+TEST_F(BundleTest, AStoredEntryIsReadInPlaceAPartAtATimeAndKeepsItsBundleOpen) {
+    Files::Write(m_file, "1234567" + m_bytes);
+    std::shared_ptr<Bundle> bundle = Bundle::Open(m_file, 7);
+    const std::shared_ptr<const ByteSource> crab = bundle->ReadInPlace("crab");
+    ASSERT_NE(crab, nullptr);
+    EXPECT_EQ(crab->InMemory(), nullptr);
+    EXPECT_EQ(crab->Size(), 8u);
+    EXPECT_EQ(PartOf(*crab, 4, 4), "ways");
+    EXPECT_EQ(PartOf(*crab, 0, 4), "side");
+    EXPECT_EQ(PartOf(*crab, 8, 0), "");
+    EXPECT_THROW(PartOf(*crab, 5, 4), std::runtime_error);
+    EXPECT_EQ(bundle->ReadInPlace("lobster"), nullptr);
+
+    const std::weak_ptr<Bundle> wasOpen = std::exchange(bundle, nullptr);
+    EXPECT_FALSE(wasOpen.expired());
+    EXPECT_EQ(PartOf(*crab, 2, 3), "dew");
+}
+
+TEST_F(BundleTest, AnEntryReadInPlaceIsCheckedWholeFirst) {
+    for (std::size_t at = 0; at < m_bytes.size(); ++at) {
+        std::string damaged = m_bytes;
+        damaged[at] = static_cast<char>(~damaged[at]);
+        const std::shared_ptr<Bundle> bundle = Bundle::OpenBytes(damaged);
+        const std::shared_ptr<const ByteSource> crab = bundle ? bundle->ReadInPlace("crab") : nullptr;
+        if (crab) {
+            EXPECT_EQ(PartOf(*crab, 0, crab->Size()), "sideways") << at;
+        }
+    }
+    EXPECT_GT(TakeWarnings("Cannot read Data/crab.bytes"), 0);
+    TakeWarnings("Cannot read the bundle");
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // A bundle file: its archive, the index it may hold, and every asset in it decoded as the game would decode it.
 #include "engine/assets/bundle.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/assets/archive.h"
 #include "engine/assets/asset_index.h"
+#include "engine/assets/byte_source.h"
 #include "engine/render/pixel_runs.h"
 #include "engine/render/texture.h"
 #include "platform/log.h"
@@ -36,6 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         name = name.substr(0, name.rfind('.'));
         const Asset<AssetBase> asset = bundle->Load(name);
         bundle->LoadWithSubAssets(name);
+        // Parts of the entry read in place, as the font is: its start, its middle and its end.
+        if (const std::shared_ptr<const ByteSource> source = bundle->ReadInPlace(name)) {
+            std::vector<std::uint8_t> part(std::min<std::uint64_t>(source->Size(), 64));
+            for (const std::uint64_t offset : {std::uint64_t{0}, source->Size() / 2, source->Size() - part.size()}) {
+                try {
+                    source->Read(offset, part);
+                } catch (const std::runtime_error&) {
+                }
+            }
+        }
         // A picture's pixels are unpacked on their way to the GPU, which only a texture's friend may ask for; the
         // same bytes are unpacked here from the archive.
         if (const auto texture = std::dynamic_pointer_cast<Texture>(asset)) {

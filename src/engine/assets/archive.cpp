@@ -1,8 +1,11 @@
 #include "engine/assets/archive.h"
 
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
+#include <fmt/format.h>
 #include <zip.h>
 
 namespace tide {
@@ -82,19 +85,68 @@ void Archive::Open(zip_source* source) {
     }
 }
 
-std::string Archive::Read(std::size_t position) const {
+zip_stat_t Archive::FactsOf(std::size_t position) const {
     zip_stat_t facts;
     if (zip_stat_index(m_zip, position, 0, &facts) != 0) throw std::runtime_error(zip_strerror(m_zip));
     if (facts.size > m_size) throw std::runtime_error("an entry claims to be larger than its bundle");
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(m_zip, position, 0), zip_fclose);
-    if (!file) throw std::runtime_error(zip_strerror(m_zip));
+    return facts;
+}
 
+Archive::File Archive::OpenFile(std::size_t position, zip_flags_t flags) const {
+    File file(zip_fopen_index(m_zip, position, flags), zip_fclose);
+    if (!file) throw std::runtime_error(zip_strerror(m_zip));
+    return file;
+}
+
+std::string Archive::Read(std::size_t position) const {
+    const zip_stat_t facts = FactsOf(position);
+    const File file = OpenFile(position, 0);
     std::string bytes(facts.size, '\0');
     const bool whole = zip_fread(file.get(), bytes.data(), bytes.size()) == std::ssize(bytes);
     // The checksum is only compared by a read that meets the end.
     char beyond = 0;
     if (!whole || zip_fread(file.get(), &beyond, 1) != 0) throw std::runtime_error("an entry is damaged");
     return bytes;
+}
+
+bool Archive::IsStored(std::size_t position) const {
+    const zip_stat_t facts = FactsOf(position);
+    return (facts.valid & ZIP_STAT_COMP_METHOD) != 0 && facts.comp_method == ZIP_CM_STORE &&
+           (facts.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && facts.encryption_method == ZIP_EM_NONE &&
+           facts.comp_size == facts.size;
+}
+
+std::uint64_t Archive::SizeOf(std::size_t position) const {
+    return FactsOf(position).size;
+}
+
+void Archive::Check(std::size_t position) const {
+    const zip_stat_t facts = FactsOf(position);
+    const File file = OpenFile(position, 0);
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::vector<char> piece(kPiece);
+    std::uint64_t read = 0;
+    for (zip_int64_t count = 0; (count = zip_fread(file.get(), piece.data(), piece.size())) != 0;) {
+        if (count < 0) throw std::runtime_error("an entry is damaged");
+        read += static_cast<std::uint64_t>(count);
+    }
+    if (read != facts.size) throw std::runtime_error("an entry is damaged");
+}
+
+Archive::Part Archive::OpenPart(std::size_t position) const {
+    if (!IsStored(position)) throw std::runtime_error("the entry is not stored as it is");
+    // The bytes as they are, without the layer that compares the checksum, which only a read from start to end could.
+    return Part(OpenFile(position, ZIP_FL_COMPRESSED), SizeOf(position));
+}
+
+void Archive::Part::Read(std::uint64_t offset, std::span<std::uint8_t> into) {
+    if (offset > m_size || into.size() > m_size - offset) throw std::runtime_error("a part beyond its entry");
+    // The library's seek fails badly within an empty entry.
+    if (into.empty()) return;
+    if (zip_fseek(m_file.get(), static_cast<zip_int64_t>(offset), SEEK_SET) != 0 ||
+        zip_fread(m_file.get(), into.data(), into.size()) != std::ssize(into)) {
+        throw std::runtime_error(fmt::format("a part of an entry cannot be read: {}", zip_file_strerror(m_file.get())));
+    }
 }
 
 }  // namespace tide

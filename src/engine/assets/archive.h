@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct zip;
+struct zip_file;
 struct zip_source;
+struct zip_stat;
 
 namespace tide {
 
@@ -33,9 +37,39 @@ public:
     const std::vector<std::string>& Paths() const { return m_paths; }
     /// The bytes of `Paths()[position]`, checked against their checksum.
     std::string Read(std::size_t position) const;
+    /// Whether the entry is kept as it is, so that `OpenPart` can read it.
+    bool IsStored(std::size_t position) const;
+    std::uint64_t SizeOf(std::size_t position) const;
+    /// Reads the whole entry in pieces to compare its checksum, and throws if they differ.
+    void Check(std::size_t position) const;
+
+private:
+    using File = std::unique_ptr<zip_file, int (*)(zip_file*)>;
+
+public:
+    /// A stored entry held open, to read its parts in any order. No checksum covers them. It must not outlive its
+    /// archive.
+    class Part {
+    public:
+        std::uint64_t Size() const { return m_size; }
+        /// Fills `into` from `offset` on; throws if that cannot be read.
+        void Read(std::uint64_t offset, std::span<std::uint8_t> into);
+
+    private:
+        friend class Archive;
+        Part(File file, std::uint64_t size) : m_file(std::move(file)), m_size(size) {}
+
+        File m_file;
+        std::uint64_t m_size;
+    };
+
+    /// Throws unless `IsStored(position)`.
+    Part OpenPart(std::size_t position) const;
 
 private:
     void Open(zip_source* source);
+    zip_stat FactsOf(std::size_t position) const;
+    File OpenFile(std::size_t position, std::uint32_t flags) const;
 
     std::string m_bytes;
     std::uint64_t m_size = 0;

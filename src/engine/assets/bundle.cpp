@@ -8,6 +8,7 @@
 
 #include "engine/assets/archive.h"
 #include "engine/assets/asset_index.h"
+#include "engine/assets/byte_source.h"
 #include "platform/log.h"
 #include "platform/slot.h"
 
@@ -50,6 +51,22 @@ std::unique_ptr<Archive> TryOpenArchive(std::string_view key, Args&&... args) {
         return nullptr;
     }
 }
+
+/// A stored entry, read from the bundle's file when asked.
+class StoredEntry final : public ByteSource {
+public:
+    StoredEntry(std::shared_ptr<const Bundle> bundle, Archive::Part part)
+        : m_bundle(std::move(bundle)), m_part(std::move(part)) {}
+
+    std::uint64_t Size() const override { return m_part.Size(); }
+    void Read(std::uint64_t offset, std::span<std::uint8_t> into) const override { m_part.Read(offset, into); }
+
+private:
+    /// Keeps the archive open for the part.
+    std::shared_ptr<const Bundle> m_bundle;
+    /// Reading moves its place in the entry, which nobody else sees.
+    mutable Archive::Part m_part;
+};
 
 }  // namespace
 
@@ -113,6 +130,22 @@ std::vector<Asset<AssetBase>> Bundle::LoadWithSubAssets(std::string_view name) {
     }
     if (std::ranges::count(assets, Asset<AssetBase>()) > 0) assets.clear();
     return assets;
+}
+
+std::shared_ptr<const ByteSource> Bundle::ReadInPlace(std::string_view name) {
+    const auto found = m_positions.find(name);
+    if (found == m_positions.end()) return nullptr;
+    const std::size_t position = found->second;
+    try {
+        if (!m_archive->IsStored(position)) {
+            return std::make_shared<BlobSource>(std::make_shared<Blob>(m_archive->Read(position)));
+        }
+        m_archive->Check(position);
+        return std::make_shared<StoredEntry>(shared_from_this(), m_archive->OpenPart(position));
+    } catch (const std::exception& error) {
+        Log::Warning("Cannot read {}: {}", m_archive->Paths()[position], error.what());
+        return nullptr;
+    }
 }
 
 Pending<Asset<AssetBase>> Bundle::LoadLater(std::string name) {

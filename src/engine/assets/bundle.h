@@ -14,6 +14,7 @@
 namespace tide {
 
 class Archive;
+class ByteSource;
 
 /// An open file of baked assets. Within it an asset goes by its name: the part of its location after the last "/".
 /// Bundles and assets are shared: each is loaded once, also if `LoadAssetAt` asks for it, and goes when its last holder
@@ -39,6 +40,9 @@ public:
     Asset<AssetBase> Load(std::string_view name);
     /// The asset followed by its sub-assets; empty if any of them cannot be loaded.
     std::vector<Asset<AssetBase>> LoadWithSubAssets(std::string_view name);
+    /// The bytes of the entry of that name, which are read a part at a time where they are stored as they are, and
+    /// keep the bundle open. Null if there is none, or it is damaged, with a warning then.
+    std::shared_ptr<const ByteSource> ReadInPlace(std::string_view name);
     Pending<Asset<AssetBase>> LoadLater(std::string name);
     Pending<std::vector<Asset<AssetBase>>> LoadWithSubAssetsLater(std::string name);
 

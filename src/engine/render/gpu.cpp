@@ -38,6 +38,20 @@ void UploadPicture(const std::string& packed, int width, int height) {
     unpacker.Finish();
 }
 
+/// Into the bound texture: the rows held, then zeros below them in bands, so that no whole copy of the texture is made
+/// for its empty part.
+void UploadSingleChannel(std::span<const std::uint8_t> held, int width, int height) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    const int heldRows = static_cast<int>(held.size() / width);
+    if (heldRows > 0) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, heldRows, GL_RED, GL_UNSIGNED_BYTE, held.data());
+    const int bandRows = std::max(1, kUploadBandBytes / width);
+    const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(std::min(bandRows, height - heldRows)) * width);
+    for (int top = heldRows; top < height; top += bandRows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, std::min(bandRows, height - top), GL_RED, GL_UNSIGNED_BYTE,
+                        zeros.data());
+    }
+}
+
 void Attach(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
@@ -225,7 +239,7 @@ void Gpu::Create(const Texture& texture) {
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, texture.m_values.data());
+        UploadSingleChannel(texture.m_values, width, height);
         texture.m_staleFrom = texture.m_staleTo = 0;
         return;
     }

@@ -11,6 +11,7 @@ namespace tide {
 namespace {
 
 constexpr int kLongestSide = 8192;
+constexpr int kHeldRowStep = 64;
 
 }  // namespace
 
@@ -49,8 +50,6 @@ Asset<Texture> Texture::FromPixels(int width, int height, std::span<const std::u
 
 Asset<Texture> Texture::SingleChannel(int width, int height) {
     Asset<Texture> texture(new Texture(Kind::SingleChannel, width, height));
-    texture->m_values.resize(static_cast<std::size_t>(width) * height);
-    texture->m_staleTo = height;
     return texture;
 }
 
@@ -62,6 +61,13 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
     const bool fits = std::min({x, y, width, height}) >= 0 && width <= m_width - x && height <= m_height - y;
     if (m_kind != Kind::SingleChannel || !fits || values.size() < static_cast<std::size_t>(width) * height) {
         throw std::runtime_error("the block does not fit the texture");
+    }
+    if (y + height > HeldRows()) {
+        // Held in steps, so that a page filled row by row is seldom moved.
+        const int held = std::min(m_height, (y + height + kHeldRowStep - 1) / kHeldRowStep * kHeldRowStep);
+        const std::size_t size = static_cast<std::size_t>(held) * m_width;
+        m_values.reserve(size);
+        m_values.resize(size);
     }
     for (int row = 0; row < height; ++row) {
         std::copy_n(values.begin() + row * width, width, m_values.begin() + (y + row) * m_width + x);

@@ -33,7 +33,8 @@ public:
 
     static Asset<Texture> FromPixels(int width, int height, std::span<const std::uint8_t> rgba,
                                      TextureOptions options = {});
-    /// One byte a pixel, all 0 until written. Plain shading reads it as the alpha of white.
+    /// One byte a pixel, all 0 until written. Plain shading reads it as the alpha of white. Only the rows down to the
+    /// lowest written are kept in memory beside the GPU's copy.
     static Asset<Texture> SingleChannel(int width, int height);
     /// For a camera to draw into.
     static Asset<Texture> Target(int width, int height);
@@ -53,10 +54,14 @@ private:
 
     Texture(Kind kind, int width, int height);
 
+    /// How many rows from the top `m_values` holds.
+    int HeldRows() const { return static_cast<int>(m_values.size() / m_width); }
+
     Kind m_kind;
     int m_width;
     int m_height;
     TextureOptions m_options;
+    /// A single-channel texture's rows from the top down to the lowest that was written; those below are 0.
     std::vector<std::uint8_t> m_values;
     mutable std::string m_packedPixels;
     /// The rows of `m_values` that the GPU has yet to see.

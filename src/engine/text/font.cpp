@@ -7,7 +7,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "engine/assets/byte_source.h"
 #include "engine/text/distance_field.h"
+#include "platform/log.h"
 #include "platform/slot.h"
 
 namespace tide {
@@ -29,18 +31,44 @@ struct Font::Face {
 
     FT_UInt IndexOf(char32_t code) const { return FT_Get_Char_Index(face, code == U'\u00a0' ? U' ' : code); }
 
-    /// FreeType reads from this for as long as the face is open.
-    Asset<Blob> file;
+    /// A seek when `count` is 0, which gives 0 when it succeeds; else the number of bytes read.
+    static unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+        const auto& file = *static_cast<const ByteSource*>(stream->descriptor.pointer);
+        if (offset > file.Size()) return count == 0 ? 1 : 0;
+        const unsigned long length = std::min<std::uint64_t>(count, file.Size() - offset);
+        try {
+            file.Read(offset, {buffer, length});
+        } catch (const std::exception& error) {
+            Log::Warning("Cannot read the font: {}", error.what());
+            return 0;
+        }
+        return length;
+    }
+
+    /// FreeType reads from these for as long as the face is open.
+    std::shared_ptr<const ByteSource> file;
+    FT_StreamRec stream{};
     FT_Library library = nullptr;
     FT_Face face = nullptr;
 };
 
-Font::Font(Asset<Blob> file) : m_face(std::make_unique<Face>()) {
+Font::Font(std::shared_ptr<const ByteSource> file) : m_face(std::make_unique<Face>()) {
+    if (!file) throw std::runtime_error("The font cannot be read");
     m_face->file = std::move(file);
-    const std::string& bytes = m_face->file->Bytes();
-    if (FT_Init_FreeType(&m_face->library) != 0 ||
-        FT_New_Memory_Face(m_face->library, reinterpret_cast<const FT_Byte*>(bytes.data()),
-                           static_cast<FT_Long>(bytes.size()), 0, &m_face->face) != 0) {
+    FT_Open_Args args{};
+    if (const FT_Byte* bytes = m_face->file->InMemory()) {
+        args.flags = FT_OPEN_MEMORY;
+        args.memory_base = bytes;
+        args.memory_size = static_cast<FT_Long>(m_face->file->Size());
+    } else {
+        m_face->stream.size = static_cast<unsigned long>(m_face->file->Size());
+        // FreeType keeps a plain pointer, which `Read` only reads through.
+        m_face->stream.descriptor.pointer = const_cast<ByteSource*>(m_face->file.get());
+        m_face->stream.read = &Face::Read;
+        args.flags = FT_OPEN_STREAM;
+        args.stream = &m_face->stream;
+    }
+    if (FT_Init_FreeType(&m_face->library) != 0 || FT_Open_Face(m_face->library, &args, 0, &m_face->face) != 0) {
         throw std::runtime_error("The font cannot be read");
     }
     FT_Set_Pixel_Sizes(m_face->face, 0, GlyphField::kEm);
@@ -81,7 +109,11 @@ GlyphField Font::RenderField(char32_t code) const {
 }
 
 const Font& MainFont() {
-    if (!*g_mainFont) g_mainFont->emplace(LoadAsset<Blob>(kMainFontLocation));
+    if (!*g_mainFont) {
+        std::shared_ptr<const ByteSource> file = OpenBytesAt(kMainFontLocation);
+        if (!file) detail::ThrowMissingAsset(typeid(Blob), kMainFontLocation);
+        g_mainFont->emplace(std::move(file));
+    }
     return **g_mainFont;
 }
 

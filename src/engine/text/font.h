@@ -9,6 +9,8 @@
 
 namespace tide {
 
+class ByteSource;
+
 /// A character as a picture of distances: 128 on its edge, more inside, 0 from `kReach` texels outside. One such
 /// picture gives a sharp edge at any size, and bold strokes and outlines by moving that edge.
 struct GlyphField {
@@ -28,8 +30,9 @@ struct GlyphField {
 /// A typeface. It measures and rasterises characters and needs no graphics device.
 class Font {
 public:
-    /// Throws if the file is no font.
-    explicit Font(Asset<Blob> file);
+    /// Throws if the file is no font. FreeType reads the parts it needs from the file as characters are first asked
+    /// for, so a file that is not in memory is never loaded whole.
+    explicit Font(std::shared_ptr<const ByteSource> file);
     ~Font();
 
     /// How far the character moves the pen, in ems.
