@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -200,14 +201,15 @@ private:
     bool FinishTree();
 
     std::vector<Component*> ComponentsInTree(Search search) const;
+    /// Its own placement changed: its world matrix, and those below it, are worked out again when next asked for.
     void MarkMoved();
 
     std::string m_name;
     std::string m_tag;
     /// For a node at the top, the hidden root of its scene or template, which is the only kind without a parent.
     Node* m_parent = nullptr;
-    /// When set, it is set on every descendant too. It lies beside the children, which a move visits with it.
-    mutable bool m_worldStale = true;
+    /// Its own placement changed since its world matrix was last worked out.
+    mutable bool m_moved = true;
     std::vector<std::unique_ptr<Node>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
     Rect* m_rect = nullptr;
@@ -217,6 +219,12 @@ private:
     Quat m_rotation{1, 0, 0, 0};
     Vec3 m_scale{1};
     mutable Mat4 m_world{1};
+    /// The count of moves anywhere when `m_world` was last found to be up to date: while no node has moved since, it
+    /// still is, and nothing needs to be asked.
+    mutable std::uint64_t m_checkedAt = 0;
+    /// Names this value of `m_world`, and the value of the parent's that it was worked out from.
+    mutable std::uint64_t m_worldVersion = 0;
+    mutable std::uint64_t m_parentVersion = 0;
 
     int m_layer = 0;
     bool m_active = true;
