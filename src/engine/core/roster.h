@@ -29,6 +29,11 @@ public:
         }
     }
 
+    /// Starts bringing what tells whether each member lives into the cache, for a walk that follows.
+    void Prefetch() const {
+        for (const Ref<T>& entry : m_members) entry.Prefetch();
+    }
+
 private:
     struct Walk {
         explicit Walk(int& walks) : walks(++walks) {}

@@ -59,6 +59,15 @@ void ClipPlayer::Describe(Fields& fields) {
 }
 
 void ClipPlayer::AdvanceAll() {
+    // The players and the nodes they pose are seldom in the cache after a frame has been drawn, and a player asks for
+    // them one after another. Quick walks first ask for all of them at once, each for what the one before found.
+    g_players->Prefetch();
+    g_players->ForEach([](const ClipPlayer& player) {
+        if (player.m_blender) player.m_blender->PrefetchChannels();
+    });
+    g_players->ForEach([](const ClipPlayer& player) {
+        if (player.m_blender) player.m_blender->PrefetchNodes();
+    });
     g_players->ForEach([](ClipPlayer& player) {
         try {
             player.Advance();

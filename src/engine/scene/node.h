@@ -89,6 +89,11 @@ public:
     std::span<const std::unique_ptr<Component>> Components() const { return m_components; }
     Node* ParentNode() const { return m_parent && m_parent->m_parent ? m_parent : nullptr; }
     Rect* RectOrNull() const { return m_rect; }
+    /// Starts bringing its placement into the cache, for a walk that will soon move it.
+    void PrefetchPlacement() const {
+        __builtin_prefetch(&m_parent, 1);
+        __builtin_prefetch(&m_scale, 1);
+    }
 
     // Components. `T` may be any base class.
 
@@ -206,25 +211,26 @@ private:
 
     std::string m_name;
     std::string m_tag;
+    // The placement first and together, since a walk that poses or draws many nodes reads little else of each.
     /// For a node at the top, the hidden root of its scene or template, which is the only kind without a parent.
     Node* m_parent = nullptr;
+    Rect* m_rect = nullptr;
     /// Its own placement changed since its world matrix was last worked out.
     mutable bool m_moved = true;
-    std::vector<std::unique_ptr<Node>> m_children;
-    std::vector<std::unique_ptr<Component>> m_components;
-    Rect* m_rect = nullptr;
-
     /// With a rect, x and y count from its anchors.
     Vec3 m_position{0};
     Quat m_rotation{1, 0, 0, 0};
     Vec3 m_scale{1};
-    mutable Mat4 m_world{1};
     /// The count of moves anywhere when `m_world` was last found to be up to date: while no node has moved since, it
     /// still is, and nothing needs to be asked.
     mutable std::uint64_t m_checkedAt = 0;
     /// Names this value of `m_world`, and the value of the parent's that it was worked out from.
     mutable std::uint64_t m_worldVersion = 0;
     mutable std::uint64_t m_parentVersion = 0;
+    mutable Mat4 m_world{1};
+
+    std::vector<std::unique_ptr<Node>> m_children;
+    std::vector<std::unique_ptr<Component>> m_components;
 
     int m_layer = 0;
     bool m_active = true;
