@@ -92,6 +92,12 @@ void ClipBlender::PrefetchNodes() const {
     }
 }
 
+void ClipBlender::PrefetchRects() const {
+    for (const Channel& channel : m_channels) {
+        if (const Node* node = channel.node.Get()) node->PrefetchRect();
+    }
+}
+
 const ClipBlender::Binding& ClipBlender::BindingOf(const Asset<Clip>& clip) {
     const auto found = std::ranges::find(m_bindings, clip, &Binding::clip);
     if (found != m_bindings.end()) return *found;

@@ -27,6 +27,7 @@ public:
     /// for each in turn.
     void PrefetchChannels() const;
     void PrefetchNodes() const;
+    void PrefetchRects() const;
 
 private:
     /// One property of one node.

@@ -89,10 +89,14 @@ public:
     std::span<const std::unique_ptr<Component>> Components() const { return m_components; }
     Node* ParentNode() const { return m_parent && m_parent->m_parent ? m_parent : nullptr; }
     Rect* RectOrNull() const { return m_rect; }
-    /// Starts bringing its placement into the cache, for a walk that will soon move it.
+    /// Starts bringing its placement and its switch into the cache, for a walk that will soon set them.
     void PrefetchPlacement() const {
         __builtin_prefetch(&m_parent, 1);
         __builtin_prefetch(&m_scale, 1);
+    }
+    /// Once the placement has come, the same for its rect.
+    void PrefetchRect() const {
+        if (m_rect) __builtin_prefetch(m_rect);
     }
 
     // Components. `T` may be any base class.
@@ -211,12 +215,18 @@ private:
 
     std::string m_name;
     std::string m_tag;
-    // The placement first and together, since a walk that poses or draws many nodes reads little else of each.
+    // The placement and the switches first and together, since a walk that poses or draws many nodes reads little else
+    // of each.
     /// For a node at the top, the hidden root of its scene or template, which is the only kind without a parent.
     Node* m_parent = nullptr;
     Rect* m_rect = nullptr;
     /// Its own placement changed since its world matrix was last worked out.
     mutable bool m_moved = true;
+    bool m_active = true;
+    bool m_activeInTree = false;
+    bool m_doomed = false;
+    bool m_finished = false;
+    int m_layer = 0;
     /// With a rect, x and y count from its anchors.
     Vec3 m_position{0};
     Quat m_rotation{1, 0, 0, 0};
@@ -231,12 +241,6 @@ private:
 
     std::vector<std::unique_ptr<Node>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
-
-    int m_layer = 0;
-    bool m_active = true;
-    bool m_activeInTree = false;
-    bool m_doomed = false;
-    bool m_finished = false;
 };
 
 }  // namespace tide
