@@ -160,6 +160,29 @@ TEST(Scene, ReparentingKeepsTheWorldPlacement) {
     EXPECT_THROW(parent->SetParent(child), std::logic_error);
 }
 
+TEST(Scene, AWorldPlacementOnceReadFollowsEveryLaterMoveAboveIt) {
+    const Ref<Node> top =
+        Template::Parse(R"(<Node><Node pos="1 0 0"><Node pos="0 1 0"/></Node><Node pos="5 0 0"/></Node>)")
+            ->Instantiate();
+    const Ref<Node> middle = top->Child(0);
+    const Ref<Node> leaf = middle->Child(0);
+    const Ref<Node> other = top->Child(1);
+    ExpectNear(leaf->Position(), {1, 1, 0});
+    top->SetLocalPosition({0, 0, 2});
+    ExpectNear(leaf->Position(), {1, 1, 2});
+    middle->SetLocalScale(2);
+    ExpectNear(leaf->Position(), {1, 2, 2});
+    // A move beside it leaves it where it is.
+    other->SetLocalPosition({5, 3, 0});
+    ExpectNear(leaf->Position(), {1, 2, 2});
+    ExpectNear(other->Position(), {5, 3, 2});
+    leaf->SetParent(other, Keep::Local);
+    ExpectNear(leaf->Position(), {5, 4, 2});
+    top->SetLocalScale(3);
+    ExpectNear(leaf->Position(), {15, 12, 2});
+    ExpectNear(middle->Position(), {3, 0, 2});
+}
+
 TEST(Scene, RectsFollowTheirAnchors) {
     const Ref<Node> panel = Template::Parse(R"(
         <Node size="400 200">

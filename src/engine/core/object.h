@@ -81,6 +81,8 @@ public:
     Object* Target() const { return m_lifeline ? m_lifeline->target : nullptr; }
     /// Whether it was ever given a target, alive or not.
     bool IsSet() const { return m_lifeline != nullptr; }
+    /// Starts bringing what tells whether the target lives into the cache, for a walk that will soon ask many.
+    void Prefetch() const { __builtin_prefetch(m_lifeline); }
 
 private:
     void Hold() {

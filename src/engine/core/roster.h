@@ -29,6 +29,26 @@ public:
         }
     }
 
+    /// As `ForEach`, for members that are seldom in the cache: a batch at a time, whose members are first asked for all
+    /// at once, and then each `look` in turn walks the batch, to ask for what the one before brought. So the processor
+    /// waits for many at a time rather than each in turn, and a batch is small enough to stay in the cache.
+    template <class Visit, class... Look>
+    void ForEachFetched(std::size_t batch, Visit&& visit, Look&&... look) {
+        if (m_walks == 0) std::erase_if(m_members, [](const Ref<T>& entry) { return !entry; });
+        const Walk walk(m_walks);
+        for (std::size_t start = 0, count = m_members.size(); start < count; start += batch) {
+            const std::size_t end = std::min(count, start + batch);
+            for (std::size_t i = start; i < end; ++i) m_members[i].Prefetch();
+            const auto walkBatch = [&](auto&& call) {
+                for (std::size_t i = start; i < end; ++i) {
+                    if (T* member = m_members[i].Get()) call(*member);
+                }
+            };
+            (walkBatch(look), ...);
+            walkBatch(visit);
+        }
+    }
+
 private:
     struct Walk {
         explicit Walk(int& walks) : walks(++walks) {}

@@ -71,6 +71,14 @@ public:
     /// In the order of time.
     const std::vector<Event>& Events() const { return m_events; }
 
+    /// Start bringing the tracks into the cache, and once they have come their keys, for a pose soon to be sampled.
+    void PrefetchTracks() const {
+        for (const Track& track : m_tracks) __builtin_prefetch(&track);
+    }
+    void PrefetchKeys() const {
+        for (const Track& track : m_tracks) __builtin_prefetch(track.keys.data());
+    }
+
 private:
     friend class ClipReader;
 

@@ -82,6 +82,22 @@ void ClipBlender::Apply() {
     }
 }
 
+void ClipBlender::PrefetchChannels() const {
+    for (const Channel& channel : m_channels) channel.node.Prefetch();
+}
+
+void ClipBlender::PrefetchNodes() const {
+    for (const Channel& channel : m_channels) {
+        if (const Node* node = channel.node.Get()) node->PrefetchPlacement();
+    }
+}
+
+void ClipBlender::PrefetchRects() const {
+    for (const Channel& channel : m_channels) {
+        if (const Node* node = channel.node.Get()) node->PrefetchRect();
+    }
+}
+
 const ClipBlender::Binding& ClipBlender::BindingOf(const Asset<Clip>& clip) {
     const auto found = std::ranges::find(m_bindings, clip, &Binding::clip);
     if (found != m_bindings.end()) return *found;

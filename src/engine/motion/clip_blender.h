@@ -22,6 +22,13 @@ public:
     void EndLayer(float weight);
     void Apply();
 
+    /// Start bringing what the next pose reads into the cache, channels first and then their nodes, with other work
+    /// between the two: a figure poses a dozen nodes that are seldom in the cache, and reading them one by one waits
+    /// for each in turn.
+    void PrefetchChannels() const;
+    void PrefetchNodes() const;
+    void PrefetchRects() const;
+
 private:
     /// One property of one node.
     struct Channel {

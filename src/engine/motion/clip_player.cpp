@@ -59,14 +59,31 @@ void ClipPlayer::Describe(Fields& fields) {
 }
 
 void ClipPlayer::AdvanceAll() {
-    g_players->ForEach([](ClipPlayer& player) {
+    // The players and the nodes they pose are seldom in the cache after a frame has been drawn, and a player reads them
+    // one after another.
+    constexpr std::size_t kBatch = 32;
+    const auto advance = [](ClipPlayer& player) {
         try {
             player.Advance();
         } catch (...) {
             LogCurrentException(fmt::format("a clip on \"{}\"", player.GetNode().Path()));
             player.Stop();  // it would throw again in every frame
         }
-    });
+    };
+    g_players->ForEachFetched(
+        kBatch, advance,
+        [](const ClipPlayer& player) {
+            if (player.m_blender) player.m_blender->PrefetchChannels();
+            if (player.m_current.clip) __builtin_prefetch(player.m_current.clip.get());
+        },
+        [](const ClipPlayer& player) {
+            if (player.m_blender) player.m_blender->PrefetchNodes();
+            if (player.m_current.clip) player.m_current.clip->PrefetchTracks();
+        },
+        [](const ClipPlayer& player) {
+            if (player.m_blender) player.m_blender->PrefetchRects();
+            if (player.m_current.clip) player.m_current.clip->PrefetchKeys();
+        });
 }
 
 void ClipPlayer::PoseHeldAll() {

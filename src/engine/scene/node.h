@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -88,6 +89,15 @@ public:
     std::span<const std::unique_ptr<Component>> Components() const { return m_components; }
     Node* ParentNode() const { return m_parent && m_parent->m_parent ? m_parent : nullptr; }
     Rect* RectOrNull() const { return m_rect; }
+    /// Starts bringing its placement and its switch into the cache, for a walk that will soon set them.
+    void PrefetchPlacement() const {
+        __builtin_prefetch(&m_parent, 1);
+        __builtin_prefetch(&m_scale, 1);
+    }
+    /// Once the placement has come, the same for its rect.
+    void PrefetchRect() const {
+        if (m_rect) __builtin_prefetch(m_rect);
+    }
 
     // Components. `T` may be any base class.
 
@@ -200,29 +210,37 @@ private:
     bool FinishTree();
 
     std::vector<Component*> ComponentsInTree(Search search) const;
+    /// Its own placement changed: its world matrix, and those below it, are worked out again when next asked for.
     void MarkMoved();
 
     std::string m_name;
     std::string m_tag;
+    // The placement and the switches first and together, since a walk that poses or draws many nodes reads little else
+    // of each.
     /// For a node at the top, the hidden root of its scene or template, which is the only kind without a parent.
     Node* m_parent = nullptr;
-    /// When set, it is set on every descendant too. It lies beside the children, which a move visits with it.
-    mutable bool m_worldStale = true;
-    std::vector<std::unique_ptr<Node>> m_children;
-    std::vector<std::unique_ptr<Component>> m_components;
     Rect* m_rect = nullptr;
-
-    /// With a rect, x and y count from its anchors.
-    Vec3 m_position{0};
-    Quat m_rotation{1, 0, 0, 0};
-    Vec3 m_scale{1};
-    mutable Mat4 m_world{1};
-
-    int m_layer = 0;
+    /// Its own placement changed since its world matrix was last worked out.
+    mutable bool m_moved = true;
     bool m_active = true;
     bool m_activeInTree = false;
     bool m_doomed = false;
     bool m_finished = false;
+    int m_layer = 0;
+    /// With a rect, x and y count from its anchors.
+    Vec3 m_position{0};
+    Quat m_rotation{1, 0, 0, 0};
+    Vec3 m_scale{1};
+    /// The count of moves anywhere when `m_world` was last found to be up to date: while no node has moved since, it
+    /// still is, and nothing needs to be asked.
+    mutable std::uint64_t m_checkedAt = 0;
+    /// Names this value of `m_world`, and the value of the parent's that it was worked out from.
+    mutable std::uint64_t m_worldVersion = 0;
+    mutable std::uint64_t m_parentVersion = 0;
+    mutable Mat4 m_world{1};
+
+    std::vector<std::unique_ptr<Node>> m_children;
+    std::vector<std::unique_ptr<Component>> m_components;
 };
 
 }  // namespace tide

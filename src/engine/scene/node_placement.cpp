@@ -37,13 +37,31 @@ Vec3 Node::WorldScale() const {
     return m_parent ? m_parent->WorldScale() * m_scale : m_scale;
 }
 
+namespace {
+
+// Not slots: they only ever count up, so that no value stamped on a node is mistaken for a later one after a restart.
+/// Every move of any node adds one.
+std::uint64_t g_moves = 1;
+/// Each world matrix worked out takes the next.
+std::uint64_t g_worldVersions = 0;
+
+}  // namespace
+
 const Mat4& Node::WorldMatrix() const {
-    if (std::exchange(m_worldStale, false)) {
+    // A move marks the moved node alone, and a child finds out from its parent's version when asked: a walker that
+    // steps would otherwise visit every node of its figure in each frame, and those are seldom in the cache then.
+    if (m_checkedAt == g_moves) return m_world;
+    const Mat4* parentWorld = m_parent ? &m_parent->WorldMatrix() : nullptr;
+    const std::uint64_t parentVersion = m_parent ? m_parent->m_worldVersion : 0;
+    if (std::exchange(m_moved, false) || parentVersion != m_parentVersion) {
         Mat4 local = glm::mat4_cast(m_rotation);
         for (int axis = 0; axis < 3; ++axis) local[axis] *= m_scale[axis];
         local[3] = Vec4(LocalPosition(), 1);
-        m_world = m_parent ? m_parent->WorldMatrix() * local : local;
+        m_world = parentWorld ? *parentWorld * local : local;
+        m_worldVersion = ++g_worldVersions;
+        m_parentVersion = parentVersion;
     }
+    m_checkedAt = g_moves;
     return m_world;
 }
 
@@ -56,8 +74,8 @@ Vec3 Node::ToLocal(Vec3 worldPoint) const {
 }
 
 void Node::MarkMoved() {
-    if (std::exchange(m_worldStale, true)) return;
-    for (const auto& child : m_children) child->MarkMoved();
+    m_moved = true;
+    ++g_moves;
 }
 
 }  // namespace tide
