@@ -38,6 +38,25 @@ Polygon Cut(const Polygon& polygon, Vec4 plane) {
     return kept;
 }
 
+constexpr float kFar = std::numeric_limits<float>::max();
+/// Empty, and grows to anything it is joined with.
+const Box2 kNothing{Vec2(kFar), Vec2(-kFar)};
+
+/// In clip space; empty when the vertices have no colour, and endless when one lies behind the eye.
+Box2 BoundsOf(std::span<const GpuVertex> vertices) {
+    Box2 bounds = kNothing;
+    bool shows = false;
+    bool reachesBehind = false;
+    for (const GpuVertex& vertex : vertices) {
+        shows = shows || vertex.color != Vec4(0);
+        reachesBehind = reachesBehind || vertex.position.w <= 0;
+        const Vec2 point = Vec2(vertex.position) / vertex.position.w;
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+    if (!shows) return {};
+    return reachesBehind ? Box2{Vec2(-kFar), Vec2(kFar)} : bounds;
+}
+
 int CellOf(float coordinate, int cells) {
     return std::clamp(ToInt((coordinate + 1) / 2 * cells), 0, cells - 1);
 }
@@ -69,11 +88,23 @@ void Painter::SetClip(const std::optional<Box2>& screenBox) {
 
 void Painter::Quads(const Ink& ink, std::span<const PaintVertex> vertices) {
     const std::uint32_t first = AddVertices(ink, vertices);
-    m_shape.clear();
+    // A quad off the screen or outside the clip, or without colour, paints nothing: the driver is spared its vertices.
+    const Box2 seen = m_clip ? m_clip->Intersection(kWholeScreen) : kWholeScreen;
+    Box2 bounds = kNothing;
+    std::uint32_t kept = first;
     for (std::uint32_t at = first; at + 4 <= m_vertices.size(); at += 4) {
+        const Box2 quad = BoundsOf(std::span(m_vertices).subspan(at, 4));
+        if (quad.Intersection(seen).IsEmpty()) continue;
+        bounds = {glm::min(bounds.min, quad.min), glm::max(bounds.max, quad.max)};
+        if (kept != at) std::copy_n(m_vertices.begin() + at, 4, m_vertices.begin() + kept);
+        kept += 4;
+    }
+    m_vertices.resize(kept);
+    m_shape.clear();
+    for (std::uint32_t at = first; at < kept; at += 4) {
         m_shape.insert(m_shape.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
     }
-    AddShape(ink, first);
+    AddShape(ink, first, bounds);
 }
 
 void Painter::Triangles(const Ink& ink, std::span<const PaintVertex> vertices, std::span<const std::uint16_t> indices) {
@@ -82,7 +113,7 @@ void Painter::Triangles(const Ink& ink, std::span<const PaintVertex> vertices, s
     const std::uint32_t first = AddVertices(ink, vertices);
     m_shape.clear();
     for (const std::uint16_t index : indices) m_shape.push_back(first + index);
-    AddShape(ink, first);
+    AddShape(ink, first, BoundsOf(std::span(m_vertices).subspan(first)));
 }
 
 void Painter::Rectangle(const Ink& ink, const Box2& box, const Box2& uv, Color color) {
@@ -120,23 +151,7 @@ std::uint32_t Painter::AddVertices(const Ink& ink, std::span<const PaintVertex> 
     return first;
 }
 
-Box2 Painter::BoundsFrom(std::uint32_t first) const {
-    constexpr float kFar = std::numeric_limits<float>::max();
-    Box2 bounds{Vec2(kFar), Vec2(-kFar)};
-    bool shows = false;
-    bool reachesBehind = false;
-    for (const GpuVertex& vertex : std::span(m_vertices).subspan(first)) {
-        shows = shows || vertex.color != Vec4(0);
-        reachesBehind = reachesBehind || vertex.position.w <= 0;
-        const Vec2 point = Vec2(vertex.position) / vertex.position.w;
-        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
-    }
-    if (!shows) return {};
-    return reachesBehind ? Box2{Vec2(-kFar), Vec2(kFar)} : bounds;
-}
-
-void Painter::AddShape(const Ink& ink, std::uint32_t first) {
-    const Box2 bounds = BoundsFrom(first);
+void Painter::AddShape(const Ink& ink, std::uint32_t first, const Box2& bounds) {
     const Box2 shown = bounds.Intersection(m_clip.value_or(kWholeScreen));
     if (shown.Intersection(kWholeScreen).IsEmpty()) {
         m_vertices.resize(first);

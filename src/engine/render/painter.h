@@ -73,8 +73,8 @@ private:
     static constexpr int kRows = 128;
 
     std::uint32_t AddVertices(const Ink& ink, std::span<const PaintVertex> vertices);
-    Box2 BoundsFrom(std::uint32_t first) const;
-    void AddShape(const Ink& ink, std::uint32_t first);
+    /// `bounds`: those of the shape's vertices in clip space.
+    void AddShape(const Ink& ink, std::uint32_t first, const Box2& bounds);
     void AddClipped(Batch& batch, std::span<const std::uint32_t, 3> triangle);
     Batch& BatchFor(const Ink& ink, const Box2& bounds);
 
