@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/render/gpu.h"
@@ -39,12 +40,10 @@ Polygon Cut(const Polygon& polygon, Vec4 plane) {
 }
 
 constexpr float kFar = std::numeric_limits<float>::max();
-/// Empty, and grows to anything it is joined with.
-const Box2 kNothing{Vec2(kFar), Vec2(-kFar)};
 
 /// In clip space; empty when the vertices have no colour, and endless when one lies behind the eye.
 Box2 BoundsOf(std::span<const GpuVertex> vertices) {
-    Box2 bounds = kNothing;
+    Box2 bounds{Vec2(kFar), Vec2(-kFar)};
     bool shows = false;
     bool reachesBehind = false;
     for (const GpuVertex& vertex : vertices) {
@@ -55,6 +54,11 @@ Box2 BoundsOf(std::span<const GpuVertex> vertices) {
     }
     if (!shows) return {};
     return reachesBehind ? Box2{Vec2(-kFar), Vec2(kFar)} : bounds;
+}
+
+/// Whether two boxes share any point, their edges included: shapes that only touch may share a pixel's centre.
+bool Touch(const Box2& a, const Box2& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
 int CellOf(float coordinate, int cells) {
@@ -92,10 +96,12 @@ void Painter::Quads(const Ink& ink, std::span<const PaintVertex> vertices) {
     const Box2 seen = m_clip ? m_clip->Intersection(kWholeScreen) : kWholeScreen;
     Box2 bounds = kNothing;
     std::uint32_t kept = first;
+    m_parts.clear();
     for (std::uint32_t at = first; at + 4 <= m_vertices.size(); at += 4) {
         const Box2 quad = BoundsOf(std::span(m_vertices).subspan(at, 4));
         if (quad.Intersection(seen).IsEmpty()) continue;
         bounds = {glm::min(bounds.min, quad.min), glm::max(bounds.max, quad.max)};
+        m_parts.push_back(quad.Intersection(seen));
         if (kept != at) std::copy_n(m_vertices.begin() + at, 4, m_vertices.begin() + kept);
         kept += 4;
     }
@@ -113,7 +119,9 @@ void Painter::Triangles(const Ink& ink, std::span<const PaintVertex> vertices, s
     const std::uint32_t first = AddVertices(ink, vertices);
     m_shape.clear();
     for (const std::uint16_t index : indices) m_shape.push_back(first + index);
-    AddShape(ink, first, BoundsOf(std::span(m_vertices).subspan(first)));
+    const Box2 bounds = BoundsOf(std::span(m_vertices).subspan(first));
+    m_parts.assign(1, bounds.Intersection(m_clip.value_or(kWholeScreen)));
+    AddShape(ink, first, bounds);
 }
 
 void Painter::Rectangle(const Ink& ink, const Box2& box, const Box2& uv, Color color) {
@@ -138,7 +146,7 @@ void Painter::Flush() {
     }
     m_vertices.clear();
     m_batches.clear();
-    m_topBatch.fill(0);
+    std::ranges::fill(m_cells, Cell{});
 }
 
 std::uint32_t Painter::AddVertices(const Ink& ink, std::span<const PaintVertex> vertices) {
@@ -157,7 +165,7 @@ void Painter::AddShape(const Ink& ink, std::uint32_t first, const Box2& bounds) 
         m_vertices.resize(first);
         return;
     }
-    Batch& batch = BatchFor(ink, shown);
+    Batch& batch = BatchFor(ink);
     // The screen's edges clip for nothing; only a clip that cuts into the visible part is worth cutting the shape for.
     if (!m_clip || shown.Intersection(kWholeScreen) == bounds.Intersection(kWholeScreen)) {
         batch.indices.insert(batch.indices.end(), m_shape.begin(), m_shape.end());
@@ -181,22 +189,55 @@ void Painter::AddClipped(Batch& batch, std::span<const std::uint32_t, 3> triangl
     }
 }
 
-Painter::Batch& Painter::BatchFor(const Ink& ink, const Box2& bounds) {
-    const int left = CellOf(bounds.min.x, kColumns);
-    const std::size_t width = CellOf(bounds.max.x, kColumns) - left + 1;
-    const int bottom = CellOf(bounds.min.y, kRows);
-    const int top = CellOf(bounds.max.y, kRows);
-    const auto cellsOf = [&](int row) { return std::span(m_topBatch).subspan(row * kColumns + left, width); };
+Painter::Batch& Painter::BatchFor(const Ink& ink) {
+    struct Span {
+        int left, right, bottom, top;
+    };
+    const auto spanOf = [](const Box2& part) {
+        return Span{CellOf(part.min.x, kColumns), CellOf(part.max.x, kColumns), CellOf(part.min.y, kRows),
+                    CellOf(part.max.y, kRows)};
+    };
+    const auto boxOf = [](int column, int row) {
+        const Vec2 size(2.0f / kColumns, 2.0f / kRows);
+        const Vec2 min = Vec2(column, row) * size - 1.0f;
+        return Box2{min, min + size};
+    };
 
     std::uint16_t index = 0;
-    for (int row = bottom; row <= top; ++row) index = std::max(index, std::ranges::max(cellsOf(row)));
+    for (const Box2& part : m_parts) {
+        const Span span = spanOf(part);
+        for (int row = span.bottom; row <= span.top; ++row) {
+            for (int column = span.left; column <= span.right; ++column) {
+                const Cell& cell = m_cells[row * kColumns + column];
+                const bool under = Touch(part.Intersection(boxOf(column, row)), cell.topShapes);
+                index = std::max(index, under ? cell.topBatch : cell.lowerBatches);
+            }
+        }
+    }
     const auto suits = [&](const Batch& batch) {
         return batch.texture == ink.texture && batch.shading == ink.shading && batch.fieldStep == ink.fieldStep &&
                batch.hiddenByMeshes == m_hiddenByMeshes;
     };
     while (index < m_batches.size() && !suits(m_batches[index])) ++index;
     if (index == m_batches.size()) m_batches.push_back({ink.texture, ink.shading, ink.fieldStep, m_hiddenByMeshes});
-    for (int row = bottom; row <= top; ++row) std::ranges::fill(cellsOf(row), index);
+    for (const Box2& part : m_parts) {
+        const Span span = spanOf(part);
+        for (int row = span.bottom; row <= span.top; ++row) {
+            for (int column = span.left; column <= span.right; ++column) {
+                Cell& cell = m_cells[row * kColumns + column];
+                const Box2 inCell = part.Intersection(boxOf(column, row));
+                if (cell.topShapes == kNothing || index > cell.topBatch) {
+                    if (cell.topShapes != kNothing) cell.lowerBatches = std::max(cell.lowerBatches, cell.topBatch);
+                    cell = {inCell, index, cell.lowerBatches};
+                } else if (index == cell.topBatch) {
+                    cell.topShapes = {glm::min(cell.topShapes.min, inCell.min),
+                                      glm::max(cell.topShapes.max, inCell.max)};
+                } else {
+                    cell.lowerBatches = std::max(cell.lowerBatches, index);
+                }
+            }
+        }
+    }
     return m_batches[index];
 }
 

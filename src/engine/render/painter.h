@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -69,6 +69,9 @@ private:
         bool hiddenByMeshes;
         std::vector<std::uint32_t> indices;
     };
+    /// Empty, and grows to anything it is joined with.
+    inline static const Box2 kNothing{Vec2(std::numeric_limits<float>::max()),
+                                      Vec2(-std::numeric_limits<float>::max())};
     static constexpr int kColumns = 64;
     static constexpr int kRows = 128;
 
@@ -76,7 +79,8 @@ private:
     /// `bounds`: those of the shape's vertices in clip space.
     void AddShape(const Ink& ink, std::uint32_t first, const Box2& bounds);
     void AddClipped(Batch& batch, std::span<const std::uint32_t, 3> triangle);
-    Batch& BatchFor(const Ink& ink, const Box2& bounds);
+    /// The earliest call of the ink that paints after all that lies under the parts of the shape.
+    Batch& BatchFor(const Ink& ink);
 
     Mat4 m_viewProjection;
     Mat4 m_toClip;
@@ -86,9 +90,17 @@ private:
     bool m_hiddenByMeshes = false;
     std::vector<GpuVertex> m_vertices;
     std::vector<std::uint32_t> m_shape;
+    /// The boxes, in clip space, that hold the shape's pieces between them.
+    std::vector<Box2> m_parts;
     std::vector<Batch> m_batches;
-    /// For each cell of a grid over the screen, the last batch that paints there.
-    std::array<std::uint16_t, kColumns * kRows> m_topBatch{};
+    /// What is painted in a cell of a grid over the screen: the box in clip space that holds what the last of the
+    /// batches there paints in it, and the last of the others, which may paint anywhere in it.
+    struct Cell {
+        Box2 topShapes = kNothing;
+        std::uint16_t topBatch = 0;
+        std::uint16_t lowerBatches = 0;
+    };
+    std::vector<Cell> m_cells = std::vector<Cell>(kColumns * kRows);
 };
 
 }  // namespace tide
