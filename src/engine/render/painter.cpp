@@ -106,6 +106,7 @@ void Painter::Quads(const Ink& ink, std::span<const PaintVertex> vertices) {
         kept += 4;
     }
     m_vertices.resize(kept);
+    if (ink.opaqueOver && ink.blend == Blend::Normal && !m_hiddenByMeshes) AddCover(*ink.opaqueOver, first);
     m_shape.clear();
     for (std::uint32_t at = first; at < kept; at += 4) {
         m_shape.insert(m_shape.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
@@ -134,6 +135,7 @@ void Painter::Rectangle(const Ink& ink, const Box2& box, const Box2& uv, Color c
 
 void Painter::Flush() {
     if (m_batches.empty()) return;
+    DropHidden();
     Gpu& gpu = Gpu::Get();
     gpu.SetVertices(m_vertices);
     for (const Batch& batch : m_batches) {
@@ -146,7 +148,63 @@ void Painter::Flush() {
     }
     m_vertices.clear();
     m_batches.clear();
+    m_covers.clear();
     std::ranges::fill(m_cells, Cell{});
+}
+
+void Painter::AddCover(const Box2& localBox, std::uint32_t first) {
+    // Smaller covers hide too little to be worth looking for what lies under them.
+    constexpr float kSmallest = 4.0f / 256;
+    std::array<Vec2, 4> corners;
+    const std::array<Vec2, 4> local{localBox.min, Vec2(localBox.min.x, localBox.max.y), localBox.max,
+                                    Vec2(localBox.max.x, localBox.min.y)};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vec4 at = m_toClip * Vec4(local[i], 0, 1);
+        if (at.w <= 0) return;
+        corners[i] = Vec2(at) / at.w;
+    }
+    if (corners[0].x != corners[1].x || corners[2].x != corners[3].x || corners[0].y != corners[3].y ||
+        corners[1].y != corners[2].y) {
+        return;
+    }
+    const Box2 box{glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2])};
+    // A clip that cuts into it cuts its shapes apart, and the cut edges of two neighbours need not meet exactly.
+    if (m_clip && box.Intersection(kWholeScreen).Intersection(*m_clip) != box.Intersection(kWholeScreen)) return;
+    // One pixel is kept in hand all round, against the rounding of the edges.
+    const Vec2 pixel = 2.0f / m_screenSize;
+    const Box2 shown = Box2{box.min + pixel, box.max - pixel}.Intersection(kWholeScreen);
+    const Vec2 size = shown.Size();
+    if (size.x <= 0 || size.y <= 0 || size.x * size.y < kSmallest) return;
+    m_covers.push_back({shown, first});
+}
+
+void Painter::DropHidden() {
+    if (m_covers.empty()) return;
+    const auto hidden = [&](std::span<const std::uint32_t> triangle) {
+        const std::uint32_t last = std::ranges::max(triangle);
+        Box2 bounds{Vec2(kFar), Vec2(-kFar)};
+        for (const std::uint32_t index : triangle) {
+            const Vec4& position = m_vertices[index].position;
+            if (position.w <= 0) return false;
+            const Vec2 point = Vec2(position) / position.w;
+            bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+        }
+        return std::ranges::any_of(m_covers, [&](const Cover& cover) {
+            return cover.first > last && cover.box.min.x <= bounds.min.x && bounds.max.x <= cover.box.max.x &&
+                   cover.box.min.y <= bounds.min.y && bounds.max.y <= cover.box.max.y;
+        });
+    };
+    const std::uint32_t lastCovered = std::ranges::max(m_covers, {}, &Cover::first).first;
+    for (Batch& batch : m_batches) {
+        std::size_t kept = 0;
+        for (std::size_t at = 0; at + 3 <= batch.indices.size(); at += 3) {
+            const std::span triangle = std::span(batch.indices).subspan(at, 3);
+            if (std::ranges::min(triangle) < lastCovered && hidden(triangle)) continue;
+            std::copy_n(triangle.begin(), 3, batch.indices.begin() + static_cast<std::ptrdiff_t>(kept));
+            kept += 3;
+        }
+        batch.indices.resize(kept);
+    }
 }
 
 std::uint32_t Painter::AddVertices(const Ink& ink, std::span<const PaintVertex> vertices) {

@@ -33,6 +33,9 @@ struct Ink {
     Shading shading = Shading::Plain;
     /// For `Shading::DistanceField`: how much the field (0 to 1) changes from one texel to the next.
     float fieldStep = 0;
+    /// A box in the shapes' own space that their quads cover, with opaque pixels only and no gap. The painter then
+    /// leaves out what was painted before wholly inside it, unless the box is turned on the screen.
+    std::optional<Box2> opaqueOver;
 };
 
 /// Paints flat, translucent shapes back to front: canvases, text, figures and particles. Callers just paint in order.
@@ -76,6 +79,9 @@ private:
     static constexpr int kRows = 128;
 
     std::uint32_t AddVertices(const Ink& ink, std::span<const PaintVertex> vertices);
+    void AddCover(const Box2& localBox, std::uint32_t first);
+    /// Leaves out the triangles that a later cover hides.
+    void DropHidden();
     /// `bounds`: those of the shape's vertices in clip space.
     void AddShape(const Ink& ink, std::uint32_t first, const Box2& bounds);
     void AddClipped(Batch& batch, std::span<const std::uint32_t, 3> triangle);
@@ -101,6 +107,13 @@ private:
         std::uint16_t lowerBatches = 0;
     };
     std::vector<Cell> m_cells = std::vector<Cell>(kColumns * kRows);
+    /// In clip space, the part of the screen that an opaque shape covers, and its first vertex: what has lower
+    /// vertices was painted before it.
+    struct Cover {
+        Box2 box;
+        std::uint32_t first;
+    };
+    std::vector<Cover> m_covers;
 };
 
 }  // namespace tide
