@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "engine/render/gpu.h"
 #include "engine/render/texture.h"
@@ -73,8 +74,35 @@ Shader ShaderFor(const Texture* texture, Shading shading) {
 
 }  // namespace
 
+/// The memory of the painters that are done, which the next one takes over: a frame fills it much as the last did,
+/// so it never has to grow again, nor the system to hand out fresh pages.
+struct Painter::Store {
+    std::vector<GpuVertex> vertices;
+    std::vector<std::vector<std::uint32_t>> indexLists;
+    std::vector<Cell> cells;
+};
+
+Painter::Store& Painter::Spare() {
+    thread_local Store store;
+    return store;
+}
+
 Painter::Painter(const Mat4& viewProjection, Vec2 screenSize)
-    : m_viewProjection(viewProjection), m_toClip(viewProjection), m_screenSize(screenSize) {}
+    : m_viewProjection(viewProjection), m_toClip(viewProjection), m_screenSize(screenSize) {
+    Store& spare = Spare();
+    m_vertices = std::exchange(spare.vertices, {});
+    m_vertices.clear();
+    m_indexLists = std::exchange(spare.indexLists, {});
+    m_cells = std::exchange(spare.cells, {});
+    m_cells.assign(kColumns * kRows, Cell{});
+}
+
+Painter::~Painter() {
+    Store& spare = Spare();
+    if (m_vertices.capacity() > spare.vertices.capacity()) spare.vertices = std::move(m_vertices);
+    if (m_indexLists.size() > spare.indexLists.size()) spare.indexLists = std::move(m_indexLists);
+    spare.cells = std::move(m_cells);
+}
 
 void Painter::SetMatrix(const Mat4& localToWorld) {
     m_toClip = m_viewProjection * localToWorld;
@@ -147,6 +175,10 @@ void Painter::Flush() {
                  batch.indices);
     }
     m_vertices.clear();
+    for (Batch& batch : m_batches) {
+        batch.indices.clear();
+        m_indexLists.push_back(std::move(batch.indices));
+    }
     m_batches.clear();
     m_covers.clear();
     std::ranges::fill(m_cells, Cell{});
@@ -277,7 +309,13 @@ Painter::Batch& Painter::BatchFor(const Ink& ink) {
                batch.hiddenByMeshes == m_hiddenByMeshes;
     };
     while (index < m_batches.size() && !suits(m_batches[index])) ++index;
-    if (index == m_batches.size()) m_batches.push_back({ink.texture, ink.shading, ink.fieldStep, m_hiddenByMeshes});
+    if (index == m_batches.size()) {
+        m_batches.push_back({ink.texture, ink.shading, ink.fieldStep, m_hiddenByMeshes});
+        if (!m_indexLists.empty()) {
+            m_batches.back().indices = std::move(m_indexLists.back());
+            m_indexLists.pop_back();
+        }
+    }
     for (const Box2& part : m_parts) {
         const Span span = spanOf(part);
         for (int row = span.bottom; row <= span.top; ++row) {

@@ -45,6 +45,10 @@ class Painter {
 public:
     /// `viewProjection` takes the world to clip space, which spans `screenSize` pixels.
     Painter(const Mat4& viewProjection, Vec2 screenSize);
+    /// Leaves its memory to the next painter; what was painted and not flushed is never drawn.
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     /// Places the shapes that follow in the world.
     void SetMatrix(const Mat4& localToWorld);
@@ -106,9 +110,13 @@ private:
         std::uint16_t topBatch = 0;
         std::uint16_t lowerBatches = 0;
     };
-    std::vector<Cell> m_cells = std::vector<Cell>(kColumns * kRows);
+    std::vector<Cell> m_cells;
     /// In clip space, the part of the screen that an opaque shape covers, and its first vertex: what has lower
     /// vertices was painted before it.
+    /// Index lists of batches drawn, kept for the batches to come.
+    std::vector<std::vector<std::uint32_t>> m_indexLists;
+    struct Store;
+    static Store& Spare();
     struct Cover {
         Box2 box;
         std::uint32_t first;
