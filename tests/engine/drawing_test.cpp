@@ -126,6 +126,40 @@ TEST_F(Drawing, AlternatingInksShareDrawCallsYetKeepTheirOrder) {
     EXPECT_TRUE(Shows({94, 35}, kRed));
 }
 
+TEST_F(Drawing, ShapesThatLieCloseWithoutTouchingShareDrawCalls) {
+    const Asset<Texture> card = TextureOf(1, {255, 0, 0, 255});
+    const Asset<Texture> label = TextureOf(1, {0, 255, 0, 255});
+    // A third of a pixel apart: each pair shares a pixel's worth of the screen, and never a pixel.
+    AddSketch([&](Painter& painter) {
+        for (float x = 0; x < kSide; x += 20) {
+            painter.Rectangle({card.get()}, {{x, 0}, {x + 10.1f, 50}}, kWholeUv, kWhite);
+            painter.Rectangle({label.get()}, {{x + 10.4f, 0}, {x + 19.6f, 50}}, kWholeUv, kWhite);
+        }
+        painter.Rectangle({card.get()}, {{0, 40}, {kSide, 50}}, kWholeUv, kWhite);
+    });
+    Draw();
+    EXPECT_EQ(LastDrawCallCount(), 3);
+    EXPECT_TRUE(Shows({85, 20}, kRed));
+    EXPECT_TRUE(Shows({95, 20}, kGreen));
+    EXPECT_TRUE(Shows({95, 45}, kRed));
+}
+
+TEST_F(Drawing, WhatAnOpaqueCoverHidesWhollyIsLeftOut) {
+    const Asset<Texture> card = TextureOf(1, {255, 0, 0, 255});
+    const Asset<Texture> label = TextureOf(1, {0, 255, 0, 255});
+    AddSketch([&](Painter& painter) {
+        painter.Rectangle({label.get()}, {{10, 10}, {40, 40}}, kWholeUv, kWhite);
+        painter.Rectangle({}, {{60, 10}, {95, 40}}, {}, kBlue);
+        const Box2 cover{{0, 0}, {90, 50}};
+        painter.Rectangle({card.get(), Blend::Normal, Shading::Plain, 0, cover}, cover, kWholeUv, kWhite);
+    });
+    Draw();
+    // The blue square reaches out of the cover, so its call stays; the green one is wholly under it.
+    EXPECT_EQ(LastDrawCallCount(), 2);
+    EXPECT_TRUE(Shows({25, 25}, kRed));
+    EXPECT_TRUE(Shows({92, 25}, kBlue));
+}
+
 TEST_F(Drawing, ADistanceFieldEndsAtItsEdgeAndCanBeRewritten) {
     const Asset<Texture> field = Texture::SingleChannel(2, 2);
     AddSketch([&](Painter& painter) {

@@ -15,6 +15,7 @@ void Brush::Rectangle(const Ink& ink, const Box2& box, const Box2& uv, Color col
 
 Ink Brush::Shaded(Ink ink) const {
     if (m_grey && ink.texture && ink.shading == Shading::Plain) ink.shading = Shading::Grey;
+    if (m_tint.a < 1) ink.opaqueOver.reset();
     return ink;
 }
 

@@ -24,8 +24,11 @@ void Image::Paint(const Brush& brush) const {
     m_quads.clear();
     ImageShapes shapes(m_sprite ? m_sprite->Uv() : Box2{}, m_quads);
     Cut(shapes);
+    // Whole, an opaque picture covers its rect, however it is stretched, sliced or tiled.
+    const bool covers = m_sprite && m_sprite->IsOpaque() && m_fill >= 1 && !m_keepAspect && !IsDial(m_fillFrom);
     brush.Quads({.texture = m_sprite ? m_sprite->GetTexture().get() : nullptr,
-                 .blend = m_additive ? Blend::Additive : Blend::Normal},
+                 .blend = m_additive ? Blend::Additive : Blend::Normal,
+                 .opaqueOver = covers ? std::optional(GetRect().LocalBox()) : std::nullopt},
                 m_quads);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -33,6 +33,9 @@ struct Ink {
     Shading shading = Shading::Plain;
     /// For `Shading::DistanceField`: how much the field (0 to 1) changes from one texel to the next.
     float fieldStep = 0;
+    /// A box in the shapes' own space that their quads cover, with opaque pixels only and no gap. The painter then
+    /// leaves out what was painted before wholly inside it, unless the box is turned on the screen.
+    std::optional<Box2> opaqueOver;
 };
 
 /// Paints flat, translucent shapes back to front: canvases, text, figures and particles. Callers just paint in order.
@@ -42,6 +45,10 @@ class Painter {
 public:
     /// `viewProjection` takes the world to clip space, which spans `screenSize` pixels.
     Painter(const Mat4& viewProjection, Vec2 screenSize);
+    /// Leaves its memory to the next painter; what was painted and not flushed is never drawn.
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     /// Places the shapes that follow in the world.
     void SetMatrix(const Mat4& localToWorld);
@@ -69,14 +76,21 @@ private:
         bool hiddenByMeshes;
         std::vector<std::uint32_t> indices;
     };
+    /// Empty, and grows to anything it is joined with.
+    inline static const Box2 kNothing{Vec2(std::numeric_limits<float>::max()),
+                                      Vec2(-std::numeric_limits<float>::max())};
     static constexpr int kColumns = 64;
     static constexpr int kRows = 128;
 
     std::uint32_t AddVertices(const Ink& ink, std::span<const PaintVertex> vertices);
-    Box2 BoundsFrom(std::uint32_t first) const;
-    void AddShape(const Ink& ink, std::uint32_t first);
+    void AddCover(const Box2& localBox, std::uint32_t first);
+    /// Leaves out the triangles that a later cover hides.
+    void DropHidden();
+    /// `bounds`: those of the shape's vertices in clip space.
+    void AddShape(const Ink& ink, std::uint32_t first, const Box2& bounds);
     void AddClipped(Batch& batch, std::span<const std::uint32_t, 3> triangle);
-    Batch& BatchFor(const Ink& ink, const Box2& bounds);
+    /// The earliest call of the ink that paints after all that lies under the parts of the shape.
+    Batch& BatchFor(const Ink& ink);
 
     Mat4 m_viewProjection;
     Mat4 m_toClip;
@@ -86,9 +100,28 @@ private:
     bool m_hiddenByMeshes = false;
     std::vector<GpuVertex> m_vertices;
     std::vector<std::uint32_t> m_shape;
+    /// The boxes, in clip space, that hold the shape's pieces between them.
+    std::vector<Box2> m_parts;
     std::vector<Batch> m_batches;
-    /// For each cell of a grid over the screen, the last batch that paints there.
-    std::array<std::uint16_t, kColumns * kRows> m_topBatch{};
+    /// What is painted in a cell of a grid over the screen: the box in clip space that holds what the last of the
+    /// batches there paints in it, and the last of the others, which may paint anywhere in it.
+    struct Cell {
+        Box2 topShapes = kNothing;
+        std::uint16_t topBatch = 0;
+        std::uint16_t lowerBatches = 0;
+    };
+    std::vector<Cell> m_cells;
+    /// In clip space, the part of the screen that an opaque shape covers, and its first vertex: what has lower
+    /// vertices was painted before it.
+    /// Index lists of batches drawn, kept for the batches to come.
+    std::vector<std::vector<std::uint32_t>> m_indexLists;
+    struct Store;
+    static Store& Spare();
+    struct Cover {
+        Box2 box;
+        std::uint32_t first;
+    };
+    std::vector<Cover> m_covers;
 };
 
 }  // namespace tide

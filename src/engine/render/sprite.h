@@ -24,22 +24,27 @@ public:
     static constexpr const char* kExtension = ".sprite";
     static constexpr const char* kDefaultFolder = "Sprites/";
 
-    /// The baked form. `pixels` is measured from the top left of the texture at `textureLocation`.
-    static std::string Encode(std::string_view textureLocation, const Box2& pixels, const SpriteBorder& border = {});
+    /// The baked form. `pixels` is measured from the top left of the texture at `textureLocation`; `opaque` says that
+    /// every one of them, and the margin round them that filtering reads, is wholly opaque.
+    static std::string Encode(std::string_view textureLocation, const Box2& pixels, const SpriteBorder& border = {},
+                              bool opaque = false);
     static Asset<Sprite> Decode(std::string_view bytes);
 
-    Sprite(Asset<Texture> texture, const Box2& pixels, const SpriteBorder& border = {});
+    Sprite(Asset<Texture> texture, const Box2& pixels, const SpriteBorder& border = {}, bool opaque = false);
 
     const Asset<Texture>& GetTexture() const { return m_texture; }
     Vec2 Size() const { return m_pixels.Size(); }
     /// `min` is the picture's top left and `max` its bottom right.
     Box2 Uv() const;
     const SpriteBorder& Border() const { return m_border; }
+    /// Whether whatever is drawn of it hides what lies below, where it is drawn without translucency.
+    bool IsOpaque() const { return m_opaque; }
 
 private:
     Asset<Texture> m_texture;
     Box2 m_pixels;
     SpriteBorder m_border;
+    bool m_opaque;
 };
 
 }  // namespace tide

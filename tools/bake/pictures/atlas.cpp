@@ -126,16 +126,25 @@ std::string BakeTexture(const Oven& oven, const Page& page) {
     });
 }
 
+/// Its edge is repeated into the margin round it, so filtering reads nothing else.
+bool IsOpaque(const Picture& picture) {
+    for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) {
+        if (static_cast<std::uint8_t>(picture.rgba[alpha]) != 255) return false;
+    }
+    return true;
+}
+
 void AddSprite(Oven& oven, const Page& page, const Page::Tenant& tenant) {
     const PictureFacts& facts = *tenant.facts;
     const Vec2 corner(tenant.left, tenant.top);
     const Box2 pixels{corner, corner + Vec2(tenant.picture->width, tenant.picture->height)};
     const Vec4 border(facts.border[0], facts.border[1], facts.border[2], facts.border[3]);
-    oven.Add({facts.location,
-              Sprite::kExtension,
-              Sprite::Encode(page.location, pixels, {border[0], border[1], border[2], border[3]}),
-              facts.place,
-              {{page.location, facts.place}}});
+    oven.Add(
+        {facts.location,
+         Sprite::kExtension,
+         Sprite::Encode(page.location, pixels, {border[0], border[1], border[2], border[3]}, IsOpaque(*tenant.picture)),
+         facts.place,
+         {{page.location, facts.place}}});
 }
 
 }  // namespace
