@@ -197,6 +197,24 @@ TEST(Scene, RectsFollowTheirAnchors) {
     ExpectNear(panel->Child(1)->GetRect().WorldCorners()[2], {270, -170, 0});
 }
 
+TEST(Scene, ARectTwoBelowAResizedOneFollowsItWhicheverIsReadFirst) {
+    const Ref<Node> panel = Template::Parse(R"(
+        <Node size="400 200">
+          <Node anchor="fill"><Node anchor="top-right" size="10"/></Node>
+        </Node>)")
+                                ->Instantiate();
+    const Ref<Node> filler = panel->Child(0);
+    const Ref<Node> corner = filler->Child(0);
+    ExpectNear(corner->Position(), {200, 100, 0});
+    panel->GetRect().SetSize({600, 400});
+    ExpectNear(corner->Position(), {300, 200, 0});
+    panel->GetRect().SetSize({800, 200});
+    ExpectNear(filler->GetRect().WorldCorners()[2], {400, 100, 0});
+    ExpectNear(corner->Position(), {400, 100, 0});
+    filler->SetLocalScale(Vec3(2, 1, 1));
+    ExpectNear(corner->Position(), {800, 100, 0});
+}
+
 TEST(Scene, AClonesReferencesPointIntoTheCloneOrStayOutside) {
     const Ref<Node> top = Template::Parse(R"(
         <Probe name="outer">
