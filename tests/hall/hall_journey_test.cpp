@@ -139,6 +139,34 @@ TEST(HallJourney, GoodsTakenOffBeforeTheFirstSaleLeaveTheHomeUnlocked) {
     EXPECT_TRUE(player.CanTap("UIHome/BtnQuickBegin"));
 }
 
+TEST(HallJourney, GoodsTakenOffBeforeTheFirstCustomersGuideEndsLeaveTheHomeUnlocked) {
+    const auto prepare = [] {
+        Save(1003, 300, kFirstBlockOpen,
+             {NewbieGuideType::ExhibitGoods, NewbieGuideType::Consume, NewbieGuideType::GetCash})();
+        Preferences::SetString("STORAGE_DATA_FishMarket", R"({"StoreItems":{"100801":3}})");
+    };
+    Player player({.prepareSave = prepare});
+    ArriveHome(player);
+    // The stocking guide ended by wrong taps stocks the stall itself; the goods come off before a customer comes.
+    EXPECT_EQ(FollowGuideStep(player), 10501);
+    EXPECT_EQ(AwaitGuideStep(player), 10502);
+    const Vec2 corner = Vec2(Display::Size()) * Vec2(0.9f, 0.12f);
+    for (int tap = 0; tap < 10; ++tap) player.Tap(corner);
+    player.Wait(0.5);
+    ASSERT_TRUE(Hall()->GetStallItems(2));
+    player.TapWhenReady("Booth_2/BoothClick");
+    player.TapWhenReady("Booth_2/RemoveItemBtn");
+    player.TapWhenReady(Target::Caption("确定"));
+    player.Wait(0.5);
+    ASSERT_FALSE(Hall()->GetStallItems(2));
+    ASSERT_FALSE(NewbieGuideManager::Instance()->IsDoneGuide(NewbieGuideType::Consume));
+
+    FollowGuide(player, NewbieGuideType::Consume);
+    player.Wait(1);
+    EXPECT_TRUE(player.CanTap("UIHome/BtnQuickBegin")) << "with nothing on the stall, no sale is waited for";
+    EXPECT_TRUE(player.CanTap("UIHome/BtnWareHouse"));
+}
+
 TEST(HallJourney, ACustomerWaitsOutTheCountdownBeforeBuying) {
     Player player({.prepareSave = Save(1003, 50, kFirstBlockStocked, {NewbieGuideType::GetCash})});
     ArriveHome(player);

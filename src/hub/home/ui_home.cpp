@@ -279,7 +279,9 @@ void UIHome::Subscribe() {
     events.AddListener<PlayerEvent::NewAnnoucementEvent>(this, &UIHome::RefreshNoticeBadge);
     events.AddListener<PlayerEvent::unableGuideMask>(Bind(this, [this](const PlayerEvent::unableGuideMask& message) {
         GameLog::Log(Format("事件决定主城遮罩: {0}", message.state));
-        Find("HomeGuideMask")->SetActive(message.state);
+        // Goods taken off the guide's stall before the guide to the first customer ended leave no sale to wait for:
+        // the mask would lock the home for good.
+        Find("HomeGuideMask")->SetActive(message.state && IsGuideSaleAhead());
     }));
     events.AddListener<DataExhibitionHall::ExhibitionBoothItemChangeEvent>(
         Bind(this, [this](const DataExhibitionHall::ExhibitionBoothItemChangeEvent& message) {
@@ -580,14 +582,17 @@ void UIHome::RefreshSkinBadge() {
     Find("SkinRed")->SetActive(GetData<DataSkin>()->FlagNew);
 }
 
+bool UIHome::IsGuideSaleAhead() {
+    const Ref<DataExhibitionHall> hall = GetData<DataExhibitionHall>();
+    return hall->GetStallItems(kGuideStall) || hall->GetStallCoinCount(kGuideStall) > 0;
+}
+
 void UIHome::RefreshHomeGuideMask() {
     const Ref<NewbieGuideManager> guides = NewbieGuideManager::Instance();
     // Only while the first sale is on its way or waits to be collected: goods taken off the guide's stall before a
     // customer came leave nothing to wait for, and the home must not stay locked.
-    const Ref<DataExhibitionHall> hall = GetData<DataExhibitionHall>();
-    const bool saleAhead = hall->GetStallItems(kGuideStall) || hall->GetStallCoinCount(kGuideStall) > 0;
     const bool on = guides->IsDoneGuide(NewbieGuideType::Consume) && !guides->IsDoneGuide(NewbieGuideType::GetCash) &&
-                    !guides->IsDoingMyGuide(NewbieGuideType::GetCash) && saleAhead;
+                    !guides->IsDoingMyGuide(NewbieGuideType::GetCash) && IsGuideSaleAhead();
     GameLog::Log(on ? "打开主城遮罩" : "关闭主城遮罩");
     Find("HomeGuideMask")->SetActive(on);
 }

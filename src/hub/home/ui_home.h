@@ -85,6 +85,8 @@ private:
     void RefreshUniversalBadge();
     void RefreshSkinBadge();
     void RefreshHomeGuideMask();
+    /// Whether the guide's stall holds goods or coins, so that the first sale is still on its way.
+    static bool IsGuideSaleAhead();
     void RefreshWorkerLevelUpBadge();
     void RefreshNoticeBadge();
     void RefreshFoxButton();
