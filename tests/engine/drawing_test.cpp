@@ -110,38 +110,51 @@ TEST_F(Drawing, PaintsPicturesUprightBlendedAndClipped) {
     EXPECT_TRUE(Shows({60, 90}, kRed));
 }
 
+// Red cards and green labels alternate along the screen, then one red bar crosses them all. The painter may join each
+// ink's shapes into one draw call only where that keeps what overlaps in its order.
+struct Columns {
+    const char* name;
+    float step;
+    Box2 card;   // within a column
+    Box2 label;  // within a column
+    float bar;   // the crossing bar's top
+    std::vector<std::pair<Vec2, Color>> shows;
+};
+
 TEST_F(Drawing, AlternatingInksShareDrawCallsYetKeepTheirOrder) {
     const Asset<Texture> card = TextureOf(1, {255, 0, 0, 255});
     const Asset<Texture> label = TextureOf(1, {0, 255, 0, 255});
+    const std::vector<Columns> layouts{
+        {"labels on their cards",
+         10,
+         {{0, 0}, {8, 50}},
+         {{2, 10}, {6, 40}},
+         30,
+         {{{94, 20}, kGreen}, {{94, 35}, kRed}}},
+        // A third of a pixel apart: each pair shares a pixel's worth of the screen, and never a pixel.
+        {"labels beside their cards",
+         20,
+         {{0, 0}, {10.1f, 50}},
+         {{10.4f, 0}, {19.6f, 50}},
+         40,
+         {{{85, 20}, kRed}, {{95, 20}, kGreen}, {{95, 45}, kRed}}},
+    };
+    const Columns* layout = nullptr;
     AddSketch([&](Painter& painter) {
-        for (float x = 0; x < kSide; x += 10) {
-            painter.Rectangle({card.get()}, {{x, 0}, {x + 8, 50}}, kWholeUv, kWhite);
-            painter.Rectangle({label.get()}, {{x + 2, 10}, {x + 6, 40}}, kWholeUv, kWhite);
+        for (float x = 0; x < kSide; x += layout->step) {
+            const Vec2 at{x, 0};
+            painter.Rectangle({card.get()}, {layout->card.min + at, layout->card.max + at}, kWholeUv, kWhite);
+            painter.Rectangle({label.get()}, {layout->label.min + at, layout->label.max + at}, kWholeUv, kWhite);
         }
-        painter.Rectangle({card.get()}, {{0, 30}, {kSide, 50}}, kWholeUv, kWhite);
+        painter.Rectangle({card.get()}, {{0, layout->bar}, {kSide, 50}}, kWholeUv, kWhite);
     });
-    Draw();
-    EXPECT_EQ(LastDrawCallCount(), 3);
-    EXPECT_TRUE(Shows({94, 20}, kGreen));
-    EXPECT_TRUE(Shows({94, 35}, kRed));
-}
-
-TEST_F(Drawing, ShapesThatLieCloseWithoutTouchingShareDrawCalls) {
-    const Asset<Texture> card = TextureOf(1, {255, 0, 0, 255});
-    const Asset<Texture> label = TextureOf(1, {0, 255, 0, 255});
-    // A third of a pixel apart: each pair shares a pixel's worth of the screen, and never a pixel.
-    AddSketch([&](Painter& painter) {
-        for (float x = 0; x < kSide; x += 20) {
-            painter.Rectangle({card.get()}, {{x, 0}, {x + 10.1f, 50}}, kWholeUv, kWhite);
-            painter.Rectangle({label.get()}, {{x + 10.4f, 0}, {x + 19.6f, 50}}, kWholeUv, kWhite);
-        }
-        painter.Rectangle({card.get()}, {{0, 40}, {kSide, 50}}, kWholeUv, kWhite);
-    });
-    Draw();
-    EXPECT_EQ(LastDrawCallCount(), 3);
-    EXPECT_TRUE(Shows({85, 20}, kRed));
-    EXPECT_TRUE(Shows({95, 20}, kGreen));
-    EXPECT_TRUE(Shows({95, 45}, kRed));
+    for (const Columns& each : layouts) {
+        SCOPED_TRACE(each.name);
+        layout = &each;
+        Draw();
+        EXPECT_EQ(LastDrawCallCount(), 3);
+        for (const auto& [point, color] : each.shows) EXPECT_TRUE(Shows(point, color)) << point.x << ", " << point.y;
+    }
 }
 
 TEST_F(Drawing, WhatAnOpaqueCoverHidesWhollyIsLeftOut) {
