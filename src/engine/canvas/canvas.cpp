@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/canvas/branch_state.h"
 #include "engine/canvas/brush.h"
@@ -172,7 +173,10 @@ void Canvas::Paint(Painter& painter, const Camera* camera) const {
     const BranchState own = BranchState::Of(GetNode());
     if (own.visible && IsRoot() && RunningOn<CanvasScaler>(GetNode())) PaintMargins(painter, screen);
 
-    std::vector<PaintVertex> scratch;
+    // Shared by the canvases, which are painted one after another, so that it grows once.
+    thread_local std::vector<PaintVertex> shared;
+    std::vector<PaintVertex> scratch = std::exchange(shared, {});
+    const std::optional<Camera::ScreenMap> map = camera ? std::optional(camera->MapToScreen()) : std::nullopt;
     const auto shows = [](const BranchState& state) {
         return state.alpha > 0 && (!state.clip || !state.clip->IsEmpty());
     };
@@ -182,11 +186,15 @@ void Canvas::Paint(Painter& painter, const Camera* camera) const {
         const Mat4& world = graphic.GetNode().WorldMatrix();
         const Mat4 matrix = state.warp ? *state.warp * world : world;
         const std::optional<Box2> bounds = graphic.PaintBounds();
-        if (bounds && ScreenBox(*bounds, matrix, camera).Intersection(state.clip.value_or(screen)).IsEmpty()) return;
+        if (bounds &&
+            ScreenBox(*bounds, matrix, map ? &*map : nullptr).Intersection(state.clip.value_or(screen)).IsEmpty()) {
+            return;
+        }
         painter.SetMatrix(matrix);
         painter.SetClip(state.clip);
         graphic.Paint(Brush(painter, scratch, tint, state.grey || graphic.IsGrey()));
     });
+    shared = std::move(scratch);
 }
 
 void Canvas::Describe(Fields& fields) {
