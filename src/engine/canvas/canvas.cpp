@@ -41,12 +41,17 @@ void ForEachGraphic(const Node& node, const BranchState& state, const Wanted& wa
         const Graphic* graphic = component->AsGraphic();
         if (graphic && graphic->IsRunning()) visit(*graphic, state);
     }
-    for (const auto& child : node.ChildNodes()) {
-        if (!child->IsActive()) continue;
-        if (const Canvas* nested = CanvasOn(*child); nested && nested->HasOwnSorting()) continue;
+    // The walk mostly waits for memory: what each child holds is asked for before it is needed.
+    const auto children = node.ChildNodes();
+    for (const auto& child : children) child->PrefetchBranch();
+    for (std::size_t at = 0; at < children.size(); ++at) {
+        if (at + 1 < children.size()) children[at + 1]->PrefetchComponents();
+        const Node& child = *children[at];
+        if (!child.IsActive()) continue;
+        if (const Canvas* nested = CanvasOn(child); nested && nested->HasOwnSorting()) continue;
         BranchState inner = state;
-        inner.Enter(*child);
-        ForEachGraphic(*child, inner, wanted, visit);
+        inner.Enter(child);
+        ForEachGraphic(child, inner, wanted, visit);
     }
 }
 

@@ -94,6 +94,15 @@ public:
         __builtin_prefetch(&m_parent, 1);
         __builtin_prefetch(&m_scale, 1);
     }
+    /// Starts bringing its switch and its lists of children and components into the cache, for a walk of the tree.
+    void PrefetchBranch() const {
+        __builtin_prefetch(&m_active);
+        __builtin_prefetch(&m_components);
+    }
+    /// Once the branch has come, the same for its components.
+    void PrefetchComponents() const {
+        for (const auto& component : m_components) __builtin_prefetch(component.get());
+    }
     /// Once the placement has come, the same for its rect.
     void PrefetchRect() const {
         if (m_rect) __builtin_prefetch(m_rect);
