@@ -39,9 +39,13 @@ struct Page {
     std::vector<Tenant> tenants;
 };
 
+bool IsSprite(const PictureFacts& facts) {
+    return facts.use == PictureUse::Sprite || facts.use == PictureUse::LoneSprite;
+}
+
 Page PageAlone(const Page::Tenant& tenant) {
     const PictureFacts& facts = *tenant.facts;
-    const bool isSprite = facts.use == PictureUse::Sprite;
+    const bool isSprite = IsSprite(facts);
     return {.location = isSprite ? fmt::format("{}{}texture", facts.location, kSubAssetMark) : facts.location,
             .width = tenant.picture->width,
             .height = tenant.picture->height,
@@ -77,32 +81,34 @@ Page FillPage(std::string location, int side, std::vector<Page::Tenant>& waiting
     return page;
 }
 
-std::string_view FamilyOf(std::string_view location) {
-    const std::string_view folder = FolderOf(location);
+/// The name of the pages that a picture shares. The kit is on every screen, so it keeps together; so do the people's
+/// parts, since a crowd of walkers draws them over and over in among the hall's own pictures. Any other file of art
+/// (a list of icons, or a drawing and its variants) is shown by the few screens that need it, so each has smaller
+/// pages of its own: a screen then holds few pixels that it does not show, and draws each file's from one texture.
+std::string FamilyOf(const PictureFacts& facts) {
+    const std::string_view folder = FolderOf(facts.location);
     if (folder == "Sprites") return "Kit";
     if (folder == "Sprites/People") return "People";
-    return "Art";
+    const std::string_view file = facts.place.file;
+    return fmt::format("Art/{}", file.substr(0, file.rfind('.')));
 }
 
 std::vector<Page> LayOut(const Oven& oven, std::span<const PictureFacts> pictures) {
     std::vector<Page> pages;
-    // The kit is on every screen, so it keeps together; so do the people's parts, since a crowd of walkers draws them
-    // over and over in among the hall's own pictures. All the rest shares smaller pages too, for few changes of
-    // texture.
-    std::map<std::string_view, std::vector<Page::Tenant>> families;
+    std::map<std::string, std::vector<Page::Tenant>> families;
     for (const PictureFacts& facts : pictures) {
         const Page::Tenant tenant{&facts, oven.FindPicture(facts.location)};
         if (facts.use != PictureUse::Sprite ||
             std::max(tenant.picture->width, tenant.picture->height) > kLargestPackedSide) {
             pages.push_back(PageAlone(tenant));
         } else {
-            families[FamilyOf(facts.location)].push_back(tenant);
+            families[FamilyOf(facts)].push_back(tenant);
         }
     }
     for (auto& [family, waiting] : families) {
         for (int number = 1; !waiting.empty(); ++number) {
             pages.push_back(FillPage(fmt::format("Atlas/{}{}", family, number),
-                                     family == "Art" ? kSmallPageSide : kPageSide, waiting));
+                                     family.starts_with("Art/") ? kSmallPageSide : kPageSide, waiting));
         }
     }
     return pages;
@@ -155,7 +161,7 @@ void PackPictures(Oven& oven, std::span<const PictureFacts> pictures) {
         const Page& page = pages[i];
         oven.Add({page.location, Texture::kExtension, BakeTexture(oven, page), page.tenants[0].facts->place});
         for (const Page::Tenant& tenant : page.tenants) {
-            if (tenant.facts->use == PictureUse::Sprite) AddSprite(oven, page, tenant);
+            if (IsSprite(*tenant.facts)) AddSprite(oven, page, tenant);
         }
     });
 }
