@@ -224,5 +224,15 @@ TEST_F(BakeTest, EachFileOfArtHasPagesOfItsOwnAndTheKitSharesOnes) {
     EXPECT_EQ(page("Art/f1")->Size(), Vec2(100));
 }
 
+TEST_F(BakeTest, AFilesPagesFillInTheOrderOfItsLines) {
+    // More than a page of icons, the first made from the second, and so drawn after all the others.
+    std::string icons = "first @Art/i0 pile=2\n";
+    for (int i = 0; i < 60; ++i) icons += fmt::format("i{} 🐚\n", i);
+    ASSERT_THAT(MistakesOf({{"hall/Art/goods.icons", icons}}), IsEmpty());
+    const auto page = [](std::string_view location) { return LoadAsset<Sprite>(location)->GetTexture(); };
+    EXPECT_EQ(page("Art/first"), page("Art/i0"));
+    EXPECT_NE(page("Art/first"), page("Art/i59"));
+}
+
 }  // namespace
 }  // namespace tide
