@@ -91,6 +91,8 @@ TEST_F(BakeTest, MistakesNameTheirFileLineAndCause) {
         {{{"Art/a.icons", "conch 🐚\nbox @Art/crate"}}, "Art/a.icons:2", "Art/crate"},
         {{{"Art/a.svg", Svg(8, "\n<variant name='b'/>\n<rect fill='${face}'/>")}}, "Art/a.svg:3", "face"},
         {{{"Art/a.svg", Svg(8, "", "data-border='5'")}}, "Art/a.svg:1", "border"},
+        {{{"Art/a.svg", Svg(8, "", "data-page='alone'")}}, "Art/a.svg:1", "data-page"},
+        {{{"Art/a.svg", Svg(8, "", "data-page='own' data-texture='clamp'")}}, "Art/a.svg:1", "page of its own"},
         {{{"Audio/a.sox", "[tap]\nsynth 0.1 sine 440\nthen wobble"}}, "Audio/a.sox:3", "sox failed"},
         {{{"Audio/a.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCDEF|CDEF|\nCDE|CDEF|CDEF|\n"}}, "Audio/a.abc:6", "3 time units"},
         {{{"Art/a.png", "?"}}, "Art/a.png", "no such kind"},
@@ -202,6 +204,34 @@ TEST_F(BakeTest, SmallPicturesShareAtlasesAndTheOthersStandAlone) {
     EXPECT_EQ(LoadAssetAt("Art/tiles"), nullptr);
     EXPECT_EQ(LoadAsset<Sprite>("Art/poster")->GetTexture()->Size(), Vec2(600));
     EXPECT_EQ(LoadAsset<Texture>("Art/sand")->Size(), Vec2(16));
+}
+
+TEST_F(BakeTest, EachFileOfArtHasPagesOfItsOwnAndTheKitSharesOnes) {
+    const std::string twoVariants = "<variant name='a'/><variant name='b'/>";
+    ASSERT_THAT(
+        MistakesOf({{"hall/Art/stalls.svg", Svg(100, twoVariants)},
+                    {"hall/Art/piles.svg", Svg(100, "<variant name='c'/>")},
+                    {"workers/Art/faces.svg", Svg(100, "<variant name='f1'/><variant name='f2'/>", "data-page='own'")},
+                    {"hall/Sprites/gate.svg", Svg(100)},
+                    {"ui/Sprites/button.svg", Svg(100)}}),
+        IsEmpty());
+    const auto page = [](std::string_view location) { return LoadAsset<Sprite>(location)->GetTexture(); };
+    EXPECT_EQ(page("Art/a"), page("Art/b"));
+    EXPECT_NE(page("Art/a"), page("Art/c"));
+    EXPECT_EQ(page("Sprites/gate"), page("Sprites/button"));
+    // A file of pictures that screens show a few at a time gives each its own.
+    EXPECT_NE(page("Art/f1"), page("Art/f2"));
+    EXPECT_EQ(page("Art/f1")->Size(), Vec2(100));
+}
+
+TEST_F(BakeTest, AFilesPagesFillInTheOrderOfItsLines) {
+    // More than a page of icons, the first made from the second, and so drawn after all the others.
+    std::string icons = "first @Art/i0 pile=2\n";
+    for (int i = 0; i < 60; ++i) icons += fmt::format("i{} 🐚\n", i);
+    ASSERT_THAT(MistakesOf({{"hall/Art/goods.icons", icons}}), IsEmpty());
+    const auto page = [](std::string_view location) { return LoadAsset<Sprite>(location)->GetTexture(); };
+    EXPECT_EQ(page("Art/first"), page("Art/i0"));
+    EXPECT_NE(page("Art/first"), page("Art/i59"));
 }
 
 }  // namespace

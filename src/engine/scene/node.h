@@ -41,6 +41,9 @@ public:
     void DestroyChildren();
     /// Whether it, or an ancestor, will be destroyed at the end of this frame.
     bool IsDoomed() const;
+    /// Counts the nodes destroyed so far. While it stays the same, a pointer to a node that lived when it was read
+    /// still points to that node.
+    static std::uint64_t Destructions();
     /// Moves it to the top of the one scene that no load replaces.
     void KeepAcrossLoads();
 

@@ -39,9 +39,13 @@ struct Page {
     std::vector<Tenant> tenants;
 };
 
+bool IsSprite(const PictureFacts& facts) {
+    return facts.use == PictureUse::Sprite || facts.use == PictureUse::LoneSprite;
+}
+
 Page PageAlone(const Page::Tenant& tenant) {
     const PictureFacts& facts = *tenant.facts;
-    const bool isSprite = facts.use == PictureUse::Sprite;
+    const bool isSprite = IsSprite(facts);
     return {.location = isSprite ? fmt::format("{}{}texture", facts.location, kSubAssetMark) : facts.location,
             .width = tenant.picture->width,
             .height = tenant.picture->height,
@@ -49,20 +53,41 @@ Page PageAlone(const Page::Tenant& tenant) {
             .tenants = {tenant}};
 }
 
-/// Moves as many of the waiting sprites as fit onto a new page.
-Page FillPage(std::string location, int side, std::vector<Page::Tenant>& waiting) {
+/// Packs the boxes onto a page of `side` square; says whether all of them fit.
+bool Pack(int side, std::span<stbrp_rect> boxes) {
+    stbrp_context packer;
+    std::vector<stbrp_node> skyline(side);
+    stbrp_init_target(&packer, side, side, skyline.data(), side);
+    return stbrp_pack_rects(&packer, boxes.data(), static_cast<int>(boxes.size())) == 1;
+}
+
+/// Moves as many of the waiting sprites as fit onto a new page. `inOrder`, the page takes the longest run from the
+/// first that fits, so that pictures listed together share a page; else any that fit.
+Page FillPage(std::string location, int side, bool inOrder, std::vector<Page::Tenant>& waiting) {
     std::vector<stbrp_rect> boxes(waiting.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         boxes[i].w = waiting[i].picture->width + 2 * kMargin;
         boxes[i].h = waiting[i].picture->height + 2 * kMargin;
     }
-    stbrp_context packer;
-    std::vector<stbrp_node> skyline(side);
-    stbrp_init_target(&packer, side, side, skyline.data(), side);
-    stbrp_pack_rects(&packer, boxes.data(), static_cast<int>(boxes.size()));
+    std::size_t count = boxes.size();
+    if (inOrder && !Pack(side, boxes)) {
+        // Every picture fits a page alone. The longest run that fits, halving the step each time.
+        std::size_t fits = 1;
+        for (std::size_t low = 1, high = boxes.size(); low < high;) {
+            const std::size_t middle = (low + high + 1) / 2;
+            if (Pack(side, std::span(boxes).first(middle))) {
+                low = fits = middle;
+            } else {
+                high = middle - 1;
+            }
+        }
+        count = fits;
+        boxes.resize(count);
+    }
+    Pack(side, boxes);
 
     Page page{.location = std::move(location), .margin = kMargin};
-    std::vector<Page::Tenant> left;
+    std::vector<Page::Tenant> left(waiting.begin() + static_cast<std::ptrdiff_t>(count), waiting.end());
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const stbrp_rect& box = boxes[i];
         if (!box.was_packed) {
@@ -77,32 +102,39 @@ Page FillPage(std::string location, int side, std::vector<Page::Tenant>& waiting
     return page;
 }
 
-std::string_view FamilyOf(std::string_view location) {
-    const std::string_view folder = FolderOf(location);
+/// The name of the pages that a picture shares. The kit is on every screen, so it keeps together; so do the people's
+/// parts, since a crowd of walkers draws them over and over in among the hall's own pictures. Any other file of art
+/// (a list of icons, or a drawing and its variants) is shown by the few screens that need it, so each has smaller
+/// pages of its own, filled in the order that the file lists them: a screen then holds few pixels that it does not
+/// show.
+std::string FamilyOf(const PictureFacts& facts) {
+    const std::string_view folder = FolderOf(facts.location);
     if (folder == "Sprites") return "Kit";
     if (folder == "Sprites/People") return "People";
-    return "Art";
+    const std::string_view file = facts.place.file;
+    return fmt::format("Art/{}", file.substr(0, file.rfind('.')));
 }
 
 std::vector<Page> LayOut(const Oven& oven, std::span<const PictureFacts> pictures) {
     std::vector<Page> pages;
-    // The kit is on every screen, so it keeps together; so do the people's parts, since a crowd of walkers draws them
-    // over and over in among the hall's own pictures. All the rest shares smaller pages too, for few changes of
-    // texture.
-    std::map<std::string_view, std::vector<Page::Tenant>> families;
+    std::map<std::string, std::vector<Page::Tenant>> families;
     for (const PictureFacts& facts : pictures) {
         const Page::Tenant tenant{&facts, oven.FindPicture(facts.location)};
         if (facts.use != PictureUse::Sprite ||
             std::max(tenant.picture->width, tenant.picture->height) > kLargestPackedSide) {
             pages.push_back(PageAlone(tenant));
         } else {
-            families[FamilyOf(facts.location)].push_back(tenant);
+            families[FamilyOf(facts)].push_back(tenant);
         }
     }
     for (auto& [family, waiting] : families) {
+        const bool art = family.starts_with("Art/");
+        // An icon is drawn once what it is made from is, so a file's come in rounds: its own lines give its order.
+        if (art)
+            std::ranges::stable_sort(waiting, {}, [](const Page::Tenant& tenant) { return tenant.facts->place.line; });
         for (int number = 1; !waiting.empty(); ++number) {
-            pages.push_back(FillPage(fmt::format("Atlas/{}{}", family, number),
-                                     family == "Art" ? kSmallPageSide : kPageSide, waiting));
+            pages.push_back(
+                FillPage(fmt::format("Atlas/{}{}", family, number), art ? kSmallPageSide : kPageSide, art, waiting));
         }
     }
     return pages;
@@ -155,7 +187,7 @@ void PackPictures(Oven& oven, std::span<const PictureFacts> pictures) {
         const Page& page = pages[i];
         oven.Add({page.location, Texture::kExtension, BakeTexture(oven, page), page.tenants[0].facts->place});
         for (const Page::Tenant& tenant : page.tenants) {
-            if (tenant.facts->use == PictureUse::Sprite) AddSprite(oven, page, tenant);
+            if (IsSprite(*tenant.facts)) AddSprite(oven, page, tenant);
         }
     });
 }

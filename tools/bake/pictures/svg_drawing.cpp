@@ -44,6 +44,11 @@ std::array<int, 4> Border(const Element& svg) {
 }
 
 PictureUse Use(const Element& svg) {
+    if (const std::string* page = svg.Find("data-page")) {
+        if (*page != "own") throw svg.Blame("\"data-page\" is \"own\"");
+        if (svg.Find("data-texture")) throw svg.Blame("a texture has a page of its own already");
+        return PictureUse::LoneSprite;
+    }
     const std::string* text = svg.Find("data-texture");
     if (!text) return PictureUse::Sprite;
     if (*text == "repeat") return PictureUse::RepeatingTexture;

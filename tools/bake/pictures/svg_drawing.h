@@ -12,8 +12,8 @@ namespace tide {
 
 class Oven;
 
-/// What a picture becomes.
-enum class PictureUse { Sprite, ClampedTexture, RepeatingTexture };
+/// What a picture becomes. A lone sprite has a page of its own, for pictures of which a screen shows a few of many.
+enum class PictureUse { Sprite, LoneSprite, ClampedTexture, RepeatingTexture };
 
 /// A finished picture's name and use. Its pixels are in the oven.
 struct PictureFacts {
