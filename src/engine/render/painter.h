@@ -79,8 +79,8 @@ private:
     /// Empty, and grows to anything it is joined with.
     inline static const Box2 kNothing{Vec2(std::numeric_limits<float>::max()),
                                       Vec2(-std::numeric_limits<float>::max())};
-    static constexpr int kColumns = 64;
-    static constexpr int kRows = 128;
+    static constexpr int kColumns = 32;
+    static constexpr int kRows = 64;
 
     std::uint32_t AddVertices(const Ink& ink, std::span<const PaintVertex> vertices);
     void AddCover(const Box2& localBox, std::uint32_t first);
