@@ -1,5 +1,6 @@
 #include "bench/draws.h"
 
+#include <algorithm>
 #include <array>
 #include <variant>
 
@@ -61,15 +62,21 @@ void PrintDraws(const GpuRecording& recording) {
         gpu.SetTarget(target);
         if (vertices) gpu.SetVertices(*vertices);
     };
+    // Each draw is timed with the processor's caches emptied of what the one before it read, as in a frame, where
+    // the calls around it read other pictures.
+    std::vector<std::uint8_t> sweep(std::size_t{64} << 20);
     const auto cpuMsOf = [&](const std::function<void()>& draw) {
-        return CpuTimeOf([&] {
-                   for (int repetition = 0; repetition < kRepetitions; ++repetition) {
-                       prepare();
-                       draw();
-                       Display::Finish();
-                   }
-               }) /
-               kRepetitions;
+        double ms = 0;
+        for (int repetition = 0; repetition < kRepetitions; ++repetition) {
+            prepare();
+            Display::Finish();
+            std::ranges::fill(sweep, static_cast<std::uint8_t>(repetition));
+            ms += CpuTimeOf([&] {
+                draw();
+                Display::Finish();
+            });
+        }
+        return ms / kRepetitions;
     };
     fmt::print("{:>4} {:>9} {:>5} {:>5} {:>11} {:>9} {:>11} {:>8}\n", "call", "shader", "blend", "depth", "texture",
                "triangles", "pixels", "cpu ms");
