@@ -89,6 +89,8 @@ template <typename... Calls>
 struct Overloaded : Calls... {
     using Calls::operator()...;
 };
+template <typename... Calls>
+Overloaded(Calls...) -> Overloaded<Calls...>;
 
 void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
