@@ -237,6 +237,7 @@ TEST_F(Drawing, ARecordedFrameReplaysToTheSamePicture) {
     const Screenshot drawn = Display::Capture();
     const auto draws = std::ranges::count_if(recording.commands, [](const GpuRecording::Command& command) {
         return std::holds_alternative<GpuRecording::Draw>(command) ||
+               std::holds_alternative<GpuRecording::DrawRange>(command) ||
                std::holds_alternative<GpuRecording::Copy>(command);
     });
     EXPECT_EQ(draws, LastDrawCallCount());
