@@ -142,13 +142,7 @@ void Painter::Quads(const Ink& ink, std::span<const PaintVertex> vertices) {
     for (std::uint32_t at = first; at < kept; at += 4) {
         m_shape.insert(m_shape.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
     }
-    // An opaque picture whose corners are all of full alpha paints alpha 1 everywhere: blending it over what lies
-    // beneath gives the same bytes as writing it.
-    const bool opaque = ink.opaqueOver && ink.texture && ink.blend == Blend::Normal &&
-                        ink.shading != Shading::DistanceField &&
-                        std::all_of(m_vertices.begin() + first, m_vertices.end(),
-                                    [](const GpuVertex& vertex) { return vertex.color.a == 1; });
-    AddShape(ink, first, bounds, opaque);
+    AddShape(ink, first, bounds);
 }
 
 void Painter::Triangles(const Ink& ink, std::span<const PaintVertex> vertices, std::span<const std::uint16_t> indices) {
@@ -189,7 +183,6 @@ void Painter::Flush() {
         gpu.DrawRange({.shader = ShaderFor(batch.texture, batch.shading),
                        .texture = batch.texture,
                        .settings = Vec4(fieldAcross, 0, 0),
-                       .blend = !batch.opaque,
                        .depth = batch.hiddenByMeshes ? DepthUse::Test : DepthUse::None},
                       first, batch.indices.size(), lowest, highest);
         first += batch.indices.size();
@@ -269,13 +262,13 @@ std::uint32_t Painter::AddVertices(const Ink& ink, std::span<const PaintVertex> 
     return first;
 }
 
-void Painter::AddShape(const Ink& ink, std::uint32_t first, const Box2& bounds, bool opaque) {
+void Painter::AddShape(const Ink& ink, std::uint32_t first, const Box2& bounds) {
     const Box2 shown = bounds.Intersection(m_clip.value_or(kWholeScreen));
     if (shown.Intersection(kWholeScreen).IsEmpty()) {
         m_vertices.resize(first);
         return;
     }
-    Batch& batch = BatchFor(ink, opaque);
+    Batch& batch = BatchFor(ink);
     // The screen's edges clip for nothing; only a clip that cuts into the visible part is worth cutting the shape for.
     if (!m_clip || shown.Intersection(kWholeScreen) == bounds.Intersection(kWholeScreen)) {
         batch.indices.insert(batch.indices.end(), m_shape.begin(), m_shape.end());
@@ -299,7 +292,7 @@ void Painter::AddClipped(Batch& batch, std::span<const std::uint32_t, 3> triangl
     }
 }
 
-Painter::Batch& Painter::BatchFor(const Ink& ink, bool opaque) {
+Painter::Batch& Painter::BatchFor(const Ink& ink) {
     struct Span {
         int left, right, bottom, top;
     };
@@ -326,11 +319,11 @@ Painter::Batch& Painter::BatchFor(const Ink& ink, bool opaque) {
     }
     const auto suits = [&](const Batch& batch) {
         return batch.texture == ink.texture && batch.shading == ink.shading && batch.fieldStep == ink.fieldStep &&
-               batch.hiddenByMeshes == m_hiddenByMeshes && batch.opaque == opaque;
+               batch.hiddenByMeshes == m_hiddenByMeshes;
     };
     while (index < m_batches.size() && !suits(m_batches[index])) ++index;
     if (index == m_batches.size()) {
-        m_batches.push_back({ink.texture, ink.shading, ink.fieldStep, m_hiddenByMeshes, opaque});
+        m_batches.push_back({ink.texture, ink.shading, ink.fieldStep, m_hiddenByMeshes});
         if (!m_indexLists.empty()) {
             m_batches.back().indices = std::move(m_indexLists.back());
             m_indexLists.pop_back();

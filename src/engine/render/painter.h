@@ -74,8 +74,6 @@ private:
         Shading shading;
         float fieldStep;
         bool hiddenByMeshes;
-        /// Every pixel that it paints is wholly opaque, so it is drawn without blending, which the driver fills faster.
-        bool opaque;
         std::vector<std::uint32_t> indices;
     };
     /// Empty, and grows to anything it is joined with.
@@ -89,10 +87,10 @@ private:
     /// Leaves out the triangles that a later cover hides.
     void DropHidden();
     /// `bounds`: those of the shape's vertices in clip space.
-    void AddShape(const Ink& ink, std::uint32_t first, const Box2& bounds, bool opaque = false);
+    void AddShape(const Ink& ink, std::uint32_t first, const Box2& bounds);
     void AddClipped(Batch& batch, std::span<const std::uint32_t, 3> triangle);
     /// The earliest call of the ink that paints after all that lies under the parts of the shape.
-    Batch& BatchFor(const Ink& ink, bool opaque);
+    Batch& BatchFor(const Ink& ink);
 
     Mat4 m_viewProjection;
     Mat4 m_toClip;
