@@ -1,5 +1,6 @@
 #include <map>
 #include <set>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,29 @@ struct Sample final : DataBase {
 };
 
 TIDE_RECORD(Sample, 100);
+
+struct Later final : DataBase {
+    std::string_view GetStorageKey() const override { return "LATER"; }
+};
+
+/// Between the two in the order, it marks both dirty from its own update when told to.
+struct Marker final : DataBase {
+    std::string_view GetStorageKey() const override { return ""; }
+
+    void OnUpdate() override {
+        DataBase::OnUpdate();
+        ++updates;
+        if (!std::exchange(markNow, false)) return;
+        GetData<Sample>()->SetDirty();
+        GetData<Later>()->SetDirty();
+    }
+
+    int updates = 0;
+    bool markNow = false;
+};
+
+TIDE_RECORD(Marker, 101);
+TIDE_RECORD(Later, 102);
 
 std::unique_ptr<Sample> ReadFrom(std::string_view text) {
     Preferences::SetString("SAMPLE", text);
@@ -129,6 +153,33 @@ TEST_F(DataManagerTest, WritesADirtyRecordOnceInItsNextUpdate) {
     const Ref<Sample> record = GetData<Sample>();
     DataManager::Instance()->ClearAll();
     EXPECT_FALSE(record || GetData<Sample>());
+}
+
+TEST_F(DataManagerTest, WritesWhatAnUpdateMarksWhenTheOrderNextReachesIt) {
+    StepFrames(2);
+    const Ref<Marker> marker = GetData<Marker>();
+    const int updates = marker->updates;
+    const int sample = StoredVersion();
+    const int later = DataBase::ReadFromLocal<Later>()->ArchiveVersion;
+    StepFrames(3);
+    // A record's own update runs in every frame, dirty or not.
+    EXPECT_EQ(marker->updates, updates + 3);
+    EXPECT_EQ(StoredVersion(), sample);
+
+    marker->markNow = true;
+    StepFrames();
+    EXPECT_EQ(DataBase::ReadFromLocal<Later>()->ArchiveVersion, later + 1);
+    EXPECT_EQ(StoredVersion(), sample);
+    StepFrames();
+    EXPECT_EQ(StoredVersion(), sample + 1);
+    StepFrames(2);
+    EXPECT_EQ(DataBase::ReadFromLocal<Later>()->ArchiveVersion, later + 1);
+    EXPECT_EQ(StoredVersion(), sample + 1);
+
+    // Marked between updates, it is written in the next one, however far it is from any record with an update.
+    GetData<Later>()->SetDirty();
+    StepFrames();
+    EXPECT_EQ(DataBase::ReadFromLocal<Later>()->ArchiveVersion, later + 2);
 }
 
 TEST_F(DataManagerTest, WritesWhatChangedLastOnPauseAndOnQuit) {

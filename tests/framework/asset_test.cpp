@@ -72,6 +72,22 @@ TEST_F(AssetTest, HandlesKeepAnAssetAndItsBundlesUntilTheLastIsReleased) {
     EXPECT_EQ(References(), "");
 }
 
+TEST_F(AssetTest, WhatIsAskedForOrReleasedAfterQuietFramesIsStillServed) {
+    StartResources();
+    AssetOperationHandle plain = Load("Base/Plain");
+    EXPECT_EQ(Await(plain), "plain");
+    StepFrames(5);
+    // A new asset of a bundle that is loaded already, whose loader had nothing left to do.
+    AssetOperationHandle other = Load("Base/Other");
+    EXPECT_EQ(Await(other), "other");
+    StepFrames(5);
+    const std::weak_ptr<AssetBase> asset = other.AssetObject();
+    other.Release();
+    StepFrames();
+    EXPECT_TRUE(asset.expired());
+    EXPECT_EQ(References(), "base=1 ");
+}
+
 TEST_F(AssetTest, RequestsForOneNameShareAProviderWhateverTheirClass) {
     StartResources();
     const ScopedAssetHandle blob = Load("Base/Plain");

@@ -43,7 +43,10 @@ public:
     /// Writes the record if it is dirty. An override calls this too.
     virtual void OnUpdate() { SaveIfDirty(); }
 
-    void SetDirty() { m_isDirty = true; }
+    void SetDirty() {
+        m_isDirty = true;
+        s_someDirty = true;
+    }
     void SaveIfDirty();
     /// Writes the record now.
     void SaveLocal();
@@ -65,6 +68,7 @@ protected:
     EventGroup& Events() { return m_events; }
 
 private:
+    friend class DataManager;
     using Factory = std::unique_ptr<DataBase> (*)();
 
     static std::unique_ptr<DataBase> Read(Factory make);
@@ -73,6 +77,8 @@ private:
 
     EventGroup m_events;
     bool m_isDirty = false;
+    /// Set with any record's `m_isDirty`, so that an update can tell that none is dirty without visiting each one.
+    static inline bool s_someDirty = false;
 };
 
 }  // namespace tide

@@ -1,6 +1,7 @@
 #include "data/save/data_manager.h"
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -12,16 +13,21 @@ namespace {
 
 using RecordReader = std::unique_ptr<DataBase> (*)();
 
+struct Reader {
+    RecordReader read;
+    bool updatesItself;
+};
+
 /// Filled before `main` and constant from then on.
-std::map<int, RecordReader>& Readers() {
-    static std::map<int, RecordReader> readers;
+std::map<int, Reader>& Readers() {
+    static std::map<int, Reader> readers;
     return readers;
 }
 
 }  // namespace
 
-bool detail::RegisterRecord(int place, RecordReader read) {
-    if (!Readers().emplace(place, read).second)
+bool detail::RegisterRecord(int place, RecordReader read, bool updatesItself) {
+    if (!Readers().emplace(place, Reader{read, updatesItself}).second)
         throw std::logic_error(fmt::format("Two records claim place {}", place));
     return true;
 }
@@ -33,22 +39,35 @@ std::vector<int> detail::RecordPlaces() {
 }
 
 std::unique_ptr<DataBase> detail::ReadRecord(int place) {
-    return Readers().at(place)();
+    return Readers().at(place).read();
 }
 
 void DataManager::OnCreate(const std::any&) {
     // The player is read before anything else is made, although the run-time record comes first in the list.
     if (const auto player = Readers().find(kPlayerPlace); player != Readers().end())
-        m_records.emplace(kPlayerPlace, player->second());
-    for (const auto& [place, read] : Readers()) {
-        if (!m_records.contains(place)) m_records.emplace(place, read());
+        m_records.emplace(kPlayerPlace, player->second.read());
+    for (const auto& [place, reader] : Readers()) {
+        if (!m_records.contains(place)) m_records.emplace(place, reader.read());
+    }
+    for (const auto& [place, record] : m_records) {
+        DataBase& saved = *record;
+        m_entries.push_back({&typeid(saved), &saved, saved, Readers().at(place).updatesItself});
     }
     CallAll(&DataBase::OnCreate);
     Scene::Stopping().Add(Bind(this, &DataManager::SaveDirtyRecords));
 }
 
 void DataManager::OnUpdate() {
-    CallAll(&DataBase::OnUpdate);
+    // A record marked dirty before this update is written in it. One marked during it by a record before it in the
+    // order is written too; one marked by a record after it stays dirty, and so the next update visits all again.
+    const bool someWereDirty = std::exchange(DataBase::s_someDirty, false);
+    const unsigned generation = m_generation;
+    // By index, and only while no record is torn down, since a record's update may end in `ClearAll`.
+    for (std::size_t i = 0; i < m_entries.size() && m_generation == generation; ++i) {
+        const Entry& entry = m_entries[i];
+        if (!entry.updatesItself && !someWereDirty && !DataBase::s_someDirty) continue;
+        if (DataBase* record = entry.alive.Get()) record->OnUpdate();
+    }
 }
 
 void DataManager::ClearAll() {
@@ -58,12 +77,13 @@ void DataManager::ClearAll() {
     }
     for (auto& [place, record] : m_records) Retire(std::move(record));
     m_records.clear();
+    m_entries.clear();
+    ++m_generation;
 }
 
 DataBase* DataManager::Find(const std::type_info& type) const {
-    for (const auto& entry : m_records) {
-        DataBase& record = *entry.second;
-        if (typeid(record) == type) return &record;
+    for (const Entry& entry : m_entries) {
+        if (entry.type == &type || *entry.type == type) return entry.record;
     }
     return nullptr;
 }

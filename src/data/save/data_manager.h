@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -46,12 +47,26 @@ public:
     void ClearAll();
 
 private:
+    /// What an update and a look-up read of a record, side by side for all records, so that neither visits a record
+    /// that it has no business with.
+    struct Entry {
+        const std::type_info* type;
+        DataBase* record;
+        Ref<DataBase> alive;
+        /// Its class has an update of its own, which runs in every frame.
+        bool updatesItself;
+    };
+
     DataBase* Find(const std::type_info& type) const;
     void SaveDirtyRecords();
     void CallAll(void (DataBase::*operation)());
 
     /// By their places.
     std::map<int, std::unique_ptr<DataBase>> m_records;
+    /// The same, in the same order.
+    std::vector<Entry> m_entries;
+    /// Changes whenever the records are torn down.
+    unsigned m_generation = 0;
 };
 
 /// Short for `DataManager::Instance()->GetData<T>()`.
@@ -62,7 +77,7 @@ Ref<T> GetData() {
 
 namespace detail {
 
-bool RegisterRecord(int place, std::unique_ptr<DataBase> (*read)());
+bool RegisterRecord(int place, std::unique_ptr<DataBase> (*read)(), bool updatesItself);
 /// The places that records claimed, in order.
 std::vector<int> RecordPlaces();
 /// Reads the record of that place from the store afresh, as at the start, and hands it over: for the readers' tests.
@@ -73,6 +88,7 @@ std::unique_ptr<DataBase> ReadRecord(int place);
 
 /// Has `DataManager` keep a record of this class. Records are created and updated in the order of their places, and no
 /// two share one.
-#define TIDE_RECORD(Class, place)                 \
-    TIDE_REGISTER(::tide::detail::RegisterRecord( \
-        place, []() -> std::unique_ptr<::tide::DataBase> { return ::tide::DataBase::ReadFromLocal<Class>(); }))
+#define TIDE_RECORD(Class, place)                                                                              \
+    TIDE_REGISTER(::tide::detail::RegisterRecord(                                                              \
+        place, []() -> std::unique_ptr<::tide::DataBase> { return ::tide::DataBase::ReadFromLocal<Class>(); }, \
+        !std::is_same_v<decltype(&Class::OnUpdate), void (::tide::DataBase::*)()>))

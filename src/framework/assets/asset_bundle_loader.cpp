@@ -81,6 +81,7 @@ void AssetBundleLoader::Destroy() {
 }
 
 void AssetBundleLoader::AddReferences(int count) {
+    AssetSystem::NoteChange();
     m_refCount += count;
     for (const Ref<AssetBundleLoader>& depend : m_depends) {
         if (depend) depend->AddReferences(count);
@@ -120,6 +121,7 @@ void AssetBundleLoader::UpdateProviders() {
     }
     for (std::unique_ptr<AssetProviderBase>& provider : m_providers) {
         if (!provider->CanDestroy()) continue;
+        AssetSystem::NoteChange();
         provider->Destory();
         Retire(std::move(provider));
     }

@@ -25,9 +25,14 @@ struct State {
     int runtimeMaxLoadingCount = 0;
     std::shared_ptr<IBundleServices> bundleServices;
     std::shared_ptr<IDecryptServices> decryptServices;
+    /// The last poll found nothing to do, when the count of changes was `quietAt`.
+    bool quiet = false;
+    unsigned quietAt = 0;
 };
 
 Slot<State> g_state;
+/// Counts what `NoteChange` reports; outside the state, since references may be released while it is torn down.
+unsigned g_changes = 0;
 
 AssetBundleLoader& FindOrBuildLoader(const AssetBundleInfo& info) {
     for (const auto& loader : g_state->loaders) {
@@ -37,6 +42,7 @@ AssetBundleLoader& FindOrBuildLoader(const AssetBundleInfo& info) {
     for (const std::string& name : g_state->bundleServices->GetDirectDependencies(info.BundleName)) {
         depends.emplace_back(FindOrBuildLoader(g_state->bundleServices->GetAssetBundleInfo(name)));
     }
+    NoteChange();
     return *g_state->loaders.emplace_back(std::make_unique<AssetBundleLoader>(info, std::move(depends)));
 }
 
@@ -44,6 +50,7 @@ void DestroyLoaders(bool (*isDue)(const AssetBundleLoader&)) {
     auto& loaders = g_state->loaders;
     for (auto i = std::ssize(loaders); i-- > 0;) {
         if (!isDue(*loaders[i])) continue;
+        NoteChange();
         loaders[i]->Destroy();
         Retire(std::move(loaders[i]));
         loaders.erase(loaders.begin() + i);
@@ -74,12 +81,27 @@ IDecryptServices* DecryptServices() {
 }
 
 void UpdatePoll() {
+    State& state = *g_state;
+    // Done loaders and providers never change again on their own, so such a poll would do nothing.
+    if (state.quiet && state.quietAt == g_changes) return;
+    const unsigned changesBefore = g_changes;
+    bool allIdle = true;
     int busy = 0;
     for (const Ref<AssetBundleLoader>& loader : GetAllLoaders()) {
-        if (loader && (loader->IsSceneLoader() || busy < g_state->runtimeMaxLoadingCount)) loader->Update();
-        if (loader && !loader->IsSceneLoader() && !loader->IsIdle()) ++busy;
+        if (loader && (loader->IsSceneLoader() || busy < state.runtimeMaxLoadingCount)) loader->Update();
+        if (loader && !loader->IsIdle()) {
+            allIdle = false;
+            if (!loader->IsSceneLoader()) ++busy;
+        }
     }
     DestroyLoaders([](const AssetBundleLoader& loader) { return loader.IsSceneLoader() && loader.CanDestroy(); });
+    // A poll that destroyed a provider or a loader, or during which anything changed, is followed by another.
+    state.quiet = allIdle && g_changes == changesBefore;
+    state.quietAt = g_changes;
+}
+
+void NoteChange() {
+    ++g_changes;
 }
 
 AssetBundleInfo GetAssetBundleInfo(std::string_view location) {

@@ -20,7 +20,11 @@ bool SimulationOnEditor();
 /// May be null.
 IDecryptServices* DecryptServices();
 
+/// Does nothing while every loader and provider is done, none can be destroyed and nothing changed since the last poll
+/// that found them so.
 void UpdatePoll();
+/// A loader was made, or a loader or provider gained or lost a reference or a provider: the next poll looks at all.
+void NoteChange();
 
 AssetBundleInfo GetAssetBundleInfo(std::string_view location);
 /// The loader of the location's bundle, made together with those of its dependencies if need be.
