@@ -106,6 +106,25 @@ TEST(Clips, DriveEveryKindOfTrack) {
     EXPECT_EQ(image->GetSprite(), nullptr);
 }
 
+TEST(Clips, GoOnPosingTheRestOnceOneOfTheirNodesIsDestroyed) {
+    const auto animator = Make<Animator>(R"(
+        <Animator default="walk">
+          <clip name="walk" wrap="loop" length="1"><track node="Arm" pos="0 0, 16 0"/><track node="Leg" pos="0 0, 0 16"/></clip>
+          <Node name="Arm"/><Node name="Leg"/>
+        </Animator>)");
+    const Ref<Node> leg = animator->GetNode().FindChild("Leg");
+    Pass(0.25f);
+    animator->GetNode().FindChild("Arm")->Destroy();
+    Pass(0.25f);
+    EXPECT_FALSE(animator->GetNode().FindChild("Arm"));
+    EXPECT_NEAR(leg->LocalPosition().y, 8, kClose);
+    // A node destroyed elsewhere, and one made and destroyed below the player, leave its pose as it was.
+    Node::Create("Elsewhere")->Destroy();
+    Node::Create("Extra", &animator->GetNode())->Destroy();
+    Pass(0.25f);
+    EXPECT_NEAR(leg->LocalPosition().y, 12, kClose);
+}
+
 constexpr std::string_view kStates = R"(
     <Animator default="idle">
       <With.ClipListener/>

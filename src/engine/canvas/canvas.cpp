@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/canvas/branch_state.h"
 #include "engine/canvas/brush.h"
@@ -40,12 +41,17 @@ void ForEachGraphic(const Node& node, const BranchState& state, const Wanted& wa
         const Graphic* graphic = component->AsGraphic();
         if (graphic && graphic->IsRunning()) visit(*graphic, state);
     }
-    for (const auto& child : node.ChildNodes()) {
-        if (!child->IsActive()) continue;
-        if (const Canvas* nested = CanvasOn(*child); nested && nested->HasOwnSorting()) continue;
+    // The walk mostly waits for memory: what each child holds is asked for before it is needed.
+    const auto children = node.ChildNodes();
+    for (const auto& child : children) child->PrefetchBranch();
+    for (std::size_t at = 0; at < children.size(); ++at) {
+        if (at + 1 < children.size()) children[at + 1]->PrefetchComponents();
+        const Node& child = *children[at];
+        if (!child.IsActive()) continue;
+        if (const Canvas* nested = CanvasOn(child); nested && nested->HasOwnSorting()) continue;
         BranchState inner = state;
-        inner.Enter(*child);
-        ForEachGraphic(*child, inner, wanted, visit);
+        inner.Enter(child);
+        ForEachGraphic(child, inner, wanted, visit);
     }
 }
 
@@ -172,7 +178,10 @@ void Canvas::Paint(Painter& painter, const Camera* camera) const {
     const BranchState own = BranchState::Of(GetNode());
     if (own.visible && IsRoot() && RunningOn<CanvasScaler>(GetNode())) PaintMargins(painter, screen);
 
-    std::vector<PaintVertex> scratch;
+    // Shared by the canvases, which are painted one after another, so that it grows once.
+    thread_local std::vector<PaintVertex> shared;
+    std::vector<PaintVertex> scratch = std::exchange(shared, {});
+    const std::optional<Camera::ScreenMap> map = camera ? std::optional(camera->MapToScreen()) : std::nullopt;
     const auto shows = [](const BranchState& state) {
         return state.alpha > 0 && (!state.clip || !state.clip->IsEmpty());
     };
@@ -182,11 +191,15 @@ void Canvas::Paint(Painter& painter, const Camera* camera) const {
         const Mat4& world = graphic.GetNode().WorldMatrix();
         const Mat4 matrix = state.warp ? *state.warp * world : world;
         const std::optional<Box2> bounds = graphic.PaintBounds();
-        if (bounds && ScreenBox(*bounds, matrix, camera).Intersection(state.clip.value_or(screen)).IsEmpty()) return;
+        if (bounds &&
+            ScreenBox(*bounds, matrix, map ? &*map : nullptr).Intersection(state.clip.value_or(screen)).IsEmpty()) {
+            return;
+        }
         painter.SetMatrix(matrix);
         painter.SetClip(state.clip);
         graphic.Paint(Brush(painter, scratch, tint, state.grey || graphic.IsGrey()));
     });
+    shared = std::move(scratch);
 }
 
 void Canvas::Describe(Fields& fields) {

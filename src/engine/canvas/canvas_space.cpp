@@ -37,6 +37,10 @@ Box2 ScreenBox(const Rect& rect) {
 
 Box2 ScreenBox(const Box2& local, const Mat4& localToWorld, const Camera* camera) {
     const std::optional<Camera::ScreenMap> map = camera ? std::optional(camera->MapToScreen()) : std::nullopt;
+    return ScreenBox(local, localToWorld, map ? &*map : nullptr);
+}
+
+Box2 ScreenBox(const Box2& local, const Mat4& localToWorld, const Camera::ScreenMap* map) {
     const auto project = [&](Vec2 corner) {
         const Vec3 world = TransformPoint(localToWorld, Vec3(corner, 0));
         return Vec2(map ? (*map)(world) : world);

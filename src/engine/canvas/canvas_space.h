@@ -2,6 +2,7 @@
 
 #include "engine/core/maths.h"
 #include "engine/core/object.h"
+#include "engine/render/camera.h"
 
 // Conversions between the screen (pixels from the bottom left), the world and the space of a node on a canvas. Each
 // finds the canvas's camera by itself. On an overlay canvas the world is the screen.
@@ -19,6 +20,8 @@ Vec2 ScreenPosition(const Node& node);
 Box2 ScreenBox(const Rect& rect);
 /// The upright box round a local box that `localToWorld` places.
 Box2 ScreenBox(const Box2& local, const Mat4& localToWorld, const Camera* camera);
+/// The same through a camera's map to the screen, worked out once for many boxes; null for an overlay.
+Box2 ScreenBox(const Box2& local, const Mat4& localToWorld, const Camera::ScreenMap* map);
 
 /// The point of the node's own plane that lies under a screen position.
 Vec3 ScreenToWorld(const Node& node, Vec2 screenPosition);

@@ -44,9 +44,10 @@ Ref<Component> FindHolder(const Node& node, Property property) {
 void ClipBlender::Add(const Asset<Clip>& clip, float time, float weight) {
     if (weight <= 0) return;
     const Binding& binding = BindingOf(clip);
+    CheckLive();
     for (std::size_t i = 0; i < binding.channels.size(); ++i) {
         Channel& channel = m_channels[binding.channels[i]];
-        if (!channel.node) continue;
+        if (!channel.live) continue;
         TakeHold(channel);
         const Vec4 value = Sample(clip->Tracks()[i], time, channel);
         if (!Track::IsDiscrete(channel.property)) {
@@ -75,7 +76,9 @@ void ClipBlender::EndLayer(float weight) {
 
 void ClipBlender::Apply() {
     for (Channel& channel : m_channels) {
-        if (channel.node && (channel.driven || channel.wasDriven)) {
+        // Switching a node on or off runs hooks, which may destroy nodes.
+        CheckLive();
+        if (channel.live && (channel.driven || channel.wasDriven)) {
             Write(channel, channel.driven ? channel.value : channel.rest);
         }
         channel.wasDriven = std::exchange(channel.driven, false);
@@ -83,19 +86,30 @@ void ClipBlender::Apply() {
 }
 
 void ClipBlender::PrefetchChannels() const {
+    if (m_checkedAt == Node::Destructions()) return;
     for (const Channel& channel : m_channels) channel.node.Prefetch();
 }
 
 void ClipBlender::PrefetchNodes() const {
     for (const Channel& channel : m_channels) {
-        if (const Node* node = channel.node.Get()) node->PrefetchPlacement();
+        if (const Node* node = m_checkedAt == Node::Destructions() ? channel.live : channel.node.Get()) {
+            node->PrefetchPlacement();
+        }
     }
 }
 
 void ClipBlender::PrefetchRects() const {
     for (const Channel& channel : m_channels) {
-        if (const Node* node = channel.node.Get()) node->PrefetchRect();
+        if (const Node* node = m_checkedAt == Node::Destructions() ? channel.live : channel.node.Get()) {
+            node->PrefetchRect();
+        }
     }
+}
+
+void ClipBlender::CheckLive() {
+    if (m_checkedAt == Node::Destructions()) return;
+    for (Channel& channel : m_channels) channel.live = channel.node.Get();
+    m_checkedAt = Node::Destructions();
 }
 
 const ClipBlender::Binding& ClipBlender::BindingOf(const Asset<Clip>& clip) {
@@ -111,7 +125,8 @@ std::size_t ClipBlender::ChannelOf(const Track& track) {
     for (std::size_t i = 0; i < m_channels.size(); ++i) {
         if (m_channels[i].node.Get() == &node && m_channels[i].property == track.property) return i;
     }
-    m_channels.push_back({node, track.property, FindHolder(node, track.property)});
+    m_channels.push_back(
+        {.node = node, .live = &node, .property = track.property, .holder = FindHolder(node, track.property)});
     return m_channels.size() - 1;
 }
 
@@ -131,7 +146,7 @@ Vec4 ClipBlender::Sample(const Track& track, float time, const Channel& channel)
 }
 
 Vec4 ClipBlender::Read(const Channel& channel) {
-    const Node& node = *channel.node;
+    const Node& node = *channel.live;
     switch (channel.property) {
         case Property::Position:
             if (const Rect* rect = node.RectOrNull()) return {rect->AnchoredPosition(), node.LocalPosition().z, 0};
@@ -152,7 +167,7 @@ Vec4 ClipBlender::Read(const Channel& channel) {
 }
 
 void ClipBlender::Write(const Channel& channel, Vec4 value) const {
-    Node& node = *channel.node;
+    Node& node = *channel.live;
     switch (channel.property) {
         case Property::Position:
             if (Rect* rect = node.RectOrNull()) return rect->SetAnchoredPosition(Vec2(value));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/motion/clip.h"
@@ -33,6 +34,9 @@ private:
     /// One property of one node.
     struct Channel {
         Ref<Node> node;
+        /// The node while `m_checkedAt` holds: reading it through `node` would first fetch what tells whether it
+        /// lives, from elsewhere in memory.
+        Node* live = nullptr;
         Track::Property property;
         /// The component that has the property, where that is not the node.
         Ref<Component> holder;
@@ -53,6 +57,8 @@ private:
         std::vector<std::size_t> channels;
     };
 
+    /// Brings `Channel::live` up to date when a node has been destroyed since it was last.
+    void CheckLive();
     const Binding& BindingOf(const Asset<Clip>& clip);
     std::size_t ChannelOf(const Track& track);
     void TakeHold(Channel& channel);
@@ -66,6 +72,8 @@ private:
     std::vector<Channel> m_channels;
     std::vector<Binding> m_bindings;
     std::vector<Asset<Sprite>> m_sprites;
+    /// The count of destroyed nodes when `Channel::live` was last read from `Channel::node`.
+    std::uint64_t m_checkedAt = 0;
 };
 
 }  // namespace tide

@@ -163,6 +163,27 @@ void Gpu::SetVertices(std::span<const GpuVertex> vertices) {
 
 void Gpu::Draw(const DrawState& state, std::span<const std::uint32_t> indices) {
     if (indices.empty()) return;
+    Prepare(state);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++m_drawCalls;
+}
+
+void Gpu::SetIndices(std::span<const std::uint32_t> indices) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+}
+
+void Gpu::DrawRange(const DrawState& state, std::size_t first, std::size_t count, std::uint32_t lowest,
+                    std::uint32_t highest) {
+    if (count == 0) return;
+    Prepare(state);
+    // GL takes the offset into the bound buffer in the place of a pointer.
+    glDrawRangeElements(GL_TRIANGLES, lowest, highest, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                        reinterpret_cast<void*>(first * sizeof(std::uint32_t)));  // NOLINT(performance-no-int-to-ptr)
+    ++m_drawCalls;
+}
+
+void Gpu::Prepare(const DrawState& state) {
     if (state.reflection) {
         glActiveTexture(GL_TEXTURE0 + kReflectionUnit);
         Bind(*state.reflection);
@@ -179,10 +200,6 @@ void Gpu::Draw(const DrawState& state, std::span<const std::uint32_t> indices) {
     Switch(GL_BLEND, state.blend);
     Switch(GL_DEPTH_TEST, state.depth != DepthUse::None);
     glDepthMask(state.depth == DepthUse::TestAndWrite);
-
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
-    ++m_drawCalls;
 }
 
 void Gpu::Cover(const DrawState& state, Vec4 color) {

@@ -61,6 +61,11 @@ public:
     /// The vertices that the following draws index.
     void SetVertices(std::span<const GpuVertex> vertices);
     void Draw(const DrawState& state, std::span<const std::uint32_t> indices);
+    /// The indices that the following `DrawRange` calls take runs of: one upload for many calls.
+    void SetIndices(std::span<const std::uint32_t> indices);
+    /// Draws `count` of the indices set, from `first` on, which name the vertices from `lowest` to `highest` alone.
+    void DrawRange(const DrawState& state, std::size_t first, std::size_t count, std::uint32_t lowest,
+                   std::uint32_t highest);
     /// Covers the target with one rectangle of a premultiplied colour.
     void Cover(const DrawState& state, Vec4 color = Vec4(1));
 
@@ -75,6 +80,8 @@ private:
     };
 
     const Program& ProgramOf(Shader shader);
+    /// Binds and sets all that a draw needs but its indices.
+    void Prepare(const DrawState& state);
     void Bind(const Texture& texture);
     void Create(const Texture& texture);
     unsigned FramebufferOf(const Texture& target);

@@ -53,9 +53,28 @@ MeshPass::MeshPass(const Camera& camera)
 
 MeshPass::MeshPass(const Viewpoint& viewpoint, const Lighting& lighting, std::uint32_t layers, bool mirrored)
     : m_viewpoint(viewpoint), m_lighting(lighting), m_mirrored(mirrored) {
+    // A reflection's pass is made while its camera's still holds its store.
+    if (std::vector<Store>& spares = Spares(); !spares.empty()) {
+        m_vertices = std::move(spares.back().vertices);
+        m_shadows = std::move(spares.back().shadows);
+        spares.pop_back();
+        m_vertices.clear();
+        m_shadows.clear();
+    }
     for (const MeshView* view : MeshView::All()) {
         if (view->GetMesh() && view->GetNode().IsInLayers(layers)) Gather(*view);
     }
+}
+
+MeshPass::~MeshPass() {
+    Spares().push_back({std::move(m_vertices), std::move(m_shadows)});
+    // The largest store goes to the outermost pass, which is made first.
+    std::ranges::sort(Spares(), {}, [](const Store& store) { return store.vertices.capacity(); });
+}
+
+std::vector<MeshPass::Store>& MeshPass::Spares() {
+    thread_local std::vector<Store> spares;
+    return spares;
 }
 
 void MeshPass::Gather(const MeshView& view) {

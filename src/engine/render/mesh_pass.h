@@ -20,6 +20,10 @@ class MeshPass {
 public:
     /// Draws the reflections that the camera's picture needs, so the target must be set after this.
     explicit MeshPass(const Camera& camera);
+    /// Leaves its memory to the next pass.
+    ~MeshPass();
+    MeshPass(const MeshPass&) = delete;
+    MeshPass& operator=(const MeshPass&) = delete;
 
     /// Into the current target.
     void Draw();
@@ -34,6 +38,14 @@ private:
         /// Where its vertices start among all.
         std::uint32_t first = 0;
     };
+
+    /// The memory of the passes that are done, which the next ones take over: a frame gathers much what the last did,
+    /// so its vertices (megabytes of them in the hall) need neither fresh pages nor growing.
+    struct Store {
+        std::vector<GpuVertex> vertices;
+        std::vector<std::uint32_t> shadows;
+    };
+    static std::vector<Store>& Spares();
 
     MeshPass(const Viewpoint& viewpoint, const Lighting& lighting, std::uint32_t layers, bool mirrored);
 

@@ -78,6 +78,7 @@ Shader ShaderFor(const Texture* texture, Shading shading) {
 /// so it never has to grow again, nor the system to hand out fresh pages.
 struct Painter::Store {
     std::vector<GpuVertex> vertices;
+    std::vector<std::uint32_t> allIndices;
     std::vector<std::vector<std::uint32_t>> indexLists;
     std::vector<Cell> cells;
 };
@@ -92,6 +93,7 @@ Painter::Painter(const Mat4& viewProjection, Vec2 screenSize)
     Store& spare = Spare();
     m_vertices = std::exchange(spare.vertices, {});
     m_vertices.clear();
+    m_allIndices = std::exchange(spare.allIndices, {});
     m_indexLists = std::exchange(spare.indexLists, {});
     m_cells = std::exchange(spare.cells, {});
     m_cells.assign(kColumns * kRows, Cell{});
@@ -100,6 +102,7 @@ Painter::Painter(const Mat4& viewProjection, Vec2 screenSize)
 Painter::~Painter() {
     Store& spare = Spare();
     if (m_vertices.capacity() > spare.vertices.capacity()) spare.vertices = std::move(m_vertices);
+    if (m_allIndices.capacity() > spare.allIndices.capacity()) spare.allIndices = std::move(m_allIndices);
     if (m_indexLists.size() > spare.indexLists.size()) spare.indexLists = std::move(m_indexLists);
     spare.cells = std::move(m_cells);
 }
@@ -164,15 +167,25 @@ void Painter::Rectangle(const Ink& ink, const Box2& box, const Box2& uv, Color c
 void Painter::Flush() {
     if (m_batches.empty()) return;
     DropHidden();
+    // One upload of all the indices, of which each call draws its own run and names the vertices that the run uses,
+    // so that the driver fetches no others.
+    m_allIndices.clear();
+    for (const Batch& batch : m_batches)
+        m_allIndices.insert(m_allIndices.end(), batch.indices.begin(), batch.indices.end());
     Gpu& gpu = Gpu::Get();
     gpu.SetVertices(m_vertices);
+    gpu.SetIndices(m_allIndices);
+    std::size_t first = 0;
     for (const Batch& batch : m_batches) {
+        if (batch.indices.empty()) continue;
         const Vec2 fieldAcross = batch.texture ? batch.texture->Size() * batch.fieldStep : Vec2(0);
-        gpu.Draw({.shader = ShaderFor(batch.texture, batch.shading),
-                  .texture = batch.texture,
-                  .settings = Vec4(fieldAcross, 0, 0),
-                  .depth = batch.hiddenByMeshes ? DepthUse::Test : DepthUse::None},
-                 batch.indices);
+        const auto [lowest, highest] = std::ranges::minmax(batch.indices);
+        gpu.DrawRange({.shader = ShaderFor(batch.texture, batch.shading),
+                       .texture = batch.texture,
+                       .settings = Vec4(fieldAcross, 0, 0),
+                       .depth = batch.hiddenByMeshes ? DepthUse::Test : DepthUse::None},
+                      first, batch.indices.size(), lowest, highest);
+        first += batch.indices.size();
     }
     m_vertices.clear();
     for (Batch& batch : m_batches) {

@@ -99,6 +99,8 @@ private:
     std::optional<Box2> m_clip;
     bool m_hiddenByMeshes = false;
     std::vector<GpuVertex> m_vertices;
+    /// Those of all batches, one after the other, as the driver is given them.
+    std::vector<std::uint32_t> m_allIndices;
     std::vector<std::uint32_t> m_shape;
     /// The boxes, in clip space, that hold the shape's pieces between them.
     std::vector<Box2> m_parts;

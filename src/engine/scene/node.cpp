@@ -15,6 +15,10 @@ namespace {
 
 constexpr int kLayerCount = 32;
 
+// Not a slot: it only ever counts up, so that no count kept beside a pointer is mistaken for a later one after a
+// restart.
+std::uint64_t g_destructions = 0;
+
 Routine DestroyLater(Ref<Node> node, float seconds) {
     co_await Seconds(seconds);
     if (node) node->Destroy();
@@ -29,6 +33,7 @@ Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
 }
 
 Node::~Node() {
+    ++g_destructions;
     // One at a time and children first, so a destructor that looks at the tree finds only whole objects.
     m_activeInTree = false;
     while (!m_children.empty()) {
@@ -39,6 +44,10 @@ Node::~Node() {
         const std::unique_ptr<Component> last = std::move(m_components.back());
         m_components.pop_back();
     }
+}
+
+std::uint64_t Node::Destructions() {
+    return g_destructions;
 }
 
 void Node::Destroy() {

@@ -41,6 +41,9 @@ public:
     void DestroyChildren();
     /// Whether it, or an ancestor, will be destroyed at the end of this frame.
     bool IsDoomed() const;
+    /// Counts the nodes destroyed so far. While it stays the same, a pointer to a node that lived when it was read
+    /// still points to that node.
+    static std::uint64_t Destructions();
     /// Moves it to the top of the one scene that no load replaces.
     void KeepAcrossLoads();
 
@@ -93,6 +96,15 @@ public:
     void PrefetchPlacement() const {
         __builtin_prefetch(&m_parent, 1);
         __builtin_prefetch(&m_scale, 1);
+    }
+    /// Starts bringing its switch and its lists of children and components into the cache, for a walk of the tree.
+    void PrefetchBranch() const {
+        __builtin_prefetch(&m_active);
+        __builtin_prefetch(&m_components);
+    }
+    /// Once the branch has come, the same for its components.
+    void PrefetchComponents() const {
+        for (const auto& component : m_components) __builtin_prefetch(component.get());
     }
     /// Once the placement has come, the same for its rect.
     void PrefetchRect() const {
