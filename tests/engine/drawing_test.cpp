@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/camera_filter.h"
+#include "engine/render/gpu.h"
 #include "engine/render/mesh_view.h"
 #include "engine/render/mirror.h"
 #include "engine/render/paintable.h"
@@ -216,6 +217,40 @@ TEST_F(Drawing, ATargetTextureReadsUprightLikeAnyPicture) {
     Draw();
     EXPECT_TRUE(Shows({25, 75}, kRed));
     EXPECT_TRUE(Shows({25, 25}, kBlue));
+}
+
+// Every kind of call: a camera into a texture, meshes with depth, a blur filter's copy and passes, painted shapes.
+TEST_F(Drawing, ARecordedFrameReplaysToTheSamePicture) {
+    const Asset<Texture> target = Texture::Target(32, 32);
+    AddCamera(R"(background="#0000ff")")->SetTarget(target);
+    AddSquare({25, 75, 0}, 50, kRed);
+    AddCamera(R"(depth="1")")->GetNode().Add<Filter>()->wanted = {.blur = 0.5f};
+    AddSquare({60, 40, 0}, 30, kGreen);
+    AddSketch([&](Painter& painter) {
+        painter.Rectangle({target.get()}, {{0, 50}, {50, 100}}, kWholeUv, kWhite);
+        painter.Rectangle({}, {{30, 30}, {70, 70}}, {}, kBlue.WithAlpha(0.5f));
+    });
+    Gpu& gpu = Gpu::Get();
+    gpu.StartRecording();
+    DrawFrame();
+    const GpuRecording recording = gpu.TakeRecording();
+    const Screenshot drawn = Display::Capture();
+    const auto draws = std::ranges::count_if(recording.commands, [](const GpuRecording::Command& command) {
+        return std::holds_alternative<GpuRecording::Draw>(command) ||
+               std::holds_alternative<GpuRecording::DrawRange>(command) ||
+               std::holds_alternative<GpuRecording::Copy>(command);
+    });
+    EXPECT_EQ(draws, LastDrawCallCount());
+
+    gpu.SetTarget(nullptr);
+    gpu.Clear(kWhite);
+    gpu.TakeDrawCalls();
+    gpu.Replay(recording);
+    EXPECT_EQ(gpu.TakeDrawCalls(), LastDrawCallCount());
+    EXPECT_EQ(Display::Capture().rgb, drawn.rgb);
+    // Nothing is recorded once the recording is taken.
+    DrawFrame();
+    EXPECT_TRUE(gpu.TakeRecording().commands.empty());
 }
 
 TEST_F(Drawing, RewritingOneInstanceLeavesItsCloneAlone) {

@@ -62,6 +62,12 @@ double FrameCosts::DrawMain() const {
     return Median(values);
 }
 
+double FrameCosts::HandedOver() const {
+    std::vector<double> values;
+    for (const FrameCost& cost : m_costs) values.push_back(cost.handedOver);
+    return Median(values);
+}
+
 int FrameCosts::MedianDrawCalls() const {
     std::vector<double> values;
     for (const FrameCost& cost : m_costs) values.push_back(cost.drawCalls);
@@ -108,20 +114,55 @@ double CpuTimeOf(const std::function<void()>& work) {
     return CpuMs(CLOCK_PROCESS_CPUTIME_ID) - start;
 }
 
-void DrawNow() {
+double DrawNow() {
     Display::OpenOffscreen();
     DrawFrame();
-    Display::Finish();
+    return TimeOf(Display::Finish);
 }
 
-FrameCost MeasureFrame(Player& player) {
+namespace {
+
+/// Times `draw`, which gives the milliseconds of its finishing.
+FrameCost MeasureDrawing(const std::function<double()>& draw) {
     FrameCost cost;
-    cost.logic = TimeOf([&] { player.Step(); });
     const double mainStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
-    cost.drawCpu = CpuTimeOf([&] { cost.draw = TimeOf(DrawNow); });
+    cost.drawCpu = CpuTimeOf([&] { cost.draw = TimeOf([&] { cost.handedOver = draw(); }); });
     cost.drawMain = CpuMs(CLOCK_THREAD_CPUTIME_ID) - mainStart;
+    return cost;
+}
+
+}  // namespace
+
+FrameCost MeasureFrame(Player& player) {
+    const double logic = TimeOf([&] { player.Step(); });
+    FrameCost cost = MeasureDrawing(DrawNow);
+    cost.logic = logic;
     cost.drawCalls = LastDrawCallCount();
     return cost;
+}
+
+GpuRecording RecordFrame() {
+    Display::OpenOffscreen();
+    Gpu::Get().StartRecording();
+    DrawFrame();
+    Display::Finish();
+    return Gpu::Get().TakeRecording();
+}
+
+FrameCosts MeasureReplays(const GpuRecording& recording, int frames, Fill& fill) {
+    FrameCosts costs;
+    Gpu& gpu = Gpu::Get();
+    for (int frame = 0; frame < frames; ++frame) {
+        gpu.TakeDrawCalls();
+        FrameCost cost = MeasureDrawing([&] {
+            gpu.Replay(recording);
+            return TimeOf(Display::Finish);
+        });
+        cost.drawCalls = gpu.TakeDrawCalls();
+        costs.Add(cost);
+        fill.MeasureOne();
+    }
+    return costs;
 }
 
 FrameCosts MeasureFrames(Player& player, int frames, Fill* fill, const std::function<void()>& before) {

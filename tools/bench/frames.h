@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/gpu.h"
 #include "engine/render/texture.h"
 #include "support/player.h"
 
@@ -17,6 +18,8 @@ struct FrameCost {
     double drawCpu = 0;
     /// The part of that on the game's own thread: walking the scene and filling the buffers.
     double drawMain = 0;
+    /// The part of `draw` from handing the frame over to the driver until its picture is done.
+    double handedOver = 0;
     int drawCalls = 0;
 
     double Whole() const { return logic + draw; }
@@ -32,6 +35,7 @@ public:
     double Draw() const;
     double DrawCpu() const;
     double DrawMain() const;
+    double HandedOver() const;
     int MedianDrawCalls() const;
     int MostDrawCalls() const;
     double Whole() const;
@@ -71,8 +75,14 @@ FrameCost MeasureFrame(Player& player);
 /// So many frames, calling `before` ahead of each, outside the time taken, and a frame of the yardstick after each.
 FrameCosts MeasureFrames(Player& player, int frames, Fill* fill = nullptr, const std::function<void()>& before = {});
 
-/// Draws and finishes the present state, as the game does after each frame.
-void DrawNow();
+/// Draws and finishes the present state, as the game does after each frame. Gives the milliseconds of finishing.
+double DrawNow();
+
+/// The calls that drew the present state, drawn once more to record them.
+GpuRecording RecordFrame();
+/// So many frames that hand the driver the recorded calls alone, with none of the game's work, each timed as
+/// `MeasureFrame` times drawing and followed by a frame of the yardstick.
+FrameCosts MeasureReplays(const GpuRecording& recording, int frames, Fill& fill);
 
 /// The largest resident size of this process so far, in MiB.
 double PeakResidentMb();

@@ -44,11 +44,12 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--quick", options.quick, "A few frames of each measurement, to see that it works");
     commandLine.add_option("--frames", options.frames, "The frames of each measurement")->capture_default_str();
     commandLine.add_option("--only", options.only, "Runs one measurement alone, for a profile")
-        ->check(CLI::IsMember({"start", "fill", "hall", "logic", "level", "growth"}));
+        ->check(CLI::IsMember({"start", "fill", "hall", "replay", "logic", "level", "growth"}));
     commandLine.add_option("--walkers", options.walkers, "The walkers in the hall")->capture_default_str();
     commandLine.add_option("--many-walkers", options.manyWalkers, "The walkers for the growth of the logic")
         ->capture_default_str();
     commandLine.add_option("--level", options.levels, "The levels to measure; the busiest of each chapter when none");
+    commandLine.add_flag("--draws", options.draws, "With --only replay: prints each draw call of the hall frame");
     commandLine.add_option("--picture", options.picture, "Writes the last measured hall frame to this PNG file");
     AddSizeOption(commandLine, size, "The size of the screen (540x960)");
 
@@ -65,10 +66,16 @@ int main(int argc, char** argv) {
             {"hall_frame_ratio", measures.hall.Whole() / fill, 3,
              fmt::format("a hall frame of {} walkers ({} within reach, at least {} on the screen), {:.2f} ms ({:.2f} "
                          "logic, {:.2f} drawing of {:.2f} processor ms, "
-                         "{:.2f} on the game's thread)",
+                         "{:.2f} on the game's thread, {:.2f} after hand-over)",
                          measures.lastWalkers.walking, measures.lastWalkers.inReach, measures.fewestOnScreen,
                          measures.hall.Whole(), measures.hall.Logic(), measures.hall.Draw(), measures.hall.DrawCpu(),
-                         measures.hall.DrawMain())},
+                         measures.hall.DrawMain(), measures.hall.HandedOver())},
+            {"hall_replay_ratio", measures.hallReplay.Whole() / fill, 0,
+             fmt::format("the last hall frame's {} draw calls handed to the driver again, with no game work: {:.2f} ms "
+                         "of {:.2f} processor ms, {:.2f} on the game's thread, {:.2f} after hand-over",
+                         measures.hallReplay.MostDrawCalls(), measures.hallReplay.Whole(),
+                         measures.hallReplay.DrawCpu(), measures.hallReplay.DrawMain(),
+                         measures.hallReplay.HandedOver())},
             {"level_frame_ratio", measures.level.Whole() / fill, 4,
              fmt::format("a frame of level {}, {:.2f} ms ({:.2f} logic, {:.2f} drawing of {:.2f} processor ms, "
                          "{:.2f} on the game's thread)",

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "bench/draws.h"
 #include "data/config/level_tables.h"
 #include "data/player/data_player.h"
 #include "data/procedures/fsm_manager.h"
@@ -312,6 +313,17 @@ Measures Measure(const BenchOptions& options) {
     if (wanted("start")) measures.startSeconds = MeasureStart(options);
     if (options.only == "fill") measures.fill.Measure(frames);
 
+    if (options.only == "replay") {
+        Player player(Options(options, PrepareFullHall));
+        EnterHall(player);
+        Crowd crowd(options.walkers, fill);
+        Settle(player, crowd, settle);
+        ZoomOut(player, crowd);
+        const GpuRecording recording = RecordFrame();
+        if (options.draws) PrintDraws(recording);
+        measures.hallReplay = MeasureReplays(recording, frames, measures.fill);
+    }
+
     if (wanted("hall")) {
         Player player(Options(options, PrepareFullHall));
         EnterHall(player);
@@ -330,6 +342,7 @@ Measures Measure(const BenchOptions& options) {
             crowd.TopUp();
         });
         count();
+        measures.hallReplay = MeasureReplays(RecordFrame(), frames, measures.fill);
         if (!options.picture.empty()) player.Picture().SavePng(options.picture);
         const Hitch hitch = MeasureHitches(player, crowd, options.quick ? 3 : 45);
         measures.worstHitch = hitch.ms;

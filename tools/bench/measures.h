@@ -12,7 +12,7 @@ struct BenchOptions {
     /// Of each measurement.
     int frames = 120;
     /// One of "start", "fill", "hall", "level" and "growth", for a profile of it; empty for all. "logic" runs the
-    /// hall without drawing.
+    /// hall without drawing, and "replay" hands the driver a recorded hall frame's calls alone.
     std::string only;
     int walkers = 60;
     int manyWalkers = 600;
@@ -21,6 +21,8 @@ struct BenchOptions {
     glm::ivec2 size{540, 960};
     /// Where to write a picture of the last measured hall frame; none when empty.
     std::string picture;
+    /// Prints the draw calls of the replayed hall frame, with what each costs.
+    bool draws = false;
 };
 
 /// The hall's walkers in one frame: how many walk, how many a canvas's reach keeps posed, and how many stand on the
@@ -34,6 +36,8 @@ struct WalkerCount {
 struct Measures {
     Fill fill;
     FrameCosts hall;
+    /// The calls that drew the last measured hall frame, handed to the driver again with no game work.
+    FrameCosts hallReplay;
     /// The fewest walkers on the screen in any measured hall frame, and the counts of the last.
     int fewestOnScreen = 0;
     WalkerCount lastWalkers;

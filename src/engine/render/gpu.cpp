@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include <GLES3/gl3.h>
 
@@ -84,6 +85,13 @@ void DescribeAttribute(GLuint index, GLint floats, std::size_t offset) {
                           reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
+template <typename... Calls>
+struct Overloaded : Calls... {
+    using Calls::operator()...;
+};
+template <typename... Calls>
+Overloaded(Calls...) -> Overloaded<Calls...>;
+
 void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
@@ -123,6 +131,11 @@ Gpu::~Gpu() {
 }
 
 void Gpu::SetTarget(const Texture* target) {
+    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Target{target});
+    BindTarget(target);
+}
+
+void Gpu::BindTarget(const Texture* target) {
     m_target = target;
     glBindFramebuffer(GL_FRAMEBUFFER, target ? FramebufferOf(*target) : 0);
     const Vec2 size = TargetSize();
@@ -134,35 +147,40 @@ Vec2 Gpu::TargetSize() const {
 }
 
 void Gpu::Clear(Color color) {
+    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Clear{color});
     const Vec4 value = Premultiplied(color);
     glClearColor(value.r, value.g, value.b, value.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Gpu::ClearDepth() {
+    if (m_recording) m_recording->commands.emplace_back(GpuRecording::ClearDepth{});
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void Gpu::CopyTargetTo(const Texture& other) {
+    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Copy{&other});
     const Texture* source = m_target;
     const Vec2 size = TargetSize();
     const GLuint destination = FramebufferOf(other);
-    SetTarget(source);
+    BindTarget(source);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
     const int top = source ? other.Height() : 0;
     glBlitFramebuffer(0, 0, ToInt(size.x), ToInt(size.y), 0, other.Height() - top, other.Width(), top,
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    SetTarget(source);
+    BindTarget(source);
     ++m_drawCalls;
 }
 
 void Gpu::SetVertices(std::span<const GpuVertex> vertices) {
+    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Vertices{{vertices.begin(), vertices.end()}});
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
 }
 
 void Gpu::Draw(const DrawState& state, std::span<const std::uint32_t> indices) {
     if (indices.empty()) return;
+    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Draw{state, {indices.begin(), indices.end()}});
     Prepare(state);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
@@ -170,12 +188,16 @@ void Gpu::Draw(const DrawState& state, std::span<const std::uint32_t> indices) {
 }
 
 void Gpu::SetIndices(std::span<const std::uint32_t> indices) {
+    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Indices{{indices.begin(), indices.end()}});
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
 
 void Gpu::DrawRange(const DrawState& state, std::size_t first, std::size_t count, std::uint32_t lowest,
                     std::uint32_t highest) {
     if (count == 0) return;
+    if (m_recording) {
+        m_recording->commands.emplace_back(GpuRecording::DrawRange{state, first, count, lowest, highest});
+    }
     Prepare(state);
     // GL takes the offset into the bound buffer in the place of a pointer.
     glDrawRangeElements(GL_TRIANGLES, lowest, highest, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
@@ -214,6 +236,33 @@ void Gpu::Cover(const DrawState& state, Vec4 color) {
 
 int Gpu::TakeDrawCalls() {
     return std::exchange(m_drawCalls, 0);
+}
+
+void Gpu::StartRecording() {
+    m_recording.emplace();
+}
+
+GpuRecording Gpu::TakeRecording() {
+    GpuRecording recording = std::move(m_recording).value_or(GpuRecording{});
+    m_recording.reset();
+    return recording;
+}
+
+void Gpu::Replay(const GpuRecording& recording) {
+    SetTarget(nullptr);
+    for (const GpuRecording::Command& command : recording.commands) {
+        std::visit(Overloaded{[&](const GpuRecording::Target& target) { SetTarget(target.texture); },
+                              [&](const GpuRecording::Clear& clear) { Clear(clear.color); },
+                              [&](const GpuRecording::ClearDepth&) { ClearDepth(); },
+                              [&](const GpuRecording::Copy& copy) { CopyTargetTo(*copy.to); },
+                              [&](const GpuRecording::Vertices& vertices) { SetVertices(vertices.vertices); },
+                              [&](const GpuRecording::Draw& draw) { Draw(draw.state, draw.indices); },
+                              [&](const GpuRecording::Indices& indices) { SetIndices(indices.indices); },
+                              [&](const GpuRecording::DrawRange& draw) {
+                                  DrawRange(draw.state, draw.first, draw.count, draw.lowest, draw.highest);
+                              }},
+                   command);
+    }
 }
 
 const Gpu::Program& Gpu::ProgramOf(Shader shader) {

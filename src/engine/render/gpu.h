@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
+#include <variant>
 #include <vector>
 
 #include "engine/core/maths.h"
@@ -41,6 +43,41 @@ struct DrawState {
     bool operator==(const DrawState&) const = default;
 };
 
+/// What the driver was handed, call by call, so that it can be handed the same again with none of the game's work: the
+/// textures that it names must still live when it is replayed.
+struct GpuRecording {
+    struct Target {
+        const Texture* texture;
+    };
+    struct Clear {
+        Color color;
+    };
+    struct ClearDepth {};
+    struct Copy {
+        const Texture* to;
+    };
+    struct Vertices {
+        std::vector<GpuVertex> vertices;
+    };
+    struct Draw {
+        DrawState state;
+        std::vector<std::uint32_t> indices;
+    };
+    struct Indices {
+        std::vector<std::uint32_t> indices;
+    };
+    struct DrawRange {
+        DrawState state;
+        std::size_t first;
+        std::size_t count;
+        std::uint32_t lowest;
+        std::uint32_t highest;
+    };
+    using Command = std::variant<Target, Clear, ClearDepth, Copy, Vertices, Draw, Indices, DrawRange>;
+
+    std::vector<Command> commands;
+};
+
 /// The only code that speaks GL. It is made at the first draw, and is for `engine/render/` alone.
 class Gpu {
 public:
@@ -72,6 +109,12 @@ public:
     /// The number of draw calls since the last time this was asked.
     int TakeDrawCalls();
 
+    /// Keeps a copy of every call from now on, until it is taken.
+    void StartRecording();
+    GpuRecording TakeRecording();
+    /// Hands the driver the recorded calls again, starting from the window as the target.
+    void Replay(const GpuRecording& recording);
+
 private:
     struct Program {
         unsigned name = 0;
@@ -85,6 +128,7 @@ private:
     void Bind(const Texture& texture);
     void Create(const Texture& texture);
     unsigned FramebufferOf(const Texture& target);
+    void BindTarget(const Texture* target);
 
     std::shared_ptr<const void> m_context;
     std::array<Program, static_cast<std::size_t>(Shader::Count)> m_programs;
@@ -92,6 +136,7 @@ private:
     unsigned m_indexBuffer = 0;
     const Texture* m_target = nullptr;
     int m_drawCalls = 0;
+    std::optional<GpuRecording> m_recording;
 };
 
 }  // namespace tide

@@ -142,7 +142,13 @@ void Painter::Quads(const Ink& ink, std::span<const PaintVertex> vertices) {
     for (std::uint32_t at = first; at < kept; at += 4) {
         m_shape.insert(m_shape.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
     }
-    AddShape(ink, first, bounds);
+    // An opaque picture whose corners are all of full alpha paints alpha 1 everywhere: blending it over what lies
+    // beneath gives the same bytes as writing it.
+    const bool opaque = ink.opaqueOver && ink.texture && ink.blend == Blend::Normal &&
+                        ink.shading != Shading::DistanceField &&
+                        std::all_of(m_vertices.begin() + first, m_vertices.end(),
+                                    [](const GpuVertex& vertex) { return vertex.color.a == 1; });
+    AddShape(ink, first, bounds, opaque);
 }
 
 void Painter::Triangles(const Ink& ink, std::span<const PaintVertex> vertices, std::span<const std::uint16_t> indices) {
@@ -183,6 +189,7 @@ void Painter::Flush() {
         gpu.DrawRange({.shader = ShaderFor(batch.texture, batch.shading),
                        .texture = batch.texture,
                        .settings = Vec4(fieldAcross, 0, 0),
+                       .blend = !batch.opaque,
                        .depth = batch.hiddenByMeshes ? DepthUse::Test : DepthUse::None},
                       first, batch.indices.size(), lowest, highest);
         first += batch.indices.size();
@@ -262,13 +269,13 @@ std::uint32_t Painter::AddVertices(const Ink& ink, std::span<const PaintVertex> 
     return first;
 }
 
-void Painter::AddShape(const Ink& ink, std::uint32_t first, const Box2& bounds) {
+void Painter::AddShape(const Ink& ink, std::uint32_t first, const Box2& bounds, bool opaque) {
     const Box2 shown = bounds.Intersection(m_clip.value_or(kWholeScreen));
     if (shown.Intersection(kWholeScreen).IsEmpty()) {
         m_vertices.resize(first);
         return;
     }
-    Batch& batch = BatchFor(ink);
+    Batch& batch = BatchFor(ink, opaque);
     // The screen's edges clip for nothing; only a clip that cuts into the visible part is worth cutting the shape for.
     if (!m_clip || shown.Intersection(kWholeScreen) == bounds.Intersection(kWholeScreen)) {
         batch.indices.insert(batch.indices.end(), m_shape.begin(), m_shape.end());
@@ -292,7 +299,7 @@ void Painter::AddClipped(Batch& batch, std::span<const std::uint32_t, 3> triangl
     }
 }
 
-Painter::Batch& Painter::BatchFor(const Ink& ink) {
+Painter::Batch& Painter::BatchFor(const Ink& ink, bool opaque) {
     struct Span {
         int left, right, bottom, top;
     };
@@ -319,11 +326,11 @@ Painter::Batch& Painter::BatchFor(const Ink& ink) {
     }
     const auto suits = [&](const Batch& batch) {
         return batch.texture == ink.texture && batch.shading == ink.shading && batch.fieldStep == ink.fieldStep &&
-               batch.hiddenByMeshes == m_hiddenByMeshes;
+               batch.hiddenByMeshes == m_hiddenByMeshes && batch.opaque == opaque;
     };
     while (index < m_batches.size() && !suits(m_batches[index])) ++index;
     if (index == m_batches.size()) {
-        m_batches.push_back({ink.texture, ink.shading, ink.fieldStep, m_hiddenByMeshes});
+        m_batches.push_back({ink.texture, ink.shading, ink.fieldStep, m_hiddenByMeshes, opaque});
         if (!m_indexLists.empty()) {
             m_batches.back().indices = std::move(m_indexLists.back());
             m_indexLists.pop_back();

@@ -74,23 +74,25 @@ private:
         Shading shading;
         float fieldStep;
         bool hiddenByMeshes;
+        /// Every pixel that it paints is wholly opaque, so it is drawn without blending, which the driver fills faster.
+        bool opaque;
         std::vector<std::uint32_t> indices;
     };
     /// Empty, and grows to anything it is joined with.
     inline static const Box2 kNothing{Vec2(std::numeric_limits<float>::max()),
                                       Vec2(-std::numeric_limits<float>::max())};
-    static constexpr int kColumns = 64;
-    static constexpr int kRows = 128;
+    static constexpr int kColumns = 32;
+    static constexpr int kRows = 64;
 
     std::uint32_t AddVertices(const Ink& ink, std::span<const PaintVertex> vertices);
     void AddCover(const Box2& localBox, std::uint32_t first);
     /// Leaves out the triangles that a later cover hides.
     void DropHidden();
     /// `bounds`: those of the shape's vertices in clip space.
-    void AddShape(const Ink& ink, std::uint32_t first, const Box2& bounds);
+    void AddShape(const Ink& ink, std::uint32_t first, const Box2& bounds, bool opaque = false);
     void AddClipped(Batch& batch, std::span<const std::uint32_t, 3> triangle);
     /// The earliest call of the ink that paints after all that lies under the parts of the shape.
-    Batch& BatchFor(const Ink& ink);
+    Batch& BatchFor(const Ink& ink, bool opaque);
 
     Mat4 m_viewProjection;
     Mat4 m_toClip;
