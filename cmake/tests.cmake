@@ -64,6 +64,10 @@ add_dependencies(test_reliability monkey tidemarket)
 # One short run of each measurement, to show that the benchmark still works; its figures decide nothing here.
 add_test(NAME Bench.MeasuresEveryLine COMMAND bench --quick --size 360x640)
 set_tests_properties(Bench.MeasuresEveryLine PROPERTIES LABELS tools TIMEOUT 600)
+# The listing of the replayed hall frame's calls, ranged ones among them.
+add_test(NAME Bench.ListsEveryCallOfTheReplayedFrame COMMAND bench --only replay --draws --quick --size 360x640)
+set_tests_properties(Bench.ListsEveryCallOfTheReplayedFrame PROPERTIES LABELS tools TIMEOUT 600
+                     FAIL_REGULAR_EXPRESSION "all 0 calls")
 
 # One whole game, from a new save to the last level, by input alone and without a single video.
 # Under the sanitizers the whole game would take many minutes; its first chapter still walks every kind of level.

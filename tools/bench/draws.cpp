@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <variant>
 
 #include <fmt/format.h>
@@ -58,9 +59,12 @@ void PrintDraws(const GpuRecording& recording) {
     Gpu& gpu = Gpu::Get();
     const Texture* target = nullptr;
     const std::vector<GpuVertex>* vertices = nullptr;
+    // The frame's one upload of indices, of which its ranged draws take runs.
+    const std::vector<std::uint32_t>* uploaded = nullptr;
     const auto prepare = [&] {
         gpu.SetTarget(target);
         if (vertices) gpu.SetVertices(*vertices);
+        if (uploaded) gpu.SetIndices(*uploaded);
     };
     // Each draw is timed with the processor's caches emptied of what the one before it read, as in a frame, where
     // the calls around it read other pictures.
@@ -91,21 +95,31 @@ void PrintDraws(const GpuRecording& recording) {
         }
         if (std::holds_alternative<GpuRecording::Clear>(command)) fmt::print("     clear\n");
         if (std::holds_alternative<GpuRecording::Copy>(command)) fmt::print("     copy\n");
+        if (const auto* set = std::get_if<GpuRecording::Indices>(&command)) uploaded = &set->indices;
         const auto* draw = std::get_if<GpuRecording::Draw>(&command);
-        if (!draw || !vertices) continue;
+        const auto* ranged = std::get_if<GpuRecording::DrawRange>(&command);
+        if ((!draw && !(ranged && uploaded)) || !vertices) continue;
+        const DrawState& state = draw ? draw->state : ranged->state;
+        const std::span<const std::uint32_t> indices =
+            draw ? std::span<const std::uint32_t>(draw->indices)
+                 : std::span<const std::uint32_t>(*uploaded).subspan(ranged->first, ranged->count);
         const Vec2 size = target ? target->Size() : Vec2(Display::Size());
         double pixels = 0;
-        for (std::size_t at = 0; at + 3 <= draw->indices.size(); at += 3) {
-            pixels += CoveredPixels((*vertices)[draw->indices[at]], (*vertices)[draw->indices[at + 1]],
-                                    (*vertices)[draw->indices[at + 2]], size);
+        for (std::size_t at = 0; at + 3 <= indices.size(); at += 3) {
+            pixels += CoveredPixels((*vertices)[indices[at]], (*vertices)[indices[at + 1]],
+                                    (*vertices)[indices[at + 2]], size);
         }
         const double bare = cpuMsOf([] {});
-        const double ms = cpuMsOf([&] { gpu.Draw(draw->state, draw->indices); }) - bare;
-        const Texture* texture = draw->state.texture;
+        const double ms = cpuMsOf([&] {
+                              if (draw) return gpu.Draw(state, indices);
+                              gpu.DrawRange(state, ranged->first, ranged->count, ranged->lowest, ranged->highest);
+                          }) -
+                          bare;
+        const Texture* texture = state.texture;
         fmt::print("{:>4} {:>9} {:>5} {:>5} {:>11} {:>9} {:>11.0f} {:>8.2f}{}\n", call++,
-                   kShaderNames.at(static_cast<std::size_t>(draw->state.shader)), draw->state.blend ? "on" : "off",
-                   draw->state.depth == DepthUse::None ? "-" : "test",
-                   texture ? fmt::format("{}x{}", texture->Width(), texture->Height()) : "-", draw->indices.size() / 3,
+                   kShaderNames.at(static_cast<std::size_t>(state.shader)), state.blend ? "on" : "off",
+                   state.depth == DepthUse::None ? "-" : "test",
+                   texture ? fmt::format("{}x{}", texture->Width(), texture->Height()) : "-", indices.size() / 3,
                    pixels, ms, target ? "  (into a texture)" : "");
         allPixels += pixels;
         allMs += ms;
