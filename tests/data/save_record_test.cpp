@@ -1,5 +1,6 @@
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -73,6 +74,7 @@ struct Marker final : DataBase {
     void OnUpdate() override {
         DataBase::OnUpdate();
         ++updates;
+        if (std::exchange(failNow, false)) throw std::runtime_error("a record's update failed");
         if (!std::exchange(markNow, false)) return;
         GetData<Sample>()->SetDirty();
         GetData<Later>()->SetDirty();
@@ -80,6 +82,7 @@ struct Marker final : DataBase {
 
     int updates = 0;
     bool markNow = false;
+    bool failNow = false;
 };
 
 TIDE_RECORD(Marker, 101);
@@ -180,6 +183,14 @@ TEST_F(DataManagerTest, WritesWhatAnUpdateMarksWhenTheOrderNextReachesIt) {
     GetData<Later>()->SetDirty();
     StepFrames();
     EXPECT_EQ(DataBase::ReadFromLocal<Later>()->ArchiveVersion, later + 2);
+
+    // An update that fails before a dirty record is reached leaves it to the next update.
+    GetData<Later>()->SetDirty();
+    marker->failNow = true;
+    EXPECT_THROW(DataManager::Instance()->OnUpdate(), std::runtime_error);
+    EXPECT_EQ(DataBase::ReadFromLocal<Later>()->ArchiveVersion, later + 2);
+    StepFrames();
+    EXPECT_EQ(DataBase::ReadFromLocal<Later>()->ArchiveVersion, later + 3);
 }
 
 TEST_F(DataManagerTest, WritesWhatChangedLastOnPauseAndOnQuit) {

@@ -63,10 +63,16 @@ void DataManager::OnUpdate() {
     const bool someWereDirty = std::exchange(DataBase::s_someDirty, false);
     const unsigned generation = m_generation;
     // By index, and only while no record is torn down, since a record's update may end in `ClearAll`.
-    for (std::size_t i = 0; i < m_entries.size() && m_generation == generation; ++i) {
-        const Entry& entry = m_entries[i];
-        if (!entry.updatesItself && !someWereDirty && !DataBase::s_someDirty) continue;
-        if (DataBase* record = entry.alive.Get()) record->OnUpdate();
+    try {
+        for (std::size_t i = 0; i < m_entries.size() && m_generation == generation; ++i) {
+            const Entry& entry = m_entries[i];
+            if (!entry.updatesItself && !someWereDirty && !DataBase::s_someDirty) continue;
+            if (DataBase* record = entry.alive.Get()) record->OnUpdate();
+        }
+    } catch (...) {
+        // The records after the one that failed are still to be written, so the next update visits all again.
+        if (someWereDirty) DataBase::s_someDirty = true;
+        throw;
     }
 }
 
