@@ -28,10 +28,6 @@ namespace {
 constexpr const char* kWindowTitle = "潮汐集市";
 /// While minimised the game only moves its clocks and watches for the window's return.
 constexpr int kMinimisedFramesPerSecond = 10;
-/// Blocks of this size or more are mapped apart and handed back whole when freed. The allocator would otherwise raise
-/// the size each time such a block is freed, until the driver's copies of pictures of a few megabytes live in the heap
-/// and leave holes there, which the pictures of the next window rarely fit.
-constexpr int kMappedBlockBytes = 128 * 1024;
 
 Slot<bool> g_occupied;
 
@@ -45,7 +41,6 @@ void RequireContent() {
 
 Host::Tenancy::Tenancy() {
     if (std::exchange(*g_occupied, true)) throw std::logic_error("The game is running in this process already");
-    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
 }
 
 Host::Tenancy::~Tenancy() {
