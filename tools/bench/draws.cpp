@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 #include <variant>
 
@@ -16,9 +17,6 @@ namespace {
 
 constexpr std::array kShaderNames{"flat", "textured", "cutout", "grey", "field", "water", "mirror", "blur", "dissolve"};
 static_assert(kShaderNames.size() == static_cast<std::size_t>(Shader::Count));
-
-/// The repetitions of each draw that its processor time is averaged over.
-constexpr int kRepetitions = 30;
 
 /// The area in pixels of a triangle given in clip space, cut to a target of `size` pixels.
 double CoveredPixels(const GpuVertex& a, const GpuVertex& b, const GpuVertex& c, Vec2 size) {
@@ -55,7 +53,7 @@ double CoveredPixels(const GpuVertex& a, const GpuVertex& b, const GpuVertex& c,
 
 }  // namespace
 
-void PrintDraws(const GpuRecording& recording) {
+void PrintDraws(const GpuRecording& recording, int repetitions) {
     Gpu& gpu = Gpu::Get();
     const Texture* target = nullptr;
     const std::vector<GpuVertex>* vertices = nullptr;
@@ -71,16 +69,16 @@ void PrintDraws(const GpuRecording& recording) {
     std::vector<std::uint8_t> sweep(std::size_t{64} << 20);
     const auto cpuMsOf = [&](const std::function<void()>& draw) {
         double ms = 0;
-        for (int repetition = 0; repetition < kRepetitions; ++repetition) {
+        for (int repetition = 0; repetition < repetitions; ++repetition) {
             prepare();
             Display::Finish();
-            std::ranges::fill(sweep, static_cast<std::uint8_t>(repetition));
+            std::memset(sweep.data(), repetition, sweep.size());
             ms += CpuTimeOf([&] {
                 draw();
                 Display::Finish();
             });
         }
-        return ms / kRepetitions;
+        return ms / repetitions;
     };
     fmt::print("{:>4} {:>9} {:>5} {:>5} {:>11} {:>9} {:>11} {:>8}\n", "call", "shader", "blend", "depth", "texture",
                "triangles", "pixels", "cpu ms");

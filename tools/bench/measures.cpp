@@ -320,7 +320,7 @@ Measures Measure(const BenchOptions& options) {
         Settle(player, crowd, settle);
         ZoomOut(player, crowd);
         const GpuRecording recording = RecordFrame();
-        if (options.draws) PrintDraws(recording);
+        if (options.draws) PrintDraws(recording, options.quick ? 1 : 30);
         measures.hallReplay = MeasureReplays(recording, frames, measures.fill);
     }
 
