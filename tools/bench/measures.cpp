@@ -186,6 +186,20 @@ void ZoomOut(Player& player, Crowd& crowd) {
     Settle(player, crowd, 1);
 }
 
+/// The hall as it is measured: every block built, a crowd of `walkers` come in and settled over the whole of their
+/// paths, zoomed out as far as it goes.
+struct BusyHall {
+    BusyHall(const BenchOptions& options, int walkers, double fillSeconds, double settleSeconds)
+        : player(Options(options, PrepareFullHall)), crowd(walkers, fillSeconds) {
+        EnterHall(player);
+        Settle(player, crowd, settleSeconds);
+        ZoomOut(player, crowd);
+    }
+
+    Player player;
+    Crowd crowd;
+};
+
 /// The buttons of the home that open a window.
 constexpr const char* kHomeButtons[] = {
     "UIHome/BtnSetting",   "UIHome/EntryTask",       "UIHome/EntryGrocery",  "UIHome/BtnWareHouse",
@@ -314,22 +328,16 @@ Measures Measure(const BenchOptions& options) {
     if (options.only == "fill") measures.fill.Measure(frames);
 
     if (options.only == "replay") {
-        Player player(Options(options, PrepareFullHall));
-        EnterHall(player);
-        Crowd crowd(options.walkers, fill);
-        Settle(player, crowd, settle);
-        ZoomOut(player, crowd);
+        const BusyHall hall(options, options.walkers, fill, settle);
         const GpuRecording recording = RecordFrame();
         if (options.draws) PrintDraws(recording, options.quick ? 1 : 30);
         measures.hallReplay = MeasureReplays(recording, frames, measures.fill);
     }
 
     if (wanted("hall")) {
-        Player player(Options(options, PrepareFullHall));
-        EnterHall(player);
-        Crowd crowd(options.walkers, fill);
-        Settle(player, crowd, settle);
-        ZoomOut(player, crowd);
+        BusyHall hall(options, options.walkers, fill, settle);
+        Player& player = hall.player;
+        Crowd& crowd = hall.crowd;
         // Each frame's walkers are counted before the next one runs, outside the time taken.
         int frame = 0;
         measures.fewestOnScreen = std::numeric_limits<int>::max();
@@ -364,11 +372,9 @@ Measures Measure(const BenchOptions& options) {
 
     if (options.only == "logic") {
         // The hall's logic alone is timed, over many frames, for a profile that no hitch or yardstick dilutes.
-        Player player(Options(options, PrepareFullHall));
-        EnterHall(player);
-        Crowd crowd(options.walkers, fill);
-        Settle(player, crowd, settle);
-        ZoomOut(player, crowd);
+        BusyHall hall(options, options.walkers, fill, settle);
+        Player& player = hall.player;
+        Crowd& crowd = hall.crowd;
         FrameCosts costs;
         for (int frame = 0; frame < frames; ++frame) {
             crowd.TopUp();
@@ -380,11 +386,9 @@ Measures Measure(const BenchOptions& options) {
     }
 
     if (wanted("growth")) {
-        Player player(Options(options, PrepareFullHall));
-        EnterHall(player);
-        Crowd crowd(options.manyWalkers, fill);
-        Settle(player, crowd, settle);
-        ZoomOut(player, crowd);
+        BusyHall hall(options, options.manyWalkers, fill, settle);
+        Player& player = hall.player;
+        Crowd& crowd = hall.crowd;
         measures.manyWalkersLogic = MeasureFrames(player, frames, nullptr, [&] { crowd.TopUp(); }).Logic();
     }
     return measures;
