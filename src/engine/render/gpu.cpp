@@ -132,6 +132,10 @@ Gpu::~Gpu() {
 
 void Gpu::SetTarget(const Texture* target) {
     if (m_recording) m_recording->commands.emplace_back(GpuRecording::Target{target});
+    if (m_recordingOnly) {
+        m_target = target;
+        return;
+    }
     BindTarget(target);
 }
 
@@ -148,6 +152,7 @@ Vec2 Gpu::TargetSize() const {
 
 void Gpu::Clear(Color color) {
     if (m_recording) m_recording->commands.emplace_back(GpuRecording::Clear{color});
+    if (m_recordingOnly) return;
     const Vec4 value = Premultiplied(color);
     glClearColor(value.r, value.g, value.b, value.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -155,12 +160,17 @@ void Gpu::Clear(Color color) {
 
 void Gpu::ClearDepth() {
     if (m_recording) m_recording->commands.emplace_back(GpuRecording::ClearDepth{});
+    if (m_recordingOnly) return;
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void Gpu::CopyTargetTo(const Texture& other) {
     if (m_recording) m_recording->commands.emplace_back(GpuRecording::Copy{&other});
+    if (m_recordingOnly) {
+        ++m_drawCalls;
+        return;
+    }
     const Texture* source = m_target;
     const Vec2 size = TargetSize();
     const GLuint destination = FramebufferOf(other);
@@ -175,12 +185,17 @@ void Gpu::CopyTargetTo(const Texture& other) {
 
 void Gpu::SetVertices(std::span<const GpuVertex> vertices) {
     if (m_recording) m_recording->commands.emplace_back(GpuRecording::Vertices{{vertices.begin(), vertices.end()}});
+    if (m_recordingOnly) return;
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
 }
 
 void Gpu::Draw(const DrawState& state, std::span<const std::uint32_t> indices) {
     if (indices.empty()) return;
     if (m_recording) m_recording->commands.emplace_back(GpuRecording::Draw{state, {indices.begin(), indices.end()}});
+    if (m_recordingOnly) {
+        ++m_drawCalls;
+        return;
+    }
     Prepare(state);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
@@ -189,6 +204,7 @@ void Gpu::Draw(const DrawState& state, std::span<const std::uint32_t> indices) {
 
 void Gpu::SetIndices(std::span<const std::uint32_t> indices) {
     if (m_recording) m_recording->commands.emplace_back(GpuRecording::Indices{{indices.begin(), indices.end()}});
+    if (m_recordingOnly) return;
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
 
@@ -197,6 +213,10 @@ void Gpu::DrawRange(const DrawState& state, std::size_t first, std::size_t count
     if (count == 0) return;
     if (m_recording) {
         m_recording->commands.emplace_back(GpuRecording::DrawRange{state, first, count, lowest, highest});
+    }
+    if (m_recordingOnly) {
+        ++m_drawCalls;
+        return;
     }
     Prepare(state);
     // GL takes the offset into the bound buffer in the place of a pointer.
@@ -234,21 +254,28 @@ void Gpu::Cover(const DrawState& state, Vec4 color) {
     Draw(state, kIndices);
 }
 
+void Gpu::HandOver() {
+    glFlush();
+}
+
 int Gpu::TakeDrawCalls() {
     return std::exchange(m_drawCalls, 0);
 }
 
-void Gpu::StartRecording() {
+void Gpu::StartRecording(Recording mode) {
     m_recording.emplace();
+    m_recordingOnly = mode == Recording::Only;
 }
 
 GpuRecording Gpu::TakeRecording() {
     GpuRecording recording = std::move(m_recording).value_or(GpuRecording{});
     m_recording.reset();
+    m_recordingOnly = false;
     return recording;
 }
 
 void Gpu::Replay(const GpuRecording& recording) {
+    if (m_recordingOnly) throw std::logic_error("a recording cannot be replayed into another that only records");
     SetTarget(nullptr);
     for (const GpuRecording::Command& command : recording.commands) {
         std::visit(Overloaded{[&](const GpuRecording::Target& target) { SetTarget(target.texture); },

@@ -106,13 +106,18 @@ public:
     /// Covers the target with one rectangle of a premultiplied colour.
     void Cover(const DrawState& state, Vec4 color = Vec4(1));
 
+    /// Starts the driver on the calls handed to it so far, without waiting for it to finish them.
+    void HandOver();
+
     /// The number of draw calls since the last time this was asked.
     int TakeDrawCalls();
 
+    /// Whether the calls recorded are handed to the driver as they are made, or kept for a later `Replay` alone.
+    enum class Recording { AndDraw, Only };
     /// Keeps a copy of every call from now on, until it is taken.
-    void StartRecording();
+    void StartRecording(Recording mode = Recording::AndDraw);
     GpuRecording TakeRecording();
-    /// Hands the driver the recorded calls again, starting from the window as the target.
+    /// Hands the driver the recorded calls again, starting from the window as the target. Not while recording only.
     void Replay(const GpuRecording& recording);
 
 private:
@@ -137,6 +142,7 @@ private:
     const Texture* m_target = nullptr;
     int m_drawCalls = 0;
     std::optional<GpuRecording> m_recording;
+    bool m_recordingOnly = false;
 };
 
 }  // namespace tide

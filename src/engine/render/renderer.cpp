@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,6 +21,7 @@ namespace tide {
 namespace {
 
 Slot<int> g_lastDrawCalls;
+Slot<double> g_lastFrameWaitMs;
 
 void PaintAll(const Camera* camera, const Mat4& worldToClip) {
     Painter painter(worldToClip, Gpu::Get().TargetSize());
@@ -81,8 +83,31 @@ void DrawFrame() {
     *g_lastDrawCalls = gpu.TakeDrawCalls();
 }
 
+void DrawAndShowLastFrame() {
+    Gpu& gpu = Gpu::Get();
+    gpu.StartRecording(Gpu::Recording::Only);
+    GpuRecording frame;
+    try {
+        DrawFrame();
+        frame = gpu.TakeRecording();
+    } catch (...) {
+        gpu.TakeRecording();
+        throw;
+    }
+    const auto waitStart = std::chrono::steady_clock::now();
+    Display::Present();
+    *g_lastFrameWaitMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
+    gpu.Replay(frame);
+    gpu.HandOver();
+}
+
 int LastDrawCallCount() {
     return *g_lastDrawCalls;
+}
+
+double LastFrameWaitMs() {
+    return *g_lastFrameWaitMs;
 }
 
 }  // namespace tide
