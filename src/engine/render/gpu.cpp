@@ -98,6 +98,24 @@ void Switch(GLenum feature, bool on) {
 
 }  // namespace
 
+GpuRecording::Run GpuRecording::AddVertices(std::span<const GpuVertex> added) {
+    const Run run{vertices.size(), added.size()};
+    vertices.insert(vertices.end(), added.begin(), added.end());
+    return run;
+}
+
+GpuRecording::Run GpuRecording::AddIndices(std::span<const std::uint32_t> added) {
+    const Run run{indices.size(), added.size()};
+    indices.insert(indices.end(), added.begin(), added.end());
+    return run;
+}
+
+void GpuRecording::Reset() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+}
+
 GpuTexture::~GpuTexture() {
     if (context.expired()) return;
     glDeleteFramebuffers(1, &framebuffer);
@@ -184,14 +202,14 @@ void Gpu::CopyTargetTo(const Texture& other) {
 }
 
 void Gpu::SetVertices(std::span<const GpuVertex> vertices) {
-    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Vertices{{vertices.begin(), vertices.end()}});
+    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Vertices{m_recording->AddVertices(vertices)});
     if (m_recordingOnly) return;
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
 }
 
 void Gpu::Draw(const DrawState& state, std::span<const std::uint32_t> indices) {
     if (indices.empty()) return;
-    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Draw{state, {indices.begin(), indices.end()}});
+    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Draw{state, m_recording->AddIndices(indices)});
     if (m_recordingOnly) {
         ++m_drawCalls;
         return;
@@ -203,7 +221,7 @@ void Gpu::Draw(const DrawState& state, std::span<const std::uint32_t> indices) {
 }
 
 void Gpu::SetIndices(std::span<const std::uint32_t> indices) {
-    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Indices{{indices.begin(), indices.end()}});
+    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Indices{m_recording->AddIndices(indices)});
     if (m_recordingOnly) return;
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
@@ -262,8 +280,9 @@ int Gpu::TakeDrawCalls() {
     return std::exchange(m_drawCalls, 0);
 }
 
-void Gpu::StartRecording(Recording mode) {
-    m_recording.emplace();
+void Gpu::StartRecording(Recording mode, GpuRecording into) {
+    into.Reset();
+    m_recording = std::move(into);
     m_recordingOnly = mode == Recording::Only;
 }
 
@@ -278,17 +297,18 @@ void Gpu::Replay(const GpuRecording& recording) {
     if (m_recordingOnly) throw std::logic_error("a recording cannot be replayed into another that only records");
     SetTarget(nullptr);
     for (const GpuRecording::Command& command : recording.commands) {
-        std::visit(Overloaded{[&](const GpuRecording::Target& target) { SetTarget(target.texture); },
-                              [&](const GpuRecording::Clear& clear) { Clear(clear.color); },
-                              [&](const GpuRecording::ClearDepth&) { ClearDepth(); },
-                              [&](const GpuRecording::Copy& copy) { CopyTargetTo(*copy.to); },
-                              [&](const GpuRecording::Vertices& vertices) { SetVertices(vertices.vertices); },
-                              [&](const GpuRecording::Draw& draw) { Draw(draw.state, draw.indices); },
-                              [&](const GpuRecording::Indices& indices) { SetIndices(indices.indices); },
-                              [&](const GpuRecording::DrawRange& draw) {
-                                  DrawRange(draw.state, draw.first, draw.count, draw.lowest, draw.highest);
-                              }},
-                   command);
+        std::visit(
+            Overloaded{[&](const GpuRecording::Target& target) { SetTarget(target.texture); },
+                       [&](const GpuRecording::Clear& clear) { Clear(clear.color); },
+                       [&](const GpuRecording::ClearDepth&) { ClearDepth(); },
+                       [&](const GpuRecording::Copy& copy) { CopyTargetTo(*copy.to); },
+                       [&](const GpuRecording::Vertices& vertices) { SetVertices(recording.VerticesOf(vertices.run)); },
+                       [&](const GpuRecording::Draw& draw) { Draw(draw.state, recording.IndicesOf(draw.indices)); },
+                       [&](const GpuRecording::Indices& indices) { SetIndices(recording.IndicesOf(indices.run)); },
+                       [&](const GpuRecording::DrawRange& draw) {
+                           DrawRange(draw.state, draw.first, draw.count, draw.lowest, draw.highest);
+                       }},
+            command);
     }
 }
 

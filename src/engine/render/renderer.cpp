@@ -22,6 +22,8 @@ namespace {
 
 Slot<int> g_lastDrawCalls;
 Slot<double> g_lastFrameWaitMs;
+/// The calls of the frame being handed over, kept with their room from frame to frame.
+Slot<GpuRecording> g_frame;
 
 void PaintAll(const Camera* camera, const Mat4& worldToClip) {
     Painter painter(worldToClip, Gpu::Get().TargetSize());
@@ -85,20 +87,19 @@ void DrawFrame() {
 
 void DrawAndShowLastFrame() {
     Gpu& gpu = Gpu::Get();
-    gpu.StartRecording(Gpu::Recording::Only);
-    GpuRecording frame;
+    gpu.StartRecording(Gpu::Recording::Only, std::move(*g_frame));
     try {
         DrawFrame();
-        frame = gpu.TakeRecording();
+        *g_frame = gpu.TakeRecording();
     } catch (...) {
-        gpu.TakeRecording();
+        *g_frame = gpu.TakeRecording();
         throw;
     }
     const auto waitStart = std::chrono::steady_clock::now();
     Display::Present();
     *g_lastFrameWaitMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
-    gpu.Replay(frame);
+    gpu.Replay(*g_frame);
     gpu.HandOver();
 }
 
