@@ -272,6 +272,29 @@ TEST_F(Drawing, ARecordedFrameReplaysToTheSamePicture) {
     EXPECT_TRUE(gpu.TakeRecording().commands.empty());
 }
 
+// The blur's small copies fit the first camera's picture, then are made anew for the second's, while the recorded
+// calls of the first still name them.
+TEST_F(Drawing, AFrameWorkedOutFirstShowsTheSameWhenCamerasOfTwoSizesBlur) {
+    const Asset<Texture> target = Texture::Target(32, 32);
+    const Ref<Camera> small = AddCamera(R"(background="#0000ff")");
+    small->SetTarget(target);
+    small->GetNode().Add<Filter>()->wanted = {.blur = 0.8f};
+    AddSquare({25, 75, 0}, 50, kRed);
+    AddCamera(R"(depth="1")")->GetNode().Add<Filter>()->wanted = {.blur = 0.3f};
+    AddSquare({60, 40, 0}, 30, kGreen);
+    AddSketch([&](Painter& painter) { painter.Rectangle({target.get()}, {{0, 50}, {50, 100}}, kWholeUv, kWhite); });
+    DrawFrame();
+    const Screenshot drawn = Display::Capture();
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        Gpu& gpu = Gpu::Get();
+        gpu.SetTarget(nullptr);
+        gpu.Clear(kWhite);
+        DrawAndShowLastFrame();
+        EXPECT_EQ(Display::Capture().rgb, drawn.rgb);
+    }
+}
+
 TEST_F(Drawing, RewritingOneInstanceLeavesItsCloneAlone) {
     AddCamera();
     const Ref<MeshView> changed = AddSquare({25, 50, 0}, 40, kWhite);

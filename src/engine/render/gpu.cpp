@@ -114,6 +114,7 @@ void GpuRecording::Reset() {
     commands.clear();
     vertices.clear();
     indices.clear();
+    kept.clear();
 }
 
 GpuTexture::~GpuTexture() {
@@ -291,6 +292,10 @@ GpuRecording Gpu::TakeRecording() {
     m_recording.reset();
     m_recordingOnly = false;
     return recording;
+}
+
+void Gpu::KeepWhileRecorded(std::shared_ptr<const Texture> texture) {
+    if (m_recording && texture) m_recording->kept.push_back(std::move(texture));
 }
 
 void Gpu::Replay(const GpuRecording& recording) {

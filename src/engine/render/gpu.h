@@ -91,6 +91,8 @@ struct GpuRecording {
     std::vector<Command> commands;
     std::vector<GpuVertex> vertices;
     std::vector<std::uint32_t> indices;
+    /// Textures that the calls name and that their holders let go of while the calls were made.
+    std::vector<std::shared_ptr<const Texture>> kept;
 };
 
 /// The only code that speaks GL. It is made at the first draw, and is for `engine/render/` alone.
@@ -132,6 +134,9 @@ public:
     /// Keeps a copy of every call from now on, until it is taken, in `into` emptied.
     void StartRecording(Recording mode = Recording::AndDraw, GpuRecording into = {});
     GpuRecording TakeRecording();
+    /// For a texture that its holder lets go of while the frame is drawn: the recording, if there is one, keeps it
+    /// for as long as its calls that name it may be replayed.
+    void KeepWhileRecorded(std::shared_ptr<const Texture> texture);
     /// Hands the driver the recorded calls again, starting from the window as the target. Not while recording only.
     void Replay(const GpuRecording& recording);
 
