@@ -16,6 +16,7 @@
 #include "engine/scene/template.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "support/log_watch.h"
 
 namespace tide {
 namespace {
@@ -78,8 +79,9 @@ protected:
 
     void Draw() {
         DrawFrame();
-        m_picture = Display::Capture();
+        Capture();
     }
+    void Capture() { m_picture = Display::Capture(); }
 
     Vec3 At(Vec2 point) const { return Vec3(m_picture.At(ToInt(point.x), ToInt(point.y))) / 255.0f; }
 
@@ -292,6 +294,20 @@ TEST_F(Drawing, AFrameWorkedOutFirstShowsTheSameWhenCamerasOfTwoSizesBlur) {
         gpu.Clear(kWhite);
         DrawAndShowLastFrame();
         EXPECT_EQ(Display::Capture().rgb, drawn.rgb);
+    }
+}
+
+TEST_F(Drawing, ACameraThatCannotDrawIntoItsTargetCostsOnlyItsOwnPicture) {
+    AddCamera()->SetTarget(TextureOf(1, {255, 0, 0, 255}));
+    AddSketch([&](Painter& painter) { painter.Rectangle({}, {{0, 0}, {50, 50}}, {}, kGreen); });
+    for (const auto& draw : std::vector<std::function<void()>>{DrawFrame, DrawAndShowLastFrame}) {
+        Gpu::Get().SetTarget(nullptr);
+        Gpu::Get().Clear(kWhite);
+        draw();
+        EXPECT_EQ(TakeErrors("the texture was not made to be drawn into"), 1);
+        Capture();
+        EXPECT_TRUE(Shows({25, 25}, kGreen));
+        EXPECT_TRUE(Shows({75, 75}, kBlack));
     }
 }
 

@@ -150,11 +150,14 @@ Gpu::~Gpu() {
 }
 
 void Gpu::SetTarget(const Texture* target) {
-    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Target{target});
     if (m_recordingOnly) {
+        // Refused here, within the drawing of the camera that asks, as drawing at once would, and not in the replay.
+        if (target) RequireTarget(*target);
+        m_recording->commands.emplace_back(GpuRecording::Target{target});
         m_target = target;
         return;
     }
+    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Target{target});
     BindTarget(target);
 }
 
@@ -185,6 +188,7 @@ void Gpu::ClearDepth() {
 }
 
 void Gpu::CopyTargetTo(const Texture& other) {
+    if (m_recordingOnly) RequireTarget(other);
     if (m_recording) m_recording->commands.emplace_back(GpuRecording::Copy{&other});
     if (m_recordingOnly) {
         ++m_drawCalls;
@@ -371,8 +375,12 @@ void Gpu::Create(const Texture& texture) {
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-unsigned Gpu::FramebufferOf(const Texture& target) {
+void Gpu::RequireTarget(const Texture& target) {
     if (target.m_kind != Texture::Kind::Target) throw std::runtime_error("the texture was not made to be drawn into");
+}
+
+unsigned Gpu::FramebufferOf(const Texture& target) {
+    RequireTarget(target);
     Bind(target);
     glBindTexture(GL_TEXTURE_2D, 0);
     GpuTexture& objects = *target.m_onGpu;

@@ -152,6 +152,8 @@ private:
     void Prepare(const DrawState& state);
     void Bind(const Texture& texture);
     void Create(const Texture& texture);
+    /// Throws unless the texture was made to be drawn into.
+    static void RequireTarget(const Texture& target);
     unsigned FramebufferOf(const Texture& target);
     void BindTarget(const Texture* target);
 
