@@ -1,7 +1,10 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
+
+#include <malloc.h>
 
 #include "engine/render/bytes.h"
 #include "engine/render/gpu.h"
@@ -12,6 +15,12 @@ namespace {
 
 constexpr int kLongestSide = 8192;
 constexpr int kHeldRowStep = 64;
+/// The driver's copy of a texture from which the heap is worth handing back; smaller ones leave holes that the next
+/// allocations fill.
+constexpr std::size_t kLargeBytes = std::size_t{256} << 10;
+
+/// Textures can go on a loader's thread, when what was loaded is not wanted.
+std::atomic<bool> g_largeTextureGone = false;
 
 }  // namespace
 
@@ -21,7 +30,14 @@ Texture::Texture(Kind kind, int width, int height) : m_kind(kind), m_width(width
     }
 }
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    const std::size_t bytes = static_cast<std::size_t>(m_width) * m_height * (m_kind == Kind::SingleChannel ? 1 : 4);
+    if (m_onGpu && bytes >= kLargeBytes) g_largeTextureGone = true;
+}
+
+void Texture::HandBackFreedMemory() {
+    if (g_largeTextureGone.exchange(false)) malloc_trim(0);
+}
 
 std::string Texture::Encode(int width, int height, std::span<const std::uint8_t> rgba, TextureOptions options) {
     if (rgba.size() != std::size_t{4} * width * height) throw std::runtime_error("the pixels do not fill the texture");

@@ -48,6 +48,12 @@ public:
     /// Replaces a block of a single-channel texture with `width` x `height` bytes. Throws if it does not fit.
     void Write(int x, int y, int width, int height, std::span<const std::uint8_t> values);
 
+    /// Hands the heap's free pages back to the system if a large texture that was drawn has gone since the last call.
+    /// The driver keeps its copy of a picture in the heap, and the next window's pages seldom fit the hole that one
+    /// leaves, so they would pile up on top of it. Called once a frame, after the last frame's drawing, by when the
+    /// driver has let go of what it drew with.
+    static void HandBackFreedMemory();
+
 private:
     friend class Gpu;
     enum class Kind { Picture, SingleChannel, Target };
