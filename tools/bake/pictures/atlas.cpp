@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 #include <stb_rect_pack.h>
@@ -103,29 +104,46 @@ Page FillPage(std::string location, int side, bool inOrder, std::vector<Page::Te
 }
 
 /// The name of the pages that a picture shares. The kit is on every screen, so it keeps together; so do the people's
-/// parts, since a crowd of walkers draws them over and over in among the hall's own pictures. Any other file of art
-/// (a list of icons, or a drawing and its variants) is shown by the few screens that need it, so each has smaller
-/// pages of its own, filled in the order that the file lists them: a screen then holds few pixels that it does not
-/// show.
-std::string FamilyOf(const PictureFacts& facts) {
+/// parts, since a crowd of walkers draws them over and over in among the hall's own pictures. A list of the kit's
+/// pictures puts those on pages of their own, so that the screens that show no others hold none of the rest. Any
+/// other file of art (a list of icons, or a drawing and its variants) is shown by the few screens that need it, so
+/// each has smaller pages of its own, filled in the order that the file lists them: a screen then holds few pixels
+/// that it does not show.
+std::string FamilyOf(const PictureFacts& facts, const std::map<std::string, PageGroup, std::less<>>& groups) {
     const std::string_view folder = FolderOf(facts.location);
-    if (folder == "Sprites") return "Kit";
+    if (folder == "Sprites") {
+        const auto group = groups.find(facts.location);
+        return group == groups.end() ? "Kit" : fmt::format("Kit-{}", group->second.name);
+    }
     if (folder == "Sprites/People") return "People";
     const std::string_view file = facts.place.file;
     return fmt::format("Art/{}", file.substr(0, file.rfind('.')));
 }
 
-std::vector<Page> LayOut(const Oven& oven, std::span<const PictureFacts> pictures) {
+std::vector<Page> LayOut(Oven& oven, std::span<const PictureFacts> pictures,
+                         const std::map<std::string, PageGroup, std::less<>>& groups) {
     std::vector<Page> pages;
     std::map<std::string, std::vector<Page::Tenant>> families;
+    std::set<std::string_view> grouped;
     for (const PictureFacts& facts : pictures) {
         const Page::Tenant tenant{&facts, oven.FindPicture(facts.location)};
-        if (facts.use != PictureUse::Sprite ||
-            std::max(tenant.picture->width, tenant.picture->height) > kLargestPackedSide) {
+        const bool alone = facts.use != PictureUse::Sprite ||
+                           std::max(tenant.picture->width, tenant.picture->height) > kLargestPackedSide;
+        if (const auto group = groups.find(facts.location); group != groups.end()) {
+            grouped.insert(group->first);
+            if (alone || FolderOf(facts.location) != "Sprites") {
+                oven.Report(group->second.place,
+                            fmt::format("\"{}\" is not a picture of the kit that shares a page", facts.location));
+            }
+        }
+        if (alone) {
             pages.push_back(PageAlone(tenant));
         } else {
-            families[FamilyOf(facts)].push_back(tenant);
+            families[FamilyOf(facts, groups)].push_back(tenant);
         }
+    }
+    for (const auto& [location, group] : groups) {
+        if (!grouped.contains(location)) oven.Report(group.place, fmt::format("there is no picture \"{}\"", location));
     }
     for (auto& [family, waiting] : families) {
         const bool art = family.starts_with("Art/");
@@ -181,8 +199,9 @@ void AddSprite(Oven& oven, const Page& page, const Page::Tenant& tenant) {
 
 }  // namespace
 
-void PackPictures(Oven& oven, std::span<const PictureFacts> pictures) {
-    const std::vector<Page> pages = LayOut(oven, pictures);
+void PackPictures(Oven& oven, std::span<const PictureFacts> pictures,
+                  const std::map<std::string, PageGroup, std::less<>>& groups) {
+    const std::vector<Page> pages = LayOut(oven, pictures, groups);
     oven.InParallel(pages.size(), [&](std::size_t i) {
         const Page& page = pages[i];
         oven.Add({page.location, Texture::kExtension, BakeTexture(oven, page), page.tenants[0].facts->place});

@@ -12,11 +12,12 @@
 namespace tide {
 namespace {
 
-/// SVG files and icon lists. They are one kind because they share the atlases.
+/// SVG files, icon lists and lists of the kit's pictures that share pages apart. They are one kind because they share
+/// the atlases.
 class PictureKind final : public SourceKind {
 public:
     bool Claims(const Source& source) const override {
-        return source.extension == ".svg" || source.extension == ".icons";
+        return source.extension == ".svg" || source.extension == ".icons" || source.extension == ".pages";
     }
 
     void Bake(Oven& oven, std::span<const Source* const> sources) override {
@@ -24,6 +25,9 @@ public:
         for (const Source* source : sources) {
             if (source->extension == ".svg") {
                 oven.Attempt(source->At(), [&] { ReadSvg(*source); });
+            } else if (source->extension == ".pages") {
+                for (const SourceLine& line : source->Lines())
+                    oven.Attempt(line.place, [&] { ReadPageGroup(*source, line); });
             } else {
                 for (const SourceLine& line : source->Lines())
                     oven.Attempt(line.place, [&] { ReadIcon(*source, line); });
@@ -31,7 +35,7 @@ public:
         }
         DrawSvgs(oven);
         DrawIcons(oven);
-        if (oven.Mistakes().size() == earlierMistakes) PackPictures(oven, m_pictures);
+        if (oven.Mistakes().size() == earlierMistakes) PackPictures(oven, m_pictures, m_groups);
     }
 
 private:
@@ -57,6 +61,15 @@ private:
         Icon icon{{list.Beside(name), line.place}, IconRecipe(Trim(line.text.substr(name.size())))};
         Reserve(icon.facts.location, line.place);
         m_icons.push_back(std::move(icon));
+    }
+
+    void ReadPageGroup(const Source& list, const SourceLine& line) {
+        const std::string_view name = NameOf(list.location);
+        const auto [first, added] =
+            m_groups.try_emplace(list.Beside(line.text), PageGroup{std::string(name), line.place});
+        if (!added)
+            throw Mistake(line.place,
+                          fmt::format("\"{}\" is already listed by {}", line.text, first->second.place.Text()));
     }
 
     void DrawSvgs(Oven& oven) {
@@ -100,6 +113,7 @@ private:
     std::vector<SvgDrawing> m_drawings;
     std::vector<Icon> m_icons;
     std::vector<PictureFacts> m_pictures;
+    std::map<std::string, PageGroup, std::less<>> m_groups;
 };
 
 }  // namespace
