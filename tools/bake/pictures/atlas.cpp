@@ -1,6 +1,8 @@
 #include "bake/pictures/atlas.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -54,12 +56,45 @@ Page PageAlone(const Page::Tenant& tenant) {
             .tenants = {tenant}};
 }
 
-/// Packs the boxes onto a page of `side` square; says whether all of them fit.
-bool Pack(int side, std::span<stbrp_rect> boxes) {
+/// Packs the boxes onto a page `width` wide and `height` tall; says whether all of them fit.
+bool Pack(int width, int height, std::span<stbrp_rect> boxes, int heuristic = STBRP_HEURISTIC_Skyline_default) {
     stbrp_context packer;
-    std::vector<stbrp_node> skyline(side);
-    stbrp_init_target(&packer, side, side, skyline.data(), side);
+    std::vector<stbrp_node> skyline(width);
+    stbrp_init_target(&packer, width, height, skyline.data(), width);
+    stbrp_setup_heuristic(&packer, heuristic);
     return stbrp_pack_rects(&packer, boxes.data(), static_cast<int>(boxes.size())) == 1;
+}
+
+bool Pack(int side, std::span<stbrp_rect> boxes) {
+    return Pack(side, side, boxes);
+}
+
+/// Packs boxes that all fit a page of `side` square onto the page of least area that holds them: of any width down to
+/// the widest box, by either of the packer's rules, and as tall as what they fill.
+void PackTightly(int side, std::span<stbrp_rect> boxes) {
+    constexpr int kWidthStep = 16;
+    std::int64_t least = std::numeric_limits<std::int64_t>::max();
+    int bestWidth = side;
+    int bestHeuristic = STBRP_HEURISTIC_Skyline_default;
+    int widest = 1;
+    for (const stbrp_rect& box : boxes) widest = std::max(widest, box.w);
+    for (int width = side; width >= widest; width -= kWidthStep) {
+        for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+            if (!Pack(width, side, boxes, heuristic)) continue;
+            int right = 0;
+            int bottom = 0;
+            for (const stbrp_rect& box : boxes) {
+                right = std::max(right, box.x + box.w);
+                bottom = std::max(bottom, box.y + box.h);
+            }
+            if (const std::int64_t area = std::int64_t{right} * bottom; area < least) {
+                least = area;
+                bestWidth = width;
+                bestHeuristic = heuristic;
+            }
+        }
+    }
+    Pack(bestWidth, side, boxes, bestHeuristic);
 }
 
 /// Moves as many of the waiting sprites as fit onto a new page. `inOrder`, the page takes the longest run from the
@@ -71,7 +106,8 @@ Page FillPage(std::string location, int side, bool inOrder, std::vector<Page::Te
         boxes[i].h = waiting[i].picture->height + 2 * kMargin;
     }
     std::size_t count = boxes.size();
-    if (inOrder && !Pack(side, boxes)) {
+    const bool allFit = Pack(side, boxes) || Pack(side, side, boxes, STBRP_HEURISTIC_Skyline_BF_sortHeight);
+    if (inOrder && !allFit) {
         // Every picture fits a page alone. The longest run that fits, halving the step each time.
         std::size_t fits = 1;
         for (std::size_t low = 1, high = boxes.size(); low < high;) {
@@ -85,7 +121,11 @@ Page FillPage(std::string location, int side, bool inOrder, std::vector<Page::Te
         count = fits;
         boxes.resize(count);
     }
-    Pack(side, boxes);
+    if (!inOrder && allFit) {
+        PackTightly(side, boxes);
+    } else {
+        Pack(side, boxes);
+    }
 
     Page page{.location = std::move(location), .margin = kMargin};
     std::vector<Page::Tenant> left(waiting.begin() + static_cast<std::ptrdiff_t>(count), waiting.end());
