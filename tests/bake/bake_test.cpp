@@ -97,6 +97,7 @@ TEST_F(BakeTest, MistakesNameTheirFileLineAndCause) {
         {{{"ui/Sprites/home.pages", "dot\ndot"}, {"ui/Sprites/dot.svg", Svg(8)}},
          "ui/Sprites/home.pages:2",
          "already listed by ui/Sprites/home.pages:1"},
+        {{{"ui/Sprites/home.pages", "dot\n[]"}, {"ui/Sprites/dot.svg", Svg(8)}}, "ui/Sprites/home.pages:2", "[name]"},
         {{{"ui/Sprites/home.pages", "dot"}, {"ui/Sprites/dot.svg", Svg(600)}},
          "ui/Sprites/home.pages:1",
          "not a picture of the kit that shares a page"},
@@ -232,8 +233,9 @@ TEST_F(BakeTest, EachFileOfArtHasPagesOfItsOwnAndTheKitSharesOnes) {
 }
 
 TEST_F(BakeTest, AListOfTheKitsPicturesPutsThemOnPagesApart) {
-    ASSERT_THAT(MistakesOf({{"ui/Sprites/home.pages", "# what the home shows\nbutton\ngate"},
+    ASSERT_THAT(MistakesOf({{"ui/Sprites/home.pages", "# what the home shows\nbutton\ngate\n[shop]\nshelf"},
                             {"ui/Sprites/button.svg", Svg(100)},
+                            {"ui/Sprites/shelf.svg", Svg(100)},
                             {"hall/Sprites/gate.svg", Svg(100)},
                             {"level/Sprites/net.svg", Svg(100)},
                             {"ui/Sprites/panel.svg", Svg(100)}}),
@@ -243,6 +245,8 @@ TEST_F(BakeTest, AListOfTheKitsPicturesPutsThemOnPagesApart) {
     EXPECT_EQ(page("Sprites/net"), page("Sprites/panel"));
     EXPECT_NE(page("Sprites/button"), page("Sprites/net"));
     EXPECT_EQ(page("Sprites/button")->Location(), "Atlas/Kit-home1");
+    // A group of the list has pages of its own again.
+    EXPECT_EQ(page("Sprites/shelf")->Location(), "Atlas/Kit-shop1");
 }
 
 TEST_F(BakeTest, AFilesPagesFillInTheOrderOfItsLines) {

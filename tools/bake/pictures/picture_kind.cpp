@@ -26,8 +26,9 @@ public:
             if (source->extension == ".svg") {
                 oven.Attempt(source->At(), [&] { ReadSvg(*source); });
             } else if (source->extension == ".pages") {
+                std::string group(NameOf(source->location));
                 for (const SourceLine& line : source->Lines())
-                    oven.Attempt(line.place, [&] { ReadPageGroup(*source, line); });
+                    oven.Attempt(line.place, [&] { ReadPageGroup(*source, line, group); });
             } else {
                 for (const SourceLine& line : source->Lines())
                     oven.Attempt(line.place, [&] { ReadIcon(*source, line); });
@@ -63,10 +64,15 @@ private:
         m_icons.push_back(std::move(icon));
     }
 
-    void ReadPageGroup(const Source& list, const SourceLine& line) {
-        const std::string_view name = NameOf(list.location);
-        const auto [first, added] =
-            m_groups.try_emplace(list.Beside(line.text), PageGroup{std::string(name), line.place});
+    /// A line "[name]" starts a group of pictures that share pages apart from the list's others; the list's own name
+    /// is that of those before any.
+    void ReadPageGroup(const Source& list, const SourceLine& line, std::string& group) {
+        if (line.text.starts_with('[')) {
+            if (!line.text.ends_with(']') || line.text.size() < 3) throw Mistake(line.place, "a group is \"[name]\"");
+            group = line.text.substr(1, line.text.size() - 2);
+            return;
+        }
+        const auto [first, added] = m_groups.try_emplace(list.Beside(line.text), PageGroup{group, line.place});
         if (!added)
             throw Mistake(line.place,
                           fmt::format("\"{}\" is already listed by {}", line.text, first->second.place.Text()));
