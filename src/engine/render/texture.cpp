@@ -78,18 +78,35 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
     if (m_kind != Kind::SingleChannel || !fits || values.size() < static_cast<std::size_t>(width) * height) {
         throw std::runtime_error("the block does not fit the texture");
     }
-    if (y + height > HeldRows()) {
+    if (y < m_letGoAbove) throw std::runtime_error("the block lies above the rows that were let go");
+    DropRowsLetGo();
+    if (y + height > HeldEnd()) {
         // Held in steps, so that a page filled row by row is seldom moved.
         const int held = std::min(m_height, (y + height + kHeldRowStep - 1) / kHeldRowStep * kHeldRowStep);
-        const std::size_t size = static_cast<std::size_t>(held) * m_width;
+        const std::size_t size = static_cast<std::size_t>(held - m_firstHeldRow) * m_width;
         m_values.reserve(size);
         m_values.resize(size);
     }
     for (int row = 0; row < height; ++row) {
-        std::copy_n(values.begin() + row * width, width, m_values.begin() + (y + row) * m_width + x);
+        std::copy_n(values.begin() + row * width, width,
+                    m_values.begin() + static_cast<std::ptrdiff_t>(y + row - m_firstHeldRow) * m_width + x);
     }
     m_staleFrom = m_staleFrom < m_staleTo ? std::min(m_staleFrom, y) : y;
     m_staleTo = std::max(m_staleTo, y + height);
+}
+
+void Texture::LetGoAbove(int row) {
+    m_letGoAbove = std::clamp(row, m_letGoAbove, m_height);
+    DropRowsLetGo();
+}
+
+void Texture::DropRowsLetGo() {
+    const int last = std::min(m_letGoAbove, HeldEnd());
+    const bool onGpu = m_onGpu && (m_staleFrom >= m_staleTo || m_staleFrom >= last);
+    if (last <= m_firstHeldRow || !onGpu) return;
+    m_values.erase(m_values.begin(), m_values.begin() + static_cast<std::ptrdiff_t>(last - m_firstHeldRow) * m_width);
+    m_values.shrink_to_fit();
+    m_firstHeldRow = last;
 }
 
 TIDE_ASSET(Texture, Texture::kExtension);
