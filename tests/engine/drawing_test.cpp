@@ -190,6 +190,25 @@ TEST_F(Drawing, ADistanceFieldEndsAtItsEdgeAndCanBeRewritten) {
     EXPECT_THROW(field->Write(2, 0, 1, 1, std::vector<std::uint8_t>{0}), std::runtime_error);
 }
 
+TEST_F(Drawing, ADistanceFieldLetsGoOfTheRowsThatTheGpuHas) {
+    const Asset<Texture> field = Texture::SingleChannel(2, 2);
+    AddSketch([&](Painter& painter) {
+        painter.Rectangle({field.get(), Blend::Normal, Shading::DistanceField, 1}, kWholeScreen, kWholeUv, kGreen);
+    });
+    field->Write(0, 0, 2, 1, std::vector<std::uint8_t>{255, 255});
+    Draw();
+    field->LetGoAbove(1);
+    EXPECT_THROW(field->Write(0, 0, 1, 1, std::vector<std::uint8_t>{0}), std::runtime_error);
+    // The row below is still written to and sent on its own, beside the top row that only the GPU keeps.
+    field->Write(0, 1, 1, 1, std::vector<std::uint8_t>{255});
+    Draw();
+    // The screen's y goes up, the texture's rows down.
+    EXPECT_TRUE(Shows({25, 75}, kGreen));
+    EXPECT_TRUE(Shows({75, 75}, kGreen));
+    EXPECT_TRUE(Shows({25, 25}, kGreen));
+    EXPECT_TRUE(Shows({75, 25}, kBlack));
+}
+
 TEST_F(Drawing, CamerasGoByDepthAndLayerAndPaintablesByOrder) {
     const Ref<Camera> top = AddCamera(R"(depth="1" clear="depth" layers="5")");
     AddCamera(R"(background="#0000ff" layers="all but 5")");

@@ -39,18 +39,25 @@ void UploadPicture(const std::string& packed, int width, int height) {
     unpacker.Finish();
 }
 
-/// Into the bound texture: the rows held, then zeros below them in bands, so that no whole copy of the texture is made
-/// for its empty part.
-void UploadSingleChannel(std::span<const std::uint8_t> held, int width, int height) {
+/// Into the bound texture: the rows held from `firstRow` on, and zeros round them in bands, so that no whole copy of
+/// the texture is made for its empty part.
+void UploadSingleChannel(std::span<const std::uint8_t> held, int firstRow, int width, int height) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-    const int heldRows = static_cast<int>(held.size() / width);
-    if (heldRows > 0) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, heldRows, GL_RED, GL_UNSIGNED_BYTE, held.data());
-    const int bandRows = std::max(1, kUploadBandBytes / width);
-    const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(std::min(bandRows, height - heldRows)) * width);
-    for (int top = heldRows; top < height; top += bandRows) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, std::min(bandRows, height - top), GL_RED, GL_UNSIGNED_BYTE,
-                        zeros.data());
+    const int heldEnd = firstRow + static_cast<int>(held.size() / width);
+    if (heldEnd > firstRow) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, heldEnd - firstRow, GL_RED, GL_UNSIGNED_BYTE,
+                        held.data());
     }
+    const int bandRows = std::max(1, kUploadBandBytes / width);
+    const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(std::min(bandRows, height)) * width);
+    const auto clear = [&](int from, int to) {
+        for (int top = from; top < to; top += bandRows) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, std::min(bandRows, to - top), GL_RED, GL_UNSIGNED_BYTE,
+                            zeros.data());
+        }
+    };
+    clear(0, firstRow);
+    clear(heldEnd, height);
 }
 
 void Attach(GLuint program, GLenum stage, const std::string& source) {
@@ -336,9 +343,9 @@ void Gpu::Bind(const Texture& texture) {
     if (!texture.m_onGpu || texture.m_onGpu->context.expired()) Create(texture);
     glBindTexture(GL_TEXTURE_2D, texture.m_onGpu->texture);
     if (texture.m_staleFrom < texture.m_staleTo) {
+        const auto first = static_cast<std::size_t>(texture.m_staleFrom - texture.m_firstHeldRow) * texture.m_width;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.m_staleFrom, texture.m_width,
-                        texture.m_staleTo - texture.m_staleFrom, GL_RED, GL_UNSIGNED_BYTE,
-                        &texture.m_values[static_cast<std::size_t>(texture.m_staleFrom) * texture.m_width]);
+                        texture.m_staleTo - texture.m_staleFrom, GL_RED, GL_UNSIGNED_BYTE, &texture.m_values[first]);
         texture.m_staleFrom = texture.m_staleTo = 0;
     }
 }
@@ -361,7 +368,7 @@ void Gpu::Create(const Texture& texture) {
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
-        UploadSingleChannel(texture.m_values, width, height);
+        UploadSingleChannel(texture.m_values, texture.m_firstHeldRow, width, height);
         texture.m_staleFrom = texture.m_staleTo = 0;
         return;
     }
