@@ -54,6 +54,10 @@ Spline::Segment Spline::SegmentAt(float position) const {
     return {PointNode(segment), PointNode(segment + 1)};
 }
 
+const Node& Spline::PointAhead(float position) const {
+    return PointNode(Locate(position).segment + 1);
+}
+
 float Spline::PositionOfPoint(int index) const {
     return static_cast<float>(index) / static_cast<float>(SegmentCount());
 }

@@ -24,6 +24,8 @@ public:
     /// Not of unit length: its length is the speed at which the point moves with the position.
     Vec3 TangentAt(float position) const;
     Segment SegmentAt(float position) const;
+    /// The point ahead of a position: `SegmentAt(position).second`.
+    const Node& PointAhead(float position) const;
     /// Where the point with that child index lies.
     float PositionOfPoint(int index) const;
 

@@ -134,8 +134,8 @@ Vec3 UINPCBase::TravelTangent() const {
     return speed < 0 ? -tangent : tangent;
 }
 
-Ref<Node> UINPCBase::NextPoint() const {
-    return NpcCurve->SegmentAt(m_normalizedT).second;
+const Node& UINPCBase::NextPoint() const {
+    return NpcCurve->PointAhead(m_normalizedT);
 }
 
 bool UINPCBase::HasArrived(const Node& point) const {

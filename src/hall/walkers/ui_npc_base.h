@@ -66,7 +66,8 @@ protected:
     void PlaceAtStart();
     /// The direction of travel at the figure's position, and whether it is within reach of the next point.
     Vec3 TravelTangent() const;
-    Ref<Node> NextPoint() const;
+    /// The point ahead of the figure.
+    const Node& NextPoint() const;
     bool HasArrived(const Node& point) const;
     /// Pauses for two seconds, looking about.
     Routine LookAround();
