@@ -231,25 +231,44 @@ TEST_F(Drawing, ARecordedFrameReplaysToTheSamePicture) {
         painter.Rectangle({}, {{30, 30}, {70, 70}}, {}, kBlue.WithAlpha(0.5f));
     });
     Gpu& gpu = Gpu::Get();
-    gpu.StartRecording();
     DrawFrame();
-    const GpuRecording recording = gpu.TakeRecording();
     const Screenshot drawn = Display::Capture();
-    const auto draws = std::ranges::count_if(recording.commands, [](const GpuRecording::Command& command) {
-        return std::holds_alternative<GpuRecording::Draw>(command) ||
-               std::holds_alternative<GpuRecording::DrawRange>(command) ||
-               std::holds_alternative<GpuRecording::Copy>(command);
-    });
-    EXPECT_EQ(draws, LastDrawCallCount());
+    const auto clearScreen = [&] {
+        gpu.SetTarget(nullptr);
+        gpu.Clear(kWhite);
+        return Display::Capture();
+    };
+    const Screenshot blank = clearScreen();
+    ASSERT_NE(blank.rgb, drawn.rgb);
 
-    gpu.SetTarget(nullptr);
-    gpu.Clear(kWhite);
-    gpu.TakeDrawCalls();
-    gpu.Replay(recording);
-    EXPECT_EQ(gpu.TakeDrawCalls(), LastDrawCallCount());
-    EXPECT_EQ(Display::Capture().rgb, drawn.rgb);
+    for (const Gpu::Recording mode : {Gpu::Recording::AndDraw, Gpu::Recording::Only}) {
+        SCOPED_TRACE(mode == Gpu::Recording::Only ? "recording only" : "recording and drawing");
+        clearScreen();
+        gpu.StartRecording(mode);
+        DrawFrame();
+        const GpuRecording recording = gpu.TakeRecording();
+        EXPECT_EQ(Display::Capture().rgb, mode == Gpu::Recording::Only ? blank.rgb : drawn.rgb);
+        const auto draws = std::ranges::count_if(recording.commands, [](const GpuRecording::Command& command) {
+            return std::holds_alternative<GpuRecording::Draw>(command) ||
+                   std::holds_alternative<GpuRecording::DrawRange>(command) ||
+                   std::holds_alternative<GpuRecording::Copy>(command);
+        });
+        EXPECT_EQ(draws, LastDrawCallCount());
+
+        clearScreen();
+        gpu.TakeDrawCalls();
+        gpu.Replay(recording);
+        EXPECT_EQ(gpu.TakeDrawCalls(), LastDrawCallCount());
+        EXPECT_EQ(Display::Capture().rgb, drawn.rgb);
+    }
     // Nothing is recorded once the recording is taken.
     DrawFrame();
+    EXPECT_TRUE(gpu.TakeRecording().commands.empty());
+
+    // The game's way: the frame is worked out first and handed over after the wait for the one before.
+    clearScreen();
+    DrawAndShowLastFrame();
+    EXPECT_EQ(Display::Capture().rgb, drawn.rgb);
     EXPECT_TRUE(gpu.TakeRecording().commands.empty());
 }
 

@@ -98,6 +98,24 @@ void Switch(GLenum feature, bool on) {
 
 }  // namespace
 
+GpuRecording::Run GpuRecording::AddVertices(std::span<const GpuVertex> added) {
+    const Run run{vertices.size(), added.size()};
+    vertices.insert(vertices.end(), added.begin(), added.end());
+    return run;
+}
+
+GpuRecording::Run GpuRecording::AddIndices(std::span<const std::uint32_t> added) {
+    const Run run{indices.size(), added.size()};
+    indices.insert(indices.end(), added.begin(), added.end());
+    return run;
+}
+
+void GpuRecording::Reset() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+}
+
 GpuTexture::~GpuTexture() {
     if (context.expired()) return;
     glDeleteFramebuffers(1, &framebuffer);
@@ -132,6 +150,10 @@ Gpu::~Gpu() {
 
 void Gpu::SetTarget(const Texture* target) {
     if (m_recording) m_recording->commands.emplace_back(GpuRecording::Target{target});
+    if (m_recordingOnly) {
+        m_target = target;
+        return;
+    }
     BindTarget(target);
 }
 
@@ -148,6 +170,7 @@ Vec2 Gpu::TargetSize() const {
 
 void Gpu::Clear(Color color) {
     if (m_recording) m_recording->commands.emplace_back(GpuRecording::Clear{color});
+    if (m_recordingOnly) return;
     const Vec4 value = Premultiplied(color);
     glClearColor(value.r, value.g, value.b, value.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -155,12 +178,17 @@ void Gpu::Clear(Color color) {
 
 void Gpu::ClearDepth() {
     if (m_recording) m_recording->commands.emplace_back(GpuRecording::ClearDepth{});
+    if (m_recordingOnly) return;
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void Gpu::CopyTargetTo(const Texture& other) {
     if (m_recording) m_recording->commands.emplace_back(GpuRecording::Copy{&other});
+    if (m_recordingOnly) {
+        ++m_drawCalls;
+        return;
+    }
     const Texture* source = m_target;
     const Vec2 size = TargetSize();
     const GLuint destination = FramebufferOf(other);
@@ -174,13 +202,18 @@ void Gpu::CopyTargetTo(const Texture& other) {
 }
 
 void Gpu::SetVertices(std::span<const GpuVertex> vertices) {
-    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Vertices{{vertices.begin(), vertices.end()}});
+    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Vertices{m_recording->AddVertices(vertices)});
+    if (m_recordingOnly) return;
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
 }
 
 void Gpu::Draw(const DrawState& state, std::span<const std::uint32_t> indices) {
     if (indices.empty()) return;
-    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Draw{state, {indices.begin(), indices.end()}});
+    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Draw{state, m_recording->AddIndices(indices)});
+    if (m_recordingOnly) {
+        ++m_drawCalls;
+        return;
+    }
     Prepare(state);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
@@ -188,7 +221,8 @@ void Gpu::Draw(const DrawState& state, std::span<const std::uint32_t> indices) {
 }
 
 void Gpu::SetIndices(std::span<const std::uint32_t> indices) {
-    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Indices{{indices.begin(), indices.end()}});
+    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Indices{m_recording->AddIndices(indices)});
+    if (m_recordingOnly) return;
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
 
@@ -197,6 +231,10 @@ void Gpu::DrawRange(const DrawState& state, std::size_t first, std::size_t count
     if (count == 0) return;
     if (m_recording) {
         m_recording->commands.emplace_back(GpuRecording::DrawRange{state, first, count, lowest, highest});
+    }
+    if (m_recordingOnly) {
+        ++m_drawCalls;
+        return;
     }
     Prepare(state);
     // GL takes the offset into the bound buffer in the place of a pointer.
@@ -234,34 +272,43 @@ void Gpu::Cover(const DrawState& state, Vec4 color) {
     Draw(state, kIndices);
 }
 
+void Gpu::HandOver() {
+    glFlush();
+}
+
 int Gpu::TakeDrawCalls() {
     return std::exchange(m_drawCalls, 0);
 }
 
-void Gpu::StartRecording() {
-    m_recording.emplace();
+void Gpu::StartRecording(Recording mode, GpuRecording into) {
+    into.Reset();
+    m_recording = std::move(into);
+    m_recordingOnly = mode == Recording::Only;
 }
 
 GpuRecording Gpu::TakeRecording() {
     GpuRecording recording = std::move(m_recording).value_or(GpuRecording{});
     m_recording.reset();
+    m_recordingOnly = false;
     return recording;
 }
 
 void Gpu::Replay(const GpuRecording& recording) {
+    if (m_recordingOnly) throw std::logic_error("a recording cannot be replayed into another that only records");
     SetTarget(nullptr);
     for (const GpuRecording::Command& command : recording.commands) {
-        std::visit(Overloaded{[&](const GpuRecording::Target& target) { SetTarget(target.texture); },
-                              [&](const GpuRecording::Clear& clear) { Clear(clear.color); },
-                              [&](const GpuRecording::ClearDepth&) { ClearDepth(); },
-                              [&](const GpuRecording::Copy& copy) { CopyTargetTo(*copy.to); },
-                              [&](const GpuRecording::Vertices& vertices) { SetVertices(vertices.vertices); },
-                              [&](const GpuRecording::Draw& draw) { Draw(draw.state, draw.indices); },
-                              [&](const GpuRecording::Indices& indices) { SetIndices(indices.indices); },
-                              [&](const GpuRecording::DrawRange& draw) {
-                                  DrawRange(draw.state, draw.first, draw.count, draw.lowest, draw.highest);
-                              }},
-                   command);
+        std::visit(
+            Overloaded{[&](const GpuRecording::Target& target) { SetTarget(target.texture); },
+                       [&](const GpuRecording::Clear& clear) { Clear(clear.color); },
+                       [&](const GpuRecording::ClearDepth&) { ClearDepth(); },
+                       [&](const GpuRecording::Copy& copy) { CopyTargetTo(*copy.to); },
+                       [&](const GpuRecording::Vertices& vertices) { SetVertices(recording.VerticesOf(vertices.run)); },
+                       [&](const GpuRecording::Draw& draw) { Draw(draw.state, recording.IndicesOf(draw.indices)); },
+                       [&](const GpuRecording::Indices& indices) { SetIndices(recording.IndicesOf(indices.run)); },
+                       [&](const GpuRecording::DrawRange& draw) {
+                           DrawRange(draw.state, draw.first, draw.count, draw.lowest, draw.highest);
+                       }},
+            command);
     }
 }
 
