@@ -81,8 +81,6 @@ protected:
     float speed = 0;
     NPCDirection currentDir = NPCDirection::Right;
     Ref<Spline> NpcCurve;
-    Vec3 lastCurvePosition{0};
-    Vec3 npcTargetPosition{0};
     bool isInit = false;
     std::shared_ptr<const PointMap> point2Boot;
     bool isReachToEnd = false;
