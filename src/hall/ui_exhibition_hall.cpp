@@ -245,8 +245,10 @@ void UIExhibitionHall::OnUpdate() {
         startCheckUnlockBoothGuide = false;
     }
     // The upgrade's guide waits for the features that open with the same level to be announced.
-    const bool announcing = FunctionUnlockManager::Exists() && FunctionUnlockManager::Instance()->IsAnnouncing();
-    if (startCheckUpgradeBoothGuide && !pages.empty() && !announcing) {
+    const auto announcing = [] {
+        return FunctionUnlockManager::Exists() && FunctionUnlockManager::Instance()->IsAnnouncing();
+    };
+    if (startCheckUpgradeBoothGuide && !pages.empty() && !announcing()) {
         const auto& areas = Page()->AreaList();
         if (!areas.empty()) {
             if (const Ref<UIBoothBlock> block = areas.front()->guideBlock()) {

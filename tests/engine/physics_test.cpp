@@ -124,5 +124,27 @@ TEST(Spline, AWalkerKeepsItsPaceAndPassesTheNamedPoints) {
     EXPECT_LT(position, 1);
 }
 
+TEST(Spline, APathFollowsItsPointsAndItsOwnPlaceFromFrameToFrame) {
+    const Ref<Node> node = Make(R"(
+        <Spline>
+          <Node name="start"/><Node name="bend" pos="4 0"/><Node name="end" pos="4 3"/>
+        </Spline>)");
+    const Ref<Spline> path = node->Get<Spline>();
+    EXPECT_LT(glm::distance(path->PointAt(1), Vec3(4, 3, 0)), 1e-4f);
+
+    // Within a frame the path keeps the points it first read; the next frame reads them again.
+    node->FindChild("end")->SetLocalPosition({4, 7, 0});
+    RunFrame(0.02);
+    EXPECT_LT(glm::distance(path->PointAt(1), Vec3(4, 7, 0)), 1e-4f);
+    float position = 0.5f;
+    const Vec3 end = path->MoveAlong(position, 100);
+    EXPECT_EQ(position, 1);
+    EXPECT_LT(glm::distance(end, Vec3(4, 7, 0)), 1e-4f);
+
+    // A move of the path itself shows at once, since only the points' places along it are kept.
+    node->SetLocalPosition({1, 1, 0});
+    EXPECT_LT(glm::distance(path->PointAt(1), Vec3(5, 8, 0)), 1e-4f);
+}
+
 }  // namespace
 }  // namespace tide

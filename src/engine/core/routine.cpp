@@ -18,6 +18,13 @@ struct RoutineTask {
 
     bool IsDone() const { return stopped || frames.empty() || !owner || owner->RoutineEpoch() != ownerEpoch; }
 
+    /// Starts bringing what `Advance` asks first into the cache: whether the owner lives, and what the routine waits
+    /// for.
+    void Prefetch() const {
+        owner.Prefetch();
+        if (wait) __builtin_prefetch(wait->subject);
+    }
+
     void Enter(Routine::Frame frame) {
         frame.promise().task = this;
         frames.push_back(frame);
@@ -109,9 +116,16 @@ RoutineHandle StartRoutine(const Object& owner, Routine routine) {
 }
 
 void ResumeRoutines() {
-    // Walking a copy lets routines start others, and destroys the ended ones only once the list is in order again.
-    const std::vector<std::shared_ptr<RoutineTask>> tasks = *g_tasks;
-    for (const auto& task : tasks) task->Advance();
+    // By index over the routines that there were at the start: those that they start meanwhile go on from the next
+    // frame. Only the end of this walk takes a routine off the list, so each lives while it is walked, and the ended
+    // ones are destroyed once the list is in order again.
+    std::vector<std::shared_ptr<RoutineTask>>& tasks = *g_tasks;
+    for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
+        // The routines are scattered over the heap: the next one's questions are asked while this one runs.
+        if (i + 2 < count) __builtin_prefetch(tasks[i + 2].get());
+        if (i + 1 < count) tasks[i + 1]->Prefetch();
+        tasks[i]->Advance();
+    }
     std::vector<std::shared_ptr<RoutineTask>> all = std::exchange(*g_tasks, {});
     for (auto& task : all) {
         if (!task->IsDone()) g_tasks->push_back(std::move(task));

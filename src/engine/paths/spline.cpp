@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/scene/fields.h"
+#include "platform/clock.h"
 
 namespace tide {
 
@@ -13,6 +14,15 @@ TIDE_COMPONENT(Spline);
 namespace {
 
 using Controls = std::array<Vec3, 4>;
+
+/// The handles of the segment from `from` to `to`, between the points `before` and `after`.
+Controls HandlesOf(Vec3 before, Vec3 from, Vec3 to, Vec3 after) {
+    // Handles a third of this segment long, whatever the neighbours' lengths, never overshoot or loop.
+    const float reach = glm::distance(from, to) / 3;
+    const Vec3 along = Normalized(to - from);
+    return {from, from + Normalized(Normalized(from - before) + along) * reach,
+            to - Normalized(along + Normalized(after - to)) * reach, to};
+}
 
 Vec3 LocalPoint(const Controls& controls, float t) {
     const auto [a, b, c, d] = controls;
@@ -44,6 +54,10 @@ Spline::Segment Spline::SegmentAt(float position) const {
     return {PointNode(segment), PointNode(segment + 1)};
 }
 
+const Node& Spline::PointAhead(float position) const {
+    return PointNode(Locate(position).segment + 1);
+}
+
 float Spline::PositionOfPoint(int index) const {
     return static_cast<float>(index) / static_cast<float>(SegmentCount());
 }
@@ -56,20 +70,20 @@ Vec3 Spline::MoveAlong(float& position, float distance, int accuracy) const {
     const glm::mat3 turn(GetNode().WorldMatrix());
     // The steps mostly stay on one segment, whose handles are worked out once.
     int segment = -1;
-    Controls controls;
+    const Controls* controls = nullptr;
     const auto locate = [&](float at) {
         const Place place = Locate(at);
-        if (place.segment != segment) controls = ControlPoints(segment = place.segment);
+        if (place.segment != segment) controls = &ControlPoints(segment = place.segment);
         return place.along;
     };
     for (int i = 0; i < std::max(accuracy, 1); ++i) {
         const float along = locate(position);
-        const Vec3 tangent = turn * LocalTangent(controls, along) * static_cast<float>(segments);
+        const Vec3 tangent = turn * LocalTangent(*controls, along) * static_cast<float>(segments);
         const float speed = std::max(glm::length(tangent), 1e-9f);
         position = Wrapped(position + std::clamp(stride / speed, -longest, longest));
     }
     const float along = locate(position);
-    return GetNode().ToWorld(LocalPoint(controls, along));
+    return GetNode().ToWorld(LocalPoint(*controls, along));
 }
 
 void Spline::Describe(Fields& fields) {
@@ -102,15 +116,37 @@ Node& Spline::PointNode(int index) const {
     return *GetNode().ChildNodes()[m_loop ? (index + count) % count : std::clamp(index, 0, count - 1)];
 }
 
-std::array<Vec3, 4> Spline::ControlPoints(int segment) const {
-    const auto point = [&](int offset) { return PointNode(segment + offset).LocalPosition(); };
-    const Vec3 from = point(0);
-    const Vec3 to = point(1);
-    // Handles a third of this segment long, whatever the neighbours' lengths, never overshoot or loop.
-    const float reach = glm::distance(from, to) / 3;
-    const Vec3 along = Normalized(to - from);
-    return {from, from + Normalized(Normalized(from - point(-1)) + along) * reach,
-            to - Normalized(along + Normalized(point(2) - to)) * reach, to};
+const Spline::Controls& Spline::ControlPoints(int segment) const {
+    if (const std::int64_t frame = Clock::FrameCount(); m_pointsFrame != frame) {
+        ReadPoints();
+        m_pointsFrame = frame;
+    }
+    return m_controls[static_cast<std::size_t>(segment)];
+}
+
+void Spline::ReadPoints() const {
+    const int count = SegmentCount() + (m_loop ? 0 : 1);
+    bool moved = m_points.size() != static_cast<std::size_t>(count);
+    m_points.resize(static_cast<std::size_t>(count));
+    for (int index = 0; index < count; ++index) {
+        const Vec3 point = PointNode(index).LocalPosition();
+        Vec3& known = m_points[static_cast<std::size_t>(index)];
+        if (known != point || moved) {
+            known = point;
+            moved = true;
+        }
+    }
+    if (!moved && !m_controls.empty()) return;
+    const auto point = [&](int index) {
+        const int wrapped = m_loop ? (index + count) % count : std::clamp(index, 0, count - 1);
+        return m_points[static_cast<std::size_t>(wrapped)];
+    };
+    const int segments = SegmentCount();
+    m_controls.resize(static_cast<std::size_t>(segments));
+    for (int segment = 0; segment < segments; ++segment) {
+        m_controls[static_cast<std::size_t>(segment)] =
+            HandlesOf(point(segment - 1), point(segment), point(segment + 1), point(segment + 2));
+    }
 }
 
 }  // namespace tide

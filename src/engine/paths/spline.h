@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/maths.h"
 #include "engine/scene/component.h"
@@ -22,6 +24,8 @@ public:
     /// Not of unit length: its length is the speed at which the point moves with the position.
     Vec3 TangentAt(float position) const;
     Segment SegmentAt(float position) const;
+    /// The point ahead of a position: `SegmentAt(position).second`.
+    const Node& PointAhead(float position) const;
     /// Where the point with that child index lies.
     float PositionOfPoint(int index) const;
 
@@ -36,15 +40,23 @@ private:
         int segment;
         float along;
     };
+    using Controls = std::array<Vec3, 4>;
 
     void OnRead() override;
     int SegmentCount() const;
     float Wrapped(float position) const;
     Place Locate(float position) const;
     Node& PointNode(int index) const;
-    std::array<Vec3, 4> ControlPoints(int segment) const;
+    /// The handles of a segment, worked out from the points as they stood when the frame first asked.
+    const Controls& ControlPoints(int segment) const;
+    /// Reads the points again, and works out the handles anew if any of them moved.
+    void ReadPoints() const;
 
     bool m_loop = false;
+    // Every walker on the path asks for the same few segments in each frame; the points are read once a frame.
+    mutable std::int64_t m_pointsFrame = -1;
+    mutable std::vector<Vec3> m_points;
+    mutable std::vector<Controls> m_controls;
 };
 
 }  // namespace tide

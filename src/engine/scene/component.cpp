@@ -43,6 +43,16 @@ bool Component::CanRunRoutines() const {
     return !m_finished && m_node->IsActiveInTree();
 }
 
+void Component::OnUpdate() {
+    m_hasUpdate = false;
+    ComponentSchedule::Changed();
+}
+
+void Component::OnLateUpdate() {
+    m_hasLateUpdate = false;
+    ComponentSchedule::Changed();
+}
+
 void Component::Sync() {
     if (!m_finished && m_node->IsActiveInTree() && !std::exchange(m_awake, true)) Call(&Component::OnAwake, "OnAwake");
 
@@ -52,6 +62,7 @@ void Component::Sync() {
         ComponentSchedule::Enlist(*this);
         Call(&Component::OnEnable, "OnEnable");
     } else {
+        ComponentSchedule::Changed();
         Call(&Component::OnDisable, "OnDisable");
     }
 }

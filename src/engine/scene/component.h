@@ -80,8 +80,8 @@ private:
 
     // The defaults take the component off the list, so thousands of passive ones cost nothing in a frame. They are
     // private so that an override cannot call them by mistake.
-    virtual void OnUpdate() { m_hasUpdate = false; }
-    virtual void OnLateUpdate() { m_hasLateUpdate = false; }
+    virtual void OnUpdate();
+    virtual void OnLateUpdate();
 
     /// Brings the hooks in line with the state of the node; safe to call again from inside them.
     void Sync();

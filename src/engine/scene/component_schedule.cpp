@@ -5,24 +5,39 @@
 namespace tide {
 namespace {
 
-Slot<std::vector<Ref<Component>>> g_scheduled;
+struct Scheduled {
+    std::vector<Ref<Component>> components;
+    /// Whether a component began or stopped running, or dropped a hook, since the last start pass looked.
+    bool changed = true;
+};
+
+Slot<Scheduled> g_scheduled;
 
 }  // namespace
 
 void ComponentSchedule::Enlist(Component& component) {
-    if (!std::exchange(component.m_scheduled, true)) g_scheduled->emplace_back(component);
+    g_scheduled->changed = true;
+    if (!std::exchange(component.m_scheduled, true)) g_scheduled->components.emplace_back(component);
+}
+
+void ComponentSchedule::Changed() {
+    g_scheduled->changed = true;
 }
 
 void ComponentSchedule::Start() {
-    std::erase_if(*g_scheduled, [](const Ref<Component>& entry) {
+    // Unchanged, the list keeps every entry, and each running component on it has started. Entries of destroyed
+    // components wait for the next change, which their ending makes; the walks pass over them.
+    if (!std::exchange(g_scheduled->changed, false)) return;
+    std::vector<Ref<Component>>& scheduled = g_scheduled->components;
+    std::erase_if(scheduled, [](const Ref<Component>& entry) {
         Component* component = entry.Get();
         if (!component) return true;
         component->m_scheduled = component->m_running && (component->m_hasUpdate || component->m_hasLateUpdate);
         return !component->m_scheduled;
     });
     // The list grows as starting components make others, which start in the same pass.
-    for (std::size_t i = 0; i < g_scheduled->size(); ++i) {
-        Component* component = (*g_scheduled)[i].Get();
+    for (std::size_t i = 0; i < scheduled.size(); ++i) {
+        Component* component = scheduled[i].Get();
         if (component && component->m_running && !std::exchange(component->m_started, true)) {
             component->Call(&Component::OnStart, "OnStart");
         }
@@ -38,7 +53,7 @@ void ComponentSchedule::LateUpdate() {
 }
 
 void ComponentSchedule::Walk(bool Component::*wanted, void (Component::*hook)(), std::string_view hookName) {
-    const std::vector<Ref<Component>>& scheduled = *g_scheduled;
+    const std::vector<Ref<Component>>& scheduled = g_scheduled->components;
     for (std::size_t i = 0, count = scheduled.size(); i < count; ++i) {
         Component* component = scheduled[i].Get();
         if (component && component->m_running && component->m_started && component->*wanted) {

@@ -10,6 +10,9 @@ namespace tide {
 class ComponentSchedule {
 public:
     static void Enlist(Component& component);
+    /// Says that a component began or stopped running, or turned out to have no update or late-update hook: the next
+    /// start pass then looks over the list again, which it otherwise skips.
+    static void Changed();
 
     static void Start();
     static void Update();

@@ -135,16 +135,17 @@ Routine UIExhibitionNPC::task_NpcAction() {
 
         lastNpcRecordTime = Now();
         const Vec3 tangent = TravelTangent();
-        const Ref<Node> next = NextPoint();
-        const bool cashDone = IsDone(NewbieGuideType::GetCash);
-        if (next && HasArrived(*next)) {
-            const auto found = point2Boot ? point2Boot->find(next.Get()) : PointMap::const_iterator{};
+        const Node& next = NextPoint();
+        // Asked only where it decides: nothing on the way there changes the guides.
+        const auto cashDone = [] { return IsDone(NewbieGuideType::GetCash); };
+        if (HasArrived(next)) {
+            const auto found = point2Boot ? point2Boot->find(&next) : PointMap::const_iterator{};
             const bool named = point2Boot && found != point2Boot->end();
             const int stall = named ? found->second : 0;
             const auto& targets = marketNpc->targetStalls();
             if (named && std::ranges::count(targets, stall) > 0 && !marketNpc->IsTargetStallTriggered(stall)) {
                 co_await VisitStall(stall, tangent);
-            } else if (cashDone && Now() - lastNpcIdleTime > NpcIdleCD) {
+            } else if (Now() - lastNpcIdleTime > NpcIdleCD && cashDone()) {
                 if (named && stall != -1 && stall > dataExhibition->GetUnlockStallNum()) {
                     ShowBubble(BubbleType::Buy_Unlock);
                 } else if (bubbleCurrentInterval >= bubbleInterval) {
@@ -153,7 +154,7 @@ Routine UIExhibitionNPC::task_NpcAction() {
                 }
                 co_await LookAround();
             }
-        } else if (cashDone && bubbleCurrentInterval >= bubbleInterval) {
+        } else if (bubbleCurrentInterval >= bubbleInterval && cashDone()) {
             ShowBubble(BubbleType::Idle);
             bubbleCurrentInterval = 0;
         }

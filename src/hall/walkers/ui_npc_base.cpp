@@ -118,15 +118,10 @@ void UINPCBase::StepAlongSpline() {
     const float zoom = parent ? parent->LocalScale().x : 1;
     const Vec3 point = NpcCurve->MoveAlong(m_normalizedT, Clock::Delta() * speed * zoom, kStepAccuracy);
     GetNode().SetPosition(point);
-    npcTargetPosition = point;
-    lastCurvePosition = NpcCurve->GetNode().Position();
 }
 
 void UINPCBase::PlaceAtStart() {
-    lastCurvePosition = NpcCurve->GetNode().Position();
-    const Vec3 start = NpcCurve->PointAt(0);
-    GetNode().SetPosition(start);
-    npcTargetPosition = start;
+    GetNode().SetPosition(NpcCurve->PointAt(0));
 }
 
 Vec3 UINPCBase::TravelTangent() const {
@@ -134,8 +129,8 @@ Vec3 UINPCBase::TravelTangent() const {
     return speed < 0 ? -tangent : tangent;
 }
 
-Ref<Node> UINPCBase::NextPoint() const {
-    return NpcCurve->SegmentAt(m_normalizedT).second;
+const Node& UINPCBase::NextPoint() const {
+    return NpcCurve->PointAhead(m_normalizedT);
 }
 
 bool UINPCBase::HasArrived(const Node& point) const {

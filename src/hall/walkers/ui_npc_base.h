@@ -66,7 +66,8 @@ protected:
     void PlaceAtStart();
     /// The direction of travel at the figure's position, and whether it is within reach of the next point.
     Vec3 TravelTangent() const;
-    Ref<Node> NextPoint() const;
+    /// The point ahead of the figure.
+    const Node& NextPoint() const;
     bool HasArrived(const Node& point) const;
     /// Pauses for two seconds, looking about.
     Routine LookAround();
@@ -80,8 +81,6 @@ protected:
     float speed = 0;
     NPCDirection currentDir = NPCDirection::Right;
     Ref<Spline> NpcCurve;
-    Vec3 lastCurvePosition{0};
-    Vec3 npcTargetPosition{0};
     bool isInit = false;
     std::shared_ptr<const PointMap> point2Boot;
     bool isReachToEnd = false;

@@ -125,7 +125,6 @@ Routine UIOrderNPC::task_NpcAction() {
     while (true) {
         if (m_isFirstStep) {
             m_isFirstStep = false;
-            lastCurvePosition = NpcCurve->GetNode().Position();
             if (m_normalizedT <= 0) PlaceAtStart();
         }
         const bool moving = !IsReachToTarget || IsLeaving;

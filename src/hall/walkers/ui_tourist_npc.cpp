@@ -37,7 +37,7 @@ Routine UITouristNPC::task_NpcAction() {
             if (m_normalizedT >= 1) isReachToEnd = true;
         }
         const Vec3 tangent = TravelTangent();
-        if (const Ref<Node> point = NextPoint(); point && IsAtTargetStand(*point)) {
+        if (IsAtTargetStand(NextPoint())) {
             PlayIdle(tangent);
             co_await Seconds(kViewSeconds);
             // A stand that lapsed during the wait is paid all the same.

@@ -69,8 +69,8 @@ Routine UIStaffNPC::task_NpcAction() {
         }
         lastNpcRecordTime = now;
         const Vec3 tangent = TravelTangent();
-        if (const Ref<Node> point = NextPoint(); point && HasArrived(*point)) {
-            if (ActAt(*point)) {
+        if (const Node& point = NextPoint(); HasArrived(point)) {
+            if (ActAt(point)) {
                 PlayIdle(tangent);
                 lastNpcIdleTime = now;
             } else if (now - lastNpcIdleTime > NpcIdleCD) {

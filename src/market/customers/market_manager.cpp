@@ -111,12 +111,15 @@ void MarketManager::OnUpdate() {
 void MarketManager::GenerateQueueNPC() {
     const CfgPlayerlevelTable& level = CfgPlayerlevel::Get(PlayerLevel());
     if (currentQueueNum >= level.QueueCustomerLimitNum) return;
-    const int slowed = IsOverDayliyLimit();
-    const float interval = slowed != 0 ? static_cast<float>(slowed) : level.CustomerCD;
     const int now = TimeUtil::GetNowUnixTimeSeconds();
     // Otherwise a clock that was set back would keep the market empty until it had caught up.
     lastGenerateTime = std::min(lastGenerateTime, now);
-    if (static_cast<float>(now - lastGenerateTime) <= interval) return;
+    const auto elapsed = static_cast<float>(now - lastGenerateTime);
+    // Within both waits, which of them holds does not matter: the day's count is read only once one is over.
+    if (elapsed <= level.CustomerCD && elapsed <= static_cast<float>(level.LimitCustomerCD)) return;
+    const int slowed = IsOverDayliyLimit();
+    const float interval = slowed != 0 ? static_cast<float>(slowed) : level.CustomerCD;
+    if (elapsed <= interval) return;
     lastGenerateTime = now;
     ++currentQueueNum;
 }
