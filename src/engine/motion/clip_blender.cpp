@@ -44,7 +44,7 @@ Ref<Component> FindHolder(const Node& node, Property property) {
 
 void ClipBlender::Add(const Asset<Clip>& clip, float time, float weight) {
     if (weight <= 0) return;
-    const Binding& binding = BindingOf(clip);
+    const Bound binding = BindingOf(clip);
     CheckLive();
     if (m_mixes.size() < m_channels.size()) m_mixes.resize(m_channels.size());
     const std::size_t tracks = clip->SampledTracks().size();
@@ -93,7 +93,7 @@ void ClipBlender::Apply() {
 }
 
 void ClipBlender::Pose(const Asset<Clip>& clip, float time) {
-    const Binding& binding = BindingOf(clip);
+    const Bound binding = BindingOf(clip);
     if (!binding.distinct) {
         Add(clip, time, 1);
         EndLayer(1);
@@ -137,18 +137,23 @@ void ClipBlender::CheckLive() {
     m_checkedAt = Node::Destructions();
 }
 
-const ClipBlender::Binding& ClipBlender::BindingOf(const Asset<Clip>& clip) {
-    const auto found = std::ranges::find(m_bindings, clip, &Binding::clip);
-    if (found != m_bindings.end()) return *found;
-    Binding binding{clip, static_cast<std::uint32_t>(m_trackChannels.size())};
-    for (const Track& track : clip->Tracks()) {
-        const std::uint32_t channel = ChannelOf(track);
-        const auto tracked = m_trackChannels.begin() + binding.first;
-        binding.distinct =
-            binding.distinct && std::find(tracked, m_trackChannels.end(), channel) == m_trackChannels.end();
-        m_trackChannels.push_back(channel);
+ClipBlender::Bound ClipBlender::BindingOf(const Asset<Clip>& clip) {
+    if (clip.get() == m_lastClip) return m_last;
+    auto found = std::ranges::find(m_bindings, clip, &Binding::clip);
+    if (found == m_bindings.end()) {
+        Bound bound{static_cast<std::uint32_t>(m_trackChannels.size())};
+        for (const Track& track : clip->Tracks()) {
+            const std::uint32_t channel = ChannelOf(track);
+            const auto tracked = m_trackChannels.begin() + bound.first;
+            bound.distinct =
+                bound.distinct && std::find(tracked, m_trackChannels.end(), channel) == m_trackChannels.end();
+            m_trackChannels.push_back(channel);
+        }
+        found = m_bindings.insert(m_bindings.end(), {clip, bound});
     }
-    return m_bindings.emplace_back(std::move(binding));
+    m_lastClip = clip.get();
+    m_last = found->bound;
+    return m_last;
 }
 
 std::uint32_t ClipBlender::ChannelOf(const Track& track) {

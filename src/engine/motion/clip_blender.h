@@ -57,17 +57,20 @@ private:
         float heaviest = 0;
     };
 
-    struct Binding {
-        Asset<Clip> clip;
+    struct Bound {
         /// Its tracks' channels, from here in `m_trackChannels`.
         std::uint32_t first = 0;
         /// No two of its tracks drive one channel.
         bool distinct = true;
     };
+    struct Binding {
+        Asset<Clip> clip;
+        Bound bound;
+    };
 
     /// Brings `Channel::live` up to date when a node has been destroyed since it was last.
     void CheckLive();
-    const Binding& BindingOf(const Asset<Clip>& clip);
+    Bound BindingOf(const Asset<Clip>& clip);
     std::uint32_t ChannelOf(const Track& track);
     void TakeHold(Channel& channel);
     Vec4 Sample(const Clip& clip, std::size_t track, float time, const Channel& channel, const Mix* mix);
@@ -76,15 +79,20 @@ private:
     /// A picture is mixed as its number in `m_sprites`.
     Vec4 NumberOf(const Asset<Sprite>& sprite);
 
-    Ref<Node> m_root;
+    // What a pose reads first and together, since it is seldom in the cache.
     std::vector<Channel> m_channels;
+    std::vector<std::uint32_t> m_trackChannels;
+    /// The count of destroyed nodes when `Channel::live` was last read from `Source::node`.
+    std::uint64_t m_checkedAt = 0;
+    /// The clip bound last, which a binding keeps alive, and its binding: most players pose one clip for many frames.
+    const Clip* m_lastClip = nullptr;
+    Bound m_last;
+
+    Ref<Node> m_root;
     std::vector<Source> m_sources;
     std::vector<Mix> m_mixes;
     std::vector<Binding> m_bindings;
-    std::vector<std::uint32_t> m_trackChannels;
     std::vector<Asset<Sprite>> m_sprites;
-    /// The count of destroyed nodes when `Channel::live` was last read from `Source::node`.
-    std::uint64_t m_checkedAt = 0;
 };
 
 }  // namespace tide
