@@ -112,7 +112,8 @@ private:
     std::vector<Track::Key> m_keys;
 };
 
-/// A field that holds clips takes locations in an attribute, or whole clips as child elements.
+/// A field that holds clips takes locations in an attribute, or whole clips as child elements. The players' lists of
+/// clips share one clip among all the elements that read the same.
 void ReadElement(const XmlElement& element, Asset<Clip>& clip, const FieldContext&);
 void ReadElement(const XmlElement& element, std::vector<Asset<Clip>>& clips, const FieldContext&);
 

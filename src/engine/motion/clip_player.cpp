@@ -129,13 +129,13 @@ void ClipPlayer::Rewind() {
 void ClipPlayer::OnRead() {
     ClipBlender blender(GetNode());
     if (!m_default.empty()) LengthOf(m_default);
-    for (const Asset<Clip>& clip : m_clips) {
-        if (FindClip(clip->StateName()) != clip) {
-            throw std::runtime_error(fmt::format("two clips are named \"{}\"", clip->StateName()));
+    for (auto clip = m_clips.begin(); clip != m_clips.end(); ++clip) {
+        if (std::ranges::find(m_clips.begin(), clip, (*clip)->StateName(), &Clip::StateName) != clip) {
+            throw std::runtime_error(fmt::format("two clips are named \"{}\"", (*clip)->StateName()));
         }
-        if (!clip->Next().empty()) LengthOf(clip->Next());
-        for (const Clip::Event& event : clip->Events()) LinkOf(event, GetNode());
-        blender.Bind(clip);
+        if (!(*clip)->Next().empty()) LengthOf((*clip)->Next());
+        for (const Clip::Event& event : (*clip)->Events()) LinkOf(event, GetNode());
+        blender.Bind(*clip);
     }
 }
 
