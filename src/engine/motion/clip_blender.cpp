@@ -1,6 +1,8 @@
 #include "engine/motion/clip_blender.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -49,12 +51,12 @@ void ClipBlender::Add(const Asset<Clip>& clip, float time, float weight) {
     if (m_mixes.size() < m_channels.size()) m_mixes.resize(m_channels.size());
     const std::size_t tracks = clip->SampledTracks().size();
     for (std::size_t i = 0; i < tracks; ++i) {
-        const std::uint32_t index = m_trackChannels[binding.first + i];
+        const std::size_t index = m_trackChannels[binding.first + i];
         Channel& channel = m_channels[index];
         Mix& mix = m_mixes[index];
         if (!channel.live) continue;
-        TakeHold(channel);
-        const Vec4 value = Sample(*clip, i, time, channel, &mix);
+        TakeHold(channel, mix.value);
+        const Vec4 value = Sample(*clip, i, time, channel, mix.weight > 0 ? mix.sum : mix.value);
         if (!Track::IsDiscrete(channel.property)) {
             mix.sum += value * weight;
         } else if (weight >= mix.heaviest) {
@@ -69,24 +71,30 @@ void ClipBlender::EndLayer(float weight) {
     for (std::size_t i = 0; i < m_mixes.size(); ++i) {
         Mix& mix = m_mixes[i];
         if (mix.weight <= 0) continue;
-        Channel& channel = m_channels[i];
         const float share = std::min(mix.weight, 1.0f) * weight;
-        if (!Track::IsDiscrete(channel.property)) {
-            channel.value = glm::mix(channel.value, mix.sum / mix.weight, share);
+        if (!Track::IsDiscrete(m_channels[i].property)) {
+            mix.value = glm::mix(mix.value, mix.sum / mix.weight, share);
         } else if (share >= 0.5f) {
-            channel.value = mix.sum;
+            mix.value = mix.sum;
         }
-        mix = {};
+        mix.sum = Vec4(0);
+        mix.weight = mix.heaviest = 0;
     }
 }
 
 void ClipBlender::Apply() {
+    if (m_mixes.size() < m_channels.size()) m_mixes.resize(m_channels.size());
+    Apply([this](std::size_t channel) { return m_mixes[channel].value; });
+}
+
+template <class ValueOf>
+void ClipBlender::Apply(const ValueOf& valueOf) {
     for (std::size_t i = 0; i < m_channels.size(); ++i) {
         // Switching a node on or off runs hooks, which may destroy nodes.
         CheckLive();
         Channel& channel = m_channels[i];
         if (channel.live && (channel.driven || channel.wasDriven)) {
-            Write(i, channel.driven ? channel.value : channel.rest);
+            Write(i, channel.driven ? valueOf(i) : channel.rest);
         }
         channel.wasDriven = std::exchange(channel.driven, false);
     }
@@ -94,32 +102,43 @@ void ClipBlender::Apply() {
 
 void ClipBlender::Pose(const Asset<Clip>& clip, float time) {
     const Bound binding = BindingOf(clip);
-    if (!binding.distinct) {
+    std::array<Vec4, kPosedAtOnce> values;
+    static_assert(kPosedAtOnce <= 32);
+    std::uint32_t posed = 0;
+    if (!binding.distinct || m_channels.size() > values.size()) {
         Add(clip, time, 1);
         EndLayer(1);
         return Apply();
     }
+    // Where a pose failed before its end, a channel is still held, and its last value is what mixing keeps.
+    const auto heldValue = [this](std::size_t channel) {
+        return channel < m_mixes.size() ? m_mixes[channel].value : m_channels[channel].rest;
+    };
     CheckLive();
     const std::size_t tracks = clip->SampledTracks().size();
     for (std::size_t i = 0; i < tracks; ++i) {
-        Channel& channel = m_channels[m_trackChannels[binding.first + i]];
+        const std::size_t index = m_trackChannels[binding.first + i];
+        Channel& channel = m_channels[index];
         if (!channel.live) continue;
-        TakeHold(channel);
-        const Vec4 value = Sample(*clip, i, time, channel, nullptr);
+        Vec4& pose = values[index];
+        if (channel.driven) pose = heldValue(index);
+        TakeHold(channel, pose);
+        posed |= 1u << index;
+        const Vec4 value = Sample(*clip, i, time, channel, pose);
         // Exactly what `Add` at weight 1 and `EndLayer(1)` make of it, to the sign of a zero.
         constexpr float kWhole = 1;
         if (!Track::IsDiscrete(channel.property)) {
-            channel.value = glm::mix(channel.value, (Vec4(0) + value * kWhole) / kWhole, kWhole);
+            pose = glm::mix(pose, (Vec4(0) + value * kWhole) / kWhole, kWhole);
         } else {
-            channel.value = value;
+            pose = value;
         }
     }
-    Apply();
+    Apply([&](std::size_t channel) { return (posed >> channel & 1) != 0 ? values[channel] : heldValue(channel); });
 }
 
 void ClipBlender::PrefetchChannels() const {
     PrefetchBytes(m_channels.data(), m_channels.size() * sizeof(Channel));
-    PrefetchBytes(m_trackChannels.data(), m_trackChannels.size() * sizeof(std::uint32_t));
+    PrefetchBytes(m_trackChannels.data(), m_trackChannels.size() * sizeof(std::uint16_t));
     if (m_checkedAt == Node::Destructions()) return;
     for (const Source& source : m_sources) source.node.Prefetch();
 }
@@ -143,7 +162,7 @@ ClipBlender::Bound ClipBlender::BindingOf(const Asset<Clip>& clip) {
     if (found == m_bindings.end()) {
         Bound bound{static_cast<std::uint32_t>(m_trackChannels.size())};
         for (const Track& track : clip->Tracks()) {
-            const std::uint32_t channel = ChannelOf(track);
+            const std::uint16_t channel = ChannelOf(track);
             const auto tracked = m_trackChannels.begin() + bound.first;
             bound.distinct =
                 bound.distinct && std::find(tracked, m_trackChannels.end(), channel) == m_trackChannels.end();
@@ -156,25 +175,28 @@ ClipBlender::Bound ClipBlender::BindingOf(const Asset<Clip>& clip) {
     return m_last;
 }
 
-std::uint32_t ClipBlender::ChannelOf(const Track& track) {
+std::uint16_t ClipBlender::ChannelOf(const Track& track) {
     Node& node = FindTarget(*m_root, track.node);
     for (std::size_t i = 0; i < m_channels.size(); ++i) {
         if (m_sources[i].node.Get() == &node && m_channels[i].property == track.property) {
-            return static_cast<std::uint32_t>(i);
+            return static_cast<std::uint16_t>(i);
         }
+    }
+    if (m_channels.size() > std::numeric_limits<std::uint16_t>::max()) {
+        throw std::runtime_error(fmt::format("\"{}\" has too many tracks", m_root->Path()));
     }
     m_sources.push_back({.node = node, .holder = FindHolder(node, track.property)});
     m_channels.push_back({.live = &node, .property = track.property});
-    return static_cast<std::uint32_t>(m_channels.size() - 1);
+    return static_cast<std::uint16_t>(m_channels.size() - 1);
 }
 
-void ClipBlender::TakeHold(Channel& channel) {
+void ClipBlender::TakeHold(Channel& channel, Vec4& value) {
     if (std::exchange(channel.driven, true)) return;
     if (!channel.wasDriven) channel.rest = Read(static_cast<std::size_t>(&channel - m_channels.data()));
-    channel.value = channel.rest;
+    value = channel.rest;
 }
 
-Vec4 ClipBlender::Sample(const Clip& clip, std::size_t track, float time, const Channel& channel, const Mix* mix) {
+Vec4 ClipBlender::Sample(const Clip& clip, std::size_t track, float time, const Channel& channel, Vec4 nearTo) {
     const Vec4 value = clip.SampleTrack(track, time);
     const Clip::Sampled& sampled = clip.SampledTracks()[track];
     if (sampled.property == Property::Picture) {
@@ -183,7 +205,7 @@ Vec4 ClipBlender::Sample(const Clip& clip, std::size_t track, float time, const 
     if (sampled.property != Property::Rotation) return sampled.isOffset ? channel.rest + value : value;
     // A quaternion and its negative are one rotation, but only the nearer of the two mixes the short way round.
     const Vec4 rotation = Pack(FromEuler(Vec3(value)));
-    return glm::dot(rotation, mix && mix->weight > 0 ? mix->sum : channel.value) < 0 ? -rotation : rotation;
+    return glm::dot(rotation, nearTo) < 0 ? -rotation : rotation;
 }
 
 Vec4 ClipBlender::Read(std::size_t index) {

@@ -38,8 +38,6 @@ private:
         /// it lives, from elsewhere in memory.
         Node* live = nullptr;
         Vec4 rest{0};
-        /// The pose of the layers ended so far.
-        Vec4 value{0};
         Track::Property property = Track::Property::Position;
         bool driven = false;
         bool wasDriven = false;
@@ -50,12 +48,16 @@ private:
         /// The component that has the property, where that is not the node.
         Ref<Component> holder;
     };
-    /// By channel, the open layer: the weighted sum of its values, or for a discrete property the heaviest value.
+    /// By channel, for mixing: the pose of the layers ended so far, and the open layer's weighted sum of values, or
+    /// for a discrete property its heaviest value.
     struct Mix {
+        Vec4 value{0};
         Vec4 sum{0};
         float weight = 0;
         float heaviest = 0;
     };
+    /// The most channels that `Pose` works out on the stack.
+    static constexpr std::size_t kPosedAtOnce = 32;
 
     struct Bound {
         /// Its tracks' channels, from here in `m_trackChannels`.
@@ -71,9 +73,14 @@ private:
     /// Brings `Channel::live` up to date when a node has been destroyed since it was last.
     void CheckLive();
     Bound BindingOf(const Asset<Clip>& clip);
-    std::uint32_t ChannelOf(const Track& track);
-    void TakeHold(Channel& channel);
-    Vec4 Sample(const Clip& clip, std::size_t track, float time, const Channel& channel, const Mix* mix);
+    std::uint16_t ChannelOf(const Track& track);
+    /// The first time in a frame, starts `value` from the rest pose.
+    void TakeHold(Channel& channel, Vec4& value);
+    /// A rotation comes as the one of its two quaternions nearer to `nearTo`.
+    Vec4 Sample(const Clip& clip, std::size_t track, float time, const Channel& channel, Vec4 nearTo);
+    /// Writes the driven channels' values, and the rest pose of those no longer driven.
+    template <class ValueOf>
+    void Apply(const ValueOf& valueOf);
     Vec4 Read(std::size_t channel);
     void Write(std::size_t channel, Vec4 value) const;
     /// A picture is mixed as its number in `m_sprites`.
@@ -81,7 +88,7 @@ private:
 
     // What a pose reads first and together, since it is seldom in the cache.
     std::vector<Channel> m_channels;
-    std::vector<std::uint32_t> m_trackChannels;
+    std::vector<std::uint16_t> m_trackChannels;
     /// The count of destroyed nodes when `Channel::live` was last read from `Source::node`.
     std::uint64_t m_checkedAt = 0;
     /// The clip bound last, which a binding keeps alive, and its binding: most players pose one clip for many frames.
