@@ -10,6 +10,7 @@
 #include "engine/motion/clip_player.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/physics_step.h"
+#include "engine/render/texture.h"
 #include "engine/scene/component_schedule.h"
 #include "engine/scene/scene.h"
 #include "platform/clock.h"
@@ -19,6 +20,7 @@ namespace tide {
 
 void RunFrame(double elapsed) {
     Clock::BeginFrame(elapsed);
+    Texture::HandBackFreedMemory();
 
     // Input and replies. Replies first, so that none comes in the frame whose input asked for it.
     Http::Poll();

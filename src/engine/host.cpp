@@ -86,7 +86,6 @@ void Host::Run() {
         Step(elapsed);
         if (m_paused) continue;
         Draw();
-        Display::Present();
     }
 }
 
@@ -102,7 +101,7 @@ void Host::Step(double elapsed) {
 
 void Host::Draw() {
     Display::OpenOffscreen();
-    Guarded("Drawing", DrawFrame);
+    Guarded("Drawing", DrawAndShowLastFrame);
 }
 
 void Host::SetPaused(bool paused) {

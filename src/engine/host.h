@@ -44,7 +44,7 @@ public:
 
     /// Runs one frame and saves what it changed. While paused, only the clocks move.
     void Step(double elapsed);
-    /// Draws the present state, off screen if there is no window.
+    /// Hands the driver the present state, off screen if there is no window, once it has shown the last one.
     void Draw();
 
     void SetPaused(bool paused);

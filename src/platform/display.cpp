@@ -261,7 +261,11 @@ Screenshot Display::Capture() {
 }
 
 void Display::Present() {
-    if (HasWindow()) SDL_GL_SwapWindow(g_display->surface.Window());
+    if (HasWindow()) {
+        SDL_GL_SwapWindow(g_display->surface.Window());
+    } else {
+        Finish();
+    }
 }
 
 }  // namespace tide

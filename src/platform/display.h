@@ -69,6 +69,7 @@ void StopTextInput();
 Screenshot Capture();
 /// Waits until everything drawn so far has reached the framebuffer, so that drawing can be timed.
 void Finish();
+/// Shows what was drawn in the window once it is done; off screen, only waits until it is.
 void Present();
 
 }  // namespace Display

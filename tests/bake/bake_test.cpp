@@ -93,6 +93,14 @@ TEST_F(BakeTest, MistakesNameTheirFileLineAndCause) {
         {{{"Art/a.svg", Svg(8, "", "data-border='5'")}}, "Art/a.svg:1", "border"},
         {{{"Art/a.svg", Svg(8, "", "data-page='alone'")}}, "Art/a.svg:1", "data-page"},
         {{{"Art/a.svg", Svg(8, "", "data-page='own' data-texture='clamp'")}}, "Art/a.svg:1", "page of its own"},
+        {{{"ui/Sprites/home.pages", "# the home's\ndot"}}, "ui/Sprites/home.pages:2", "no picture \"Sprites/dot\""},
+        {{{"ui/Sprites/home.pages", "dot\ndot"}, {"ui/Sprites/dot.svg", Svg(8)}},
+         "ui/Sprites/home.pages:2",
+         "already listed by ui/Sprites/home.pages:1"},
+        {{{"ui/Sprites/home.pages", "dot\n[]"}, {"ui/Sprites/dot.svg", Svg(8)}}, "ui/Sprites/home.pages:2", "[name]"},
+        {{{"ui/Sprites/home.pages", "dot"}, {"ui/Sprites/dot.svg", Svg(600)}},
+         "ui/Sprites/home.pages:1",
+         "not a picture of the kit that shares a page"},
         {{{"Audio/a.sox", "[tap]\nsynth 0.1 sine 440\nthen wobble"}}, "Audio/a.sox:3", "sox failed"},
         {{{"Audio/a.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCDEF|CDEF|\nCDE|CDEF|CDEF|\n"}}, "Audio/a.abc:6", "3 time units"},
         {{{"Art/a.png", "?"}}, "Art/a.png", "no such kind"},
@@ -222,6 +230,23 @@ TEST_F(BakeTest, EachFileOfArtHasPagesOfItsOwnAndTheKitSharesOnes) {
     // A file of pictures that screens show a few at a time gives each its own.
     EXPECT_NE(page("Art/f1"), page("Art/f2"));
     EXPECT_EQ(page("Art/f1")->Size(), Vec2(100));
+}
+
+TEST_F(BakeTest, AListOfTheKitsPicturesPutsThemOnPagesApart) {
+    ASSERT_THAT(MistakesOf({{"ui/Sprites/home.pages", "# what the home shows\nbutton\ngate\n[shop]\nshelf"},
+                            {"ui/Sprites/button.svg", Svg(100)},
+                            {"ui/Sprites/shelf.svg", Svg(100)},
+                            {"hall/Sprites/gate.svg", Svg(100)},
+                            {"level/Sprites/net.svg", Svg(100)},
+                            {"ui/Sprites/panel.svg", Svg(100)}}),
+                IsEmpty());
+    const auto page = [](std::string_view location) { return LoadAsset<Sprite>(location)->GetTexture(); };
+    EXPECT_EQ(page("Sprites/button"), page("Sprites/gate"));
+    EXPECT_EQ(page("Sprites/net"), page("Sprites/panel"));
+    EXPECT_NE(page("Sprites/button"), page("Sprites/net"));
+    EXPECT_EQ(page("Sprites/button")->Location(), "Atlas/Kit-home1");
+    // A group of the list has pages of its own again.
+    EXPECT_EQ(page("Sprites/shelf")->Location(), "Atlas/Kit-shop1");
 }
 
 TEST_F(BakeTest, AFilesPagesFillInTheOrderOfItsLines) {

@@ -16,6 +16,7 @@
 #include "engine/scene/template.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "support/log_watch.h"
 
 namespace tide {
 namespace {
@@ -78,8 +79,9 @@ protected:
 
     void Draw() {
         DrawFrame();
-        m_picture = Display::Capture();
+        Capture();
     }
+    void Capture() { m_picture = Display::Capture(); }
 
     Vec3 At(Vec2 point) const { return Vec3(m_picture.At(ToInt(point.x), ToInt(point.y))) / 255.0f; }
 
@@ -188,6 +190,25 @@ TEST_F(Drawing, ADistanceFieldEndsAtItsEdgeAndCanBeRewritten) {
     EXPECT_THROW(field->Write(2, 0, 1, 1, std::vector<std::uint8_t>{0}), std::runtime_error);
 }
 
+TEST_F(Drawing, ADistanceFieldLetsGoOfTheRowsThatTheGpuHas) {
+    const Asset<Texture> field = Texture::SingleChannel(2, 2);
+    AddSketch([&](Painter& painter) {
+        painter.Rectangle({field.get(), Blend::Normal, Shading::DistanceField, 1}, kWholeScreen, kWholeUv, kGreen);
+    });
+    field->Write(0, 0, 2, 1, std::vector<std::uint8_t>{255, 255});
+    Draw();
+    field->LetGoAbove(1);
+    EXPECT_THROW(field->Write(0, 0, 1, 1, std::vector<std::uint8_t>{0}), std::runtime_error);
+    // The row below is still written to and sent on its own, beside the top row that only the GPU keeps.
+    field->Write(0, 1, 1, 1, std::vector<std::uint8_t>{255});
+    Draw();
+    // The screen's y goes up, the texture's rows down.
+    EXPECT_TRUE(Shows({25, 75}, kGreen));
+    EXPECT_TRUE(Shows({75, 75}, kGreen));
+    EXPECT_TRUE(Shows({25, 25}, kGreen));
+    EXPECT_TRUE(Shows({75, 25}, kBlack));
+}
+
 TEST_F(Drawing, CamerasGoByDepthAndLayerAndPaintablesByOrder) {
     const Ref<Camera> top = AddCamera(R"(depth="1" clear="depth" layers="5")");
     AddCamera(R"(background="#0000ff" layers="all but 5")");
@@ -231,26 +252,82 @@ TEST_F(Drawing, ARecordedFrameReplaysToTheSamePicture) {
         painter.Rectangle({}, {{30, 30}, {70, 70}}, {}, kBlue.WithAlpha(0.5f));
     });
     Gpu& gpu = Gpu::Get();
-    gpu.StartRecording();
     DrawFrame();
-    const GpuRecording recording = gpu.TakeRecording();
     const Screenshot drawn = Display::Capture();
-    const auto draws = std::ranges::count_if(recording.commands, [](const GpuRecording::Command& command) {
-        return std::holds_alternative<GpuRecording::Draw>(command) ||
-               std::holds_alternative<GpuRecording::DrawRange>(command) ||
-               std::holds_alternative<GpuRecording::Copy>(command);
-    });
-    EXPECT_EQ(draws, LastDrawCallCount());
+    const auto clearScreen = [&] {
+        gpu.SetTarget(nullptr);
+        gpu.Clear(kWhite);
+        return Display::Capture();
+    };
+    const Screenshot blank = clearScreen();
+    ASSERT_NE(blank.rgb, drawn.rgb);
 
-    gpu.SetTarget(nullptr);
-    gpu.Clear(kWhite);
-    gpu.TakeDrawCalls();
-    gpu.Replay(recording);
-    EXPECT_EQ(gpu.TakeDrawCalls(), LastDrawCallCount());
-    EXPECT_EQ(Display::Capture().rgb, drawn.rgb);
+    for (const Gpu::Recording mode : {Gpu::Recording::AndDraw, Gpu::Recording::Only}) {
+        SCOPED_TRACE(mode == Gpu::Recording::Only ? "recording only" : "recording and drawing");
+        clearScreen();
+        gpu.StartRecording(mode);
+        DrawFrame();
+        const GpuRecording recording = gpu.TakeRecording();
+        EXPECT_EQ(Display::Capture().rgb, mode == Gpu::Recording::Only ? blank.rgb : drawn.rgb);
+        const auto draws = std::ranges::count_if(recording.commands, [](const GpuRecording::Command& command) {
+            return std::holds_alternative<GpuRecording::Draw>(command) ||
+                   std::holds_alternative<GpuRecording::DrawRange>(command) ||
+                   std::holds_alternative<GpuRecording::Copy>(command);
+        });
+        EXPECT_EQ(draws, LastDrawCallCount());
+
+        clearScreen();
+        gpu.TakeDrawCalls();
+        gpu.Replay(recording);
+        EXPECT_EQ(gpu.TakeDrawCalls(), LastDrawCallCount());
+        EXPECT_EQ(Display::Capture().rgb, drawn.rgb);
+    }
     // Nothing is recorded once the recording is taken.
     DrawFrame();
     EXPECT_TRUE(gpu.TakeRecording().commands.empty());
+
+    // The game's way: the frame is worked out first and handed over after the wait for the one before.
+    clearScreen();
+    DrawAndShowLastFrame();
+    EXPECT_EQ(Display::Capture().rgb, drawn.rgb);
+    EXPECT_TRUE(gpu.TakeRecording().commands.empty());
+}
+
+// The blur's small copies fit the first camera's picture, then are made anew for the second's, while the recorded
+// calls of the first still name them.
+TEST_F(Drawing, AFrameWorkedOutFirstShowsTheSameWhenCamerasOfTwoSizesBlur) {
+    const Asset<Texture> target = Texture::Target(32, 32);
+    const Ref<Camera> small = AddCamera(R"(background="#0000ff")");
+    small->SetTarget(target);
+    small->GetNode().Add<Filter>()->wanted = {.blur = 0.8f};
+    AddSquare({25, 75, 0}, 50, kRed);
+    AddCamera(R"(depth="1")")->GetNode().Add<Filter>()->wanted = {.blur = 0.3f};
+    AddSquare({60, 40, 0}, 30, kGreen);
+    AddSketch([&](Painter& painter) { painter.Rectangle({target.get()}, {{0, 50}, {50, 100}}, kWholeUv, kWhite); });
+    DrawFrame();
+    const Screenshot drawn = Display::Capture();
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        Gpu& gpu = Gpu::Get();
+        gpu.SetTarget(nullptr);
+        gpu.Clear(kWhite);
+        DrawAndShowLastFrame();
+        EXPECT_EQ(Display::Capture().rgb, drawn.rgb);
+    }
+}
+
+TEST_F(Drawing, ACameraThatCannotDrawIntoItsTargetCostsOnlyItsOwnPicture) {
+    AddCamera()->SetTarget(TextureOf(1, {255, 0, 0, 255}));
+    AddSketch([&](Painter& painter) { painter.Rectangle({}, {{0, 0}, {50, 50}}, {}, kGreen); });
+    for (const auto& draw : std::vector<std::function<void()>>{DrawFrame, DrawAndShowLastFrame}) {
+        Gpu::Get().SetTarget(nullptr);
+        Gpu::Get().Clear(kWhite);
+        draw();
+        EXPECT_EQ(TakeErrors("the texture was not made to be drawn into"), 1);
+        Capture();
+        EXPECT_TRUE(Shows({25, 25}, kGreen));
+        EXPECT_TRUE(Shows({75, 75}, kBlack));
+    }
 }
 
 TEST_F(Drawing, RewritingOneInstanceLeavesItsCloneAlone) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <variant>
 
@@ -56,9 +57,9 @@ double CoveredPixels(const GpuVertex& a, const GpuVertex& b, const GpuVertex& c,
 void PrintDraws(const GpuRecording& recording, int repetitions) {
     Gpu& gpu = Gpu::Get();
     const Texture* target = nullptr;
-    const std::vector<GpuVertex>* vertices = nullptr;
+    std::optional<std::span<const GpuVertex>> vertices;
     // The frame's one upload of indices, of which its ranged draws take runs.
-    const std::vector<std::uint32_t>* uploaded = nullptr;
+    std::optional<std::span<const std::uint32_t>> uploaded;
     const auto prepare = [&] {
         gpu.SetTarget(target);
         if (vertices) gpu.SetVertices(*vertices);
@@ -88,19 +89,18 @@ void PrintDraws(const GpuRecording& recording, int repetitions) {
     for (const GpuRecording::Command& command : recording.commands) {
         if (const auto* set = std::get_if<GpuRecording::Target>(&command)) target = set->texture;
         if (const auto* set = std::get_if<GpuRecording::Vertices>(&command)) {
-            vertices = &set->vertices;
+            vertices = recording.VerticesOf(set->run);
             fmt::print("     {} vertices\n", vertices->size());
         }
         if (std::holds_alternative<GpuRecording::Clear>(command)) fmt::print("     clear\n");
         if (std::holds_alternative<GpuRecording::Copy>(command)) fmt::print("     copy\n");
-        if (const auto* set = std::get_if<GpuRecording::Indices>(&command)) uploaded = &set->indices;
+        if (const auto* set = std::get_if<GpuRecording::Indices>(&command)) uploaded = recording.IndicesOf(set->run);
         const auto* draw = std::get_if<GpuRecording::Draw>(&command);
         const auto* ranged = std::get_if<GpuRecording::DrawRange>(&command);
         if ((!draw && !(ranged && uploaded)) || !vertices) continue;
         const DrawState& state = draw ? draw->state : ranged->state;
         const std::span<const std::uint32_t> indices =
-            draw ? std::span<const std::uint32_t>(draw->indices)
-                 : std::span<const std::uint32_t>(*uploaded).subspan(ranged->first, ranged->count);
+            draw ? recording.IndicesOf(draw->indices) : uploaded->subspan(ranged->first, ranged->count);
         const Vec2 size = target ? target->Size() : Vec2(Display::Size());
         double pixels = 0;
         for (std::size_t at = 0; at + 3 <= indices.size(); at += 3) {

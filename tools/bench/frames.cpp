@@ -114,12 +114,6 @@ double CpuTimeOf(const std::function<void()>& work) {
     return CpuMs(CLOCK_PROCESS_CPUTIME_ID) - start;
 }
 
-double DrawNow() {
-    Display::OpenOffscreen();
-    DrawFrame();
-    return TimeOf(Display::Finish);
-}
-
 namespace {
 
 /// Times `draw`, which gives the milliseconds of its finishing.
@@ -135,10 +129,18 @@ FrameCost MeasureDrawing(const std::function<double()>& draw) {
 
 FrameCost MeasureFrame(Player& player) {
     const double logic = TimeOf([&] { player.Step(); });
-    FrameCost cost = MeasureDrawing(DrawNow);
+    FrameCost cost = MeasureDrawing([] {
+        DrawNow();
+        return LastFrameWaitMs();
+    });
     cost.logic = logic;
     cost.drawCalls = LastDrawCallCount();
     return cost;
+}
+
+void DrawNow() {
+    Display::OpenOffscreen();
+    DrawAndShowLastFrame();
 }
 
 GpuRecording RecordFrame() {
@@ -166,12 +168,22 @@ FrameCosts MeasureReplays(const GpuRecording& recording, int frames, Fill& fill)
 }
 
 FrameCosts MeasureFrames(Player& player, int frames, Fill* fill, const std::function<void()>& before) {
+    // A frame of the yardstick waits until the driver is done, so the game's frame after it would find nothing left
+    // of the one before to wait for: each run of frames starts with one that is not counted.
+    constexpr int kFramesBetweenYardsticks = 8;
     FrameCosts costs;
     if (fill) fill->Renew();
     for (int frame = 0; frame < frames; ++frame) {
+        if (frame % kFramesBetweenYardsticks == 0) {
+            if (before) before();
+            player.Step();
+            DrawNow();
+        }
         if (before) before();
         costs.Add(MeasureFrame(player));
-        if (fill) fill->MeasureOne();
+        if (fill && (frame % kFramesBetweenYardsticks == kFramesBetweenYardsticks - 1 || frame == frames - 1)) {
+            fill->MeasureOne();
+        }
     }
     return costs;
 }
@@ -184,6 +196,8 @@ void Fill::Measure(int frames) {
 
 void Fill::MeasureOne() {
     Display::OpenOffscreen();
+    // The game's last frame is still being filled, and is no part of this one.
+    Display::Finish();
     if (!m_picture) m_picture = NoisePicture();
     const auto draw = [this] {
         const Vec2 size(Display::Size());

@@ -18,7 +18,8 @@ struct FrameCost {
     double drawCpu = 0;
     /// The part of that on the game's own thread: walking the scene and filling the buffers.
     double drawMain = 0;
-    /// The part of `draw` from handing the frame over to the driver until its picture is done.
+    /// The part of `draw` that waits for the driver to finish a frame: in the game's frames the one before, which it
+    /// fills while the game works out this one; in a replay its own.
     double handedOver = 0;
     int drawCalls = 0;
 
@@ -70,13 +71,14 @@ double TimeOf(const std::function<void()>& work);
 /// Milliseconds of processor time that the whole process spends during `work`.
 double CpuTimeOf(const std::function<void()>& work);
 
-/// Runs one frame of the game and draws it.
+/// Runs one frame of the game and draws it, as the game does: the frame drawn before is finished and shown meanwhile.
 FrameCost MeasureFrame(Player& player);
-/// So many frames, calling `before` ahead of each, outside the time taken, and a frame of the yardstick after each.
+/// So many frames, calling `before` ahead of each, outside the time taken, and a frame of the yardstick after every
+/// few.
 FrameCosts MeasureFrames(Player& player, int frames, Fill* fill = nullptr, const std::function<void()>& before = {});
 
-/// Draws and finishes the present state, as the game does after each frame. Gives the milliseconds of finishing.
-double DrawNow();
+/// Draws the present state as the game does after each frame, showing the frame before.
+void DrawNow();
 
 /// The calls that drew the present state, drawn once more to record them.
 GpuRecording RecordFrame();

@@ -277,7 +277,6 @@ double MeasureStart(const BenchOptions& options) {
         host.Step(std::chrono::duration<double>(now - last).count());
         last = now;
         host.Draw();
-        Display::Finish();
     };
     // Whatever the home shows first: an announcement, a dated event's pop-up, or the home itself. Each is taken once
     // it has begun to go, or the settings have begun to open.

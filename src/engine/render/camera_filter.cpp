@@ -28,6 +28,9 @@ void Blur(Gpu& gpu, float amount) {
     const Vec2 small = glm::ceil(size * std::min(1.0f, kBlurHeight / size.y));
     auto& [first, second] = *g_blurTargets;
     if (!first || first->Size() != small) {
+        // A camera of another size may have blurred earlier in this frame, in calls that are still to be replayed.
+        gpu.KeepWhileRecorded(std::move(first));
+        gpu.KeepWhileRecorded(std::move(second));
         first = Texture::Target(ToInt(small.x), ToInt(small.y));
         second = Texture::Target(ToInt(small.x), ToInt(small.y));
     }

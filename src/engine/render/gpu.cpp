@@ -39,18 +39,25 @@ void UploadPicture(const std::string& packed, int width, int height) {
     unpacker.Finish();
 }
 
-/// Into the bound texture: the rows held, then zeros below them in bands, so that no whole copy of the texture is made
-/// for its empty part.
-void UploadSingleChannel(std::span<const std::uint8_t> held, int width, int height) {
+/// Into the bound texture: the rows held from `firstRow` on, and zeros round them in bands, so that no whole copy of
+/// the texture is made for its empty part.
+void UploadSingleChannel(std::span<const std::uint8_t> held, int firstRow, int width, int height) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-    const int heldRows = static_cast<int>(held.size() / width);
-    if (heldRows > 0) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, heldRows, GL_RED, GL_UNSIGNED_BYTE, held.data());
-    const int bandRows = std::max(1, kUploadBandBytes / width);
-    const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(std::min(bandRows, height - heldRows)) * width);
-    for (int top = heldRows; top < height; top += bandRows) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, std::min(bandRows, height - top), GL_RED, GL_UNSIGNED_BYTE,
-                        zeros.data());
+    const int heldEnd = firstRow + static_cast<int>(held.size() / width);
+    if (heldEnd > firstRow) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, heldEnd - firstRow, GL_RED, GL_UNSIGNED_BYTE,
+                        held.data());
     }
+    const int bandRows = std::max(1, kUploadBandBytes / width);
+    const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(std::min(bandRows, height)) * width);
+    const auto clear = [&](int from, int to) {
+        for (int top = from; top < to; top += bandRows) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, std::min(bandRows, to - top), GL_RED, GL_UNSIGNED_BYTE,
+                            zeros.data());
+        }
+    };
+    clear(0, firstRow);
+    clear(heldEnd, height);
 }
 
 void Attach(GLuint program, GLenum stage, const std::string& source) {
@@ -98,6 +105,25 @@ void Switch(GLenum feature, bool on) {
 
 }  // namespace
 
+GpuRecording::Run GpuRecording::AddVertices(std::span<const GpuVertex> added) {
+    const Run run{vertices.size(), added.size()};
+    vertices.insert(vertices.end(), added.begin(), added.end());
+    return run;
+}
+
+GpuRecording::Run GpuRecording::AddIndices(std::span<const std::uint32_t> added) {
+    const Run run{indices.size(), added.size()};
+    indices.insert(indices.end(), added.begin(), added.end());
+    return run;
+}
+
+void GpuRecording::Reset() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+    kept.clear();
+}
+
 GpuTexture::~GpuTexture() {
     if (context.expired()) return;
     glDeleteFramebuffers(1, &framebuffer);
@@ -131,6 +157,13 @@ Gpu::~Gpu() {
 }
 
 void Gpu::SetTarget(const Texture* target) {
+    if (m_recordingOnly) {
+        // Refused here, within the drawing of the camera that asks, as drawing at once would, and not in the replay.
+        if (target) RequireTarget(*target);
+        m_recording->commands.emplace_back(GpuRecording::Target{target});
+        m_target = target;
+        return;
+    }
     if (m_recording) m_recording->commands.emplace_back(GpuRecording::Target{target});
     BindTarget(target);
 }
@@ -148,6 +181,7 @@ Vec2 Gpu::TargetSize() const {
 
 void Gpu::Clear(Color color) {
     if (m_recording) m_recording->commands.emplace_back(GpuRecording::Clear{color});
+    if (m_recordingOnly) return;
     const Vec4 value = Premultiplied(color);
     glClearColor(value.r, value.g, value.b, value.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -155,12 +189,18 @@ void Gpu::Clear(Color color) {
 
 void Gpu::ClearDepth() {
     if (m_recording) m_recording->commands.emplace_back(GpuRecording::ClearDepth{});
+    if (m_recordingOnly) return;
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void Gpu::CopyTargetTo(const Texture& other) {
+    if (m_recordingOnly) RequireTarget(other);
     if (m_recording) m_recording->commands.emplace_back(GpuRecording::Copy{&other});
+    if (m_recordingOnly) {
+        ++m_drawCalls;
+        return;
+    }
     const Texture* source = m_target;
     const Vec2 size = TargetSize();
     const GLuint destination = FramebufferOf(other);
@@ -174,13 +214,18 @@ void Gpu::CopyTargetTo(const Texture& other) {
 }
 
 void Gpu::SetVertices(std::span<const GpuVertex> vertices) {
-    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Vertices{{vertices.begin(), vertices.end()}});
+    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Vertices{m_recording->AddVertices(vertices)});
+    if (m_recordingOnly) return;
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
 }
 
 void Gpu::Draw(const DrawState& state, std::span<const std::uint32_t> indices) {
     if (indices.empty()) return;
-    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Draw{state, {indices.begin(), indices.end()}});
+    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Draw{state, m_recording->AddIndices(indices)});
+    if (m_recordingOnly) {
+        ++m_drawCalls;
+        return;
+    }
     Prepare(state);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
@@ -188,7 +233,8 @@ void Gpu::Draw(const DrawState& state, std::span<const std::uint32_t> indices) {
 }
 
 void Gpu::SetIndices(std::span<const std::uint32_t> indices) {
-    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Indices{{indices.begin(), indices.end()}});
+    if (m_recording) m_recording->commands.emplace_back(GpuRecording::Indices{m_recording->AddIndices(indices)});
+    if (m_recordingOnly) return;
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
 
@@ -197,6 +243,10 @@ void Gpu::DrawRange(const DrawState& state, std::size_t first, std::size_t count
     if (count == 0) return;
     if (m_recording) {
         m_recording->commands.emplace_back(GpuRecording::DrawRange{state, first, count, lowest, highest});
+    }
+    if (m_recordingOnly) {
+        ++m_drawCalls;
+        return;
     }
     Prepare(state);
     // GL takes the offset into the bound buffer in the place of a pointer.
@@ -234,34 +284,47 @@ void Gpu::Cover(const DrawState& state, Vec4 color) {
     Draw(state, kIndices);
 }
 
+void Gpu::HandOver() {
+    glFlush();
+}
+
 int Gpu::TakeDrawCalls() {
     return std::exchange(m_drawCalls, 0);
 }
 
-void Gpu::StartRecording() {
-    m_recording.emplace();
+void Gpu::StartRecording(Recording mode, GpuRecording into) {
+    into.Reset();
+    m_recording = std::move(into);
+    m_recordingOnly = mode == Recording::Only;
 }
 
 GpuRecording Gpu::TakeRecording() {
     GpuRecording recording = std::move(m_recording).value_or(GpuRecording{});
     m_recording.reset();
+    m_recordingOnly = false;
     return recording;
 }
 
+void Gpu::KeepWhileRecorded(std::shared_ptr<const Texture> texture) {
+    if (m_recording && texture) m_recording->kept.push_back(std::move(texture));
+}
+
 void Gpu::Replay(const GpuRecording& recording) {
+    if (m_recordingOnly) throw std::logic_error("a recording cannot be replayed into another that only records");
     SetTarget(nullptr);
     for (const GpuRecording::Command& command : recording.commands) {
-        std::visit(Overloaded{[&](const GpuRecording::Target& target) { SetTarget(target.texture); },
-                              [&](const GpuRecording::Clear& clear) { Clear(clear.color); },
-                              [&](const GpuRecording::ClearDepth&) { ClearDepth(); },
-                              [&](const GpuRecording::Copy& copy) { CopyTargetTo(*copy.to); },
-                              [&](const GpuRecording::Vertices& vertices) { SetVertices(vertices.vertices); },
-                              [&](const GpuRecording::Draw& draw) { Draw(draw.state, draw.indices); },
-                              [&](const GpuRecording::Indices& indices) { SetIndices(indices.indices); },
-                              [&](const GpuRecording::DrawRange& draw) {
-                                  DrawRange(draw.state, draw.first, draw.count, draw.lowest, draw.highest);
-                              }},
-                   command);
+        std::visit(
+            Overloaded{[&](const GpuRecording::Target& target) { SetTarget(target.texture); },
+                       [&](const GpuRecording::Clear& clear) { Clear(clear.color); },
+                       [&](const GpuRecording::ClearDepth&) { ClearDepth(); },
+                       [&](const GpuRecording::Copy& copy) { CopyTargetTo(*copy.to); },
+                       [&](const GpuRecording::Vertices& vertices) { SetVertices(recording.VerticesOf(vertices.run)); },
+                       [&](const GpuRecording::Draw& draw) { Draw(draw.state, recording.IndicesOf(draw.indices)); },
+                       [&](const GpuRecording::Indices& indices) { SetIndices(recording.IndicesOf(indices.run)); },
+                       [&](const GpuRecording::DrawRange& draw) {
+                           DrawRange(draw.state, draw.first, draw.count, draw.lowest, draw.highest);
+                       }},
+            command);
     }
 }
 
@@ -280,9 +343,9 @@ void Gpu::Bind(const Texture& texture) {
     if (!texture.m_onGpu || texture.m_onGpu->context.expired()) Create(texture);
     glBindTexture(GL_TEXTURE_2D, texture.m_onGpu->texture);
     if (texture.m_staleFrom < texture.m_staleTo) {
+        const auto first = static_cast<std::size_t>(texture.m_staleFrom - texture.m_firstHeldRow) * texture.m_width;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.m_staleFrom, texture.m_width,
-                        texture.m_staleTo - texture.m_staleFrom, GL_RED, GL_UNSIGNED_BYTE,
-                        &texture.m_values[static_cast<std::size_t>(texture.m_staleFrom) * texture.m_width]);
+                        texture.m_staleTo - texture.m_staleFrom, GL_RED, GL_UNSIGNED_BYTE, &texture.m_values[first]);
         texture.m_staleFrom = texture.m_staleTo = 0;
     }
 }
@@ -305,7 +368,7 @@ void Gpu::Create(const Texture& texture) {
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
-        UploadSingleChannel(texture.m_values, width, height);
+        UploadSingleChannel(texture.m_values, texture.m_firstHeldRow, width, height);
         texture.m_staleFrom = texture.m_staleTo = 0;
         return;
     }
@@ -319,8 +382,12 @@ void Gpu::Create(const Texture& texture) {
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-unsigned Gpu::FramebufferOf(const Texture& target) {
+void Gpu::RequireTarget(const Texture& target) {
     if (target.m_kind != Texture::Kind::Target) throw std::runtime_error("the texture was not made to be drawn into");
+}
+
+unsigned Gpu::FramebufferOf(const Texture& target) {
+    RequireTarget(target);
     Bind(target);
     glBindTexture(GL_TEXTURE_2D, 0);
     GpuTexture& objects = *target.m_onGpu;

@@ -44,8 +44,14 @@ struct DrawState {
 };
 
 /// What the driver was handed, call by call, so that it can be handed the same again with none of the game's work: the
-/// textures that it names must still live when it is replayed.
+/// textures that it names must still live when it is replayed. The vertices and indices of all calls are kept in two
+/// lists, which keep their room when a recording is made again in the same one.
 struct GpuRecording {
+    /// A run of `vertices` or of `indices`.
+    struct Run {
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
     struct Target {
         const Texture* texture;
     };
@@ -57,14 +63,14 @@ struct GpuRecording {
         const Texture* to;
     };
     struct Vertices {
-        std::vector<GpuVertex> vertices;
+        Run run;
     };
     struct Draw {
         DrawState state;
-        std::vector<std::uint32_t> indices;
+        Run indices;
     };
     struct Indices {
-        std::vector<std::uint32_t> indices;
+        Run run;
     };
     struct DrawRange {
         DrawState state;
@@ -75,7 +81,18 @@ struct GpuRecording {
     };
     using Command = std::variant<Target, Clear, ClearDepth, Copy, Vertices, Draw, Indices, DrawRange>;
 
+    std::span<const GpuVertex> VerticesOf(Run run) const { return std::span(vertices).subspan(run.first, run.count); }
+    std::span<const std::uint32_t> IndicesOf(Run run) const { return std::span(indices).subspan(run.first, run.count); }
+    Run AddVertices(std::span<const GpuVertex> added);
+    Run AddIndices(std::span<const std::uint32_t> added);
+    /// Empties it, keeping the room of its lists.
+    void Reset();
+
     std::vector<Command> commands;
+    std::vector<GpuVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    /// Textures that the calls name and that their holders let go of while the calls were made.
+    std::vector<std::shared_ptr<const Texture>> kept;
 };
 
 /// The only code that speaks GL. It is made at the first draw, and is for `engine/render/` alone.
@@ -106,13 +123,21 @@ public:
     /// Covers the target with one rectangle of a premultiplied colour.
     void Cover(const DrawState& state, Vec4 color = Vec4(1));
 
+    /// Starts the driver on the calls handed to it so far, without waiting for it to finish them.
+    void HandOver();
+
     /// The number of draw calls since the last time this was asked.
     int TakeDrawCalls();
 
-    /// Keeps a copy of every call from now on, until it is taken.
-    void StartRecording();
+    /// Whether the calls recorded are handed to the driver as they are made, or kept for a later `Replay` alone.
+    enum class Recording { AndDraw, Only };
+    /// Keeps a copy of every call from now on, until it is taken, in `into` emptied.
+    void StartRecording(Recording mode = Recording::AndDraw, GpuRecording into = {});
     GpuRecording TakeRecording();
-    /// Hands the driver the recorded calls again, starting from the window as the target.
+    /// For a texture that its holder lets go of while the frame is drawn: the recording, if there is one, keeps it
+    /// for as long as its calls that name it may be replayed.
+    void KeepWhileRecorded(std::shared_ptr<const Texture> texture);
+    /// Hands the driver the recorded calls again, starting from the window as the target. Not while recording only.
     void Replay(const GpuRecording& recording);
 
 private:
@@ -127,6 +152,8 @@ private:
     void Prepare(const DrawState& state);
     void Bind(const Texture& texture);
     void Create(const Texture& texture);
+    /// Throws unless the texture was made to be drawn into.
+    static void RequireTarget(const Texture& target);
     unsigned FramebufferOf(const Texture& target);
     void BindTarget(const Texture* target);
 
@@ -137,6 +164,7 @@ private:
     const Texture* m_target = nullptr;
     int m_drawCalls = 0;
     std::optional<GpuRecording> m_recording;
+    bool m_recordingOnly = false;
 };
 
 }  // namespace tide

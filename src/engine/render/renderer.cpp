@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,6 +21,9 @@ namespace tide {
 namespace {
 
 Slot<int> g_lastDrawCalls;
+Slot<double> g_lastFrameWaitMs;
+/// The calls of the frame being handed over, kept with their room from frame to frame.
+Slot<GpuRecording> g_frame;
 
 void PaintAll(const Camera* camera, const Mat4& worldToClip) {
     Painter painter(worldToClip, Gpu::Get().TargetSize());
@@ -81,8 +85,30 @@ void DrawFrame() {
     *g_lastDrawCalls = gpu.TakeDrawCalls();
 }
 
+void DrawAndShowLastFrame() {
+    Gpu& gpu = Gpu::Get();
+    gpu.StartRecording(Gpu::Recording::Only, std::move(*g_frame));
+    try {
+        DrawFrame();
+        *g_frame = gpu.TakeRecording();
+    } catch (...) {
+        *g_frame = gpu.TakeRecording();
+        throw;
+    }
+    const auto waitStart = std::chrono::steady_clock::now();
+    Display::Present();
+    *g_lastFrameWaitMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
+    gpu.Replay(*g_frame);
+    gpu.HandOver();
+}
+
 int LastDrawCallCount() {
     return *g_lastDrawCalls;
+}
+
+double LastFrameWaitMs() {
+    return *g_lastFrameWaitMs;
 }
 
 }  // namespace tide

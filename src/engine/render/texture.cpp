@@ -1,7 +1,10 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
+
+#include <malloc.h>
 
 #include "engine/render/bytes.h"
 #include "engine/render/gpu.h"
@@ -12,6 +15,12 @@ namespace {
 
 constexpr int kLongestSide = 8192;
 constexpr int kHeldRowStep = 64;
+/// The driver's copy of a texture from which the heap is worth handing back; smaller ones leave holes that the next
+/// allocations fill.
+constexpr std::size_t kLargeBytes = std::size_t{256} << 10;
+
+/// Textures can go on a loader's thread, when what was loaded is not wanted.
+std::atomic<bool> g_largeTextureGone = false;
 
 }  // namespace
 
@@ -21,7 +30,14 @@ Texture::Texture(Kind kind, int width, int height) : m_kind(kind), m_width(width
     }
 }
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    const std::size_t bytes = static_cast<std::size_t>(m_width) * m_height * (m_kind == Kind::SingleChannel ? 1 : 4);
+    if (m_onGpu && bytes >= kLargeBytes) g_largeTextureGone = true;
+}
+
+void Texture::HandBackFreedMemory() {
+    if (g_largeTextureGone.exchange(false)) malloc_trim(0);
+}
 
 std::string Texture::Encode(int width, int height, std::span<const std::uint8_t> rgba, TextureOptions options) {
     if (rgba.size() != std::size_t{4} * width * height) throw std::runtime_error("the pixels do not fill the texture");
@@ -62,18 +78,35 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
     if (m_kind != Kind::SingleChannel || !fits || values.size() < static_cast<std::size_t>(width) * height) {
         throw std::runtime_error("the block does not fit the texture");
     }
-    if (y + height > HeldRows()) {
+    if (y < m_letGoAbove) throw std::runtime_error("the block lies above the rows that were let go");
+    DropRowsLetGo();
+    if (y + height > HeldEnd()) {
         // Held in steps, so that a page filled row by row is seldom moved.
         const int held = std::min(m_height, (y + height + kHeldRowStep - 1) / kHeldRowStep * kHeldRowStep);
-        const std::size_t size = static_cast<std::size_t>(held) * m_width;
+        const std::size_t size = static_cast<std::size_t>(held - m_firstHeldRow) * m_width;
         m_values.reserve(size);
         m_values.resize(size);
     }
     for (int row = 0; row < height; ++row) {
-        std::copy_n(values.begin() + row * width, width, m_values.begin() + (y + row) * m_width + x);
+        std::copy_n(values.begin() + row * width, width,
+                    m_values.begin() + static_cast<std::ptrdiff_t>(y + row - m_firstHeldRow) * m_width + x);
     }
     m_staleFrom = m_staleFrom < m_staleTo ? std::min(m_staleFrom, y) : y;
     m_staleTo = std::max(m_staleTo, y + height);
+}
+
+void Texture::LetGoAbove(int row) {
+    m_letGoAbove = std::clamp(row, m_letGoAbove, m_height);
+    DropRowsLetGo();
+}
+
+void Texture::DropRowsLetGo() {
+    const int last = std::min(m_letGoAbove, HeldEnd());
+    const bool onGpu = m_onGpu && (m_staleFrom >= m_staleTo || m_staleFrom >= last);
+    if (last <= m_firstHeldRow || !onGpu) return;
+    m_values.erase(m_values.begin(), m_values.begin() + static_cast<std::ptrdiff_t>(last - m_firstHeldRow) * m_width);
+    m_values.shrink_to_fit();
+    m_firstHeldRow = last;
 }
 
 TIDE_ASSET(Texture, Texture::kExtension);

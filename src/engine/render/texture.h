@@ -45,8 +45,18 @@ public:
     int Height() const { return m_height; }
     Vec2 Size() const { return Vec2(m_width, m_height); }
 
-    /// Replaces a block of a single-channel texture with `width` x `height` bytes. Throws if it does not fit.
+    /// Replaces a block of a single-channel texture with `width` x `height` bytes. Throws if it does not fit, or lies
+    /// above a row that was let go.
     void Write(int x, int y, int width, int height, std::span<const std::uint8_t> values);
+    /// Says that the rows of a single-channel texture above `row` will not be written again. Once the GPU has them,
+    /// they are no longer kept beside its copy, so a texture that is made again in a new GL context has them empty.
+    void LetGoAbove(int row);
+
+    /// Hands the heap's free pages back to the system if a large texture that was drawn has gone since the last call.
+    /// The driver keeps its copy of a picture in the heap, and the next window's pages seldom fit the hole that one
+    /// leaves, so they would pile up on top of it. Called once a frame, after the last frame's drawing, by when the
+    /// driver has let go of what it drew with.
+    static void HandBackFreedMemory();
 
 private:
     friend class Gpu;
@@ -54,15 +64,20 @@ private:
 
     Texture(Kind kind, int width, int height);
 
-    /// How many rows from the top `m_values` holds.
-    int HeldRows() const { return static_cast<int>(m_values.size() / m_width); }
+    /// The row below the last that `m_values` holds.
+    int HeldEnd() const { return m_firstHeldRow + static_cast<int>(m_values.size() / m_width); }
+    /// Stops holding the rows that were let go, if the GPU has them.
+    void DropRowsLetGo();
 
     Kind m_kind;
     int m_width;
     int m_height;
     TextureOptions m_options;
-    /// A single-channel texture's rows from the top down to the lowest that was written; those below are 0.
+    /// A single-channel texture's rows from `m_firstHeldRow` down to the lowest that was written; those below are 0.
     std::vector<std::uint8_t> m_values;
+    int m_firstHeldRow = 0;
+    /// The rows above it will not be written again.
+    int m_letGoAbove = 0;
     mutable std::string m_packedPixels;
     /// The rows of `m_values` that the GPU has yet to see.
     mutable int m_staleFrom = 0;

@@ -23,8 +23,11 @@ GlyphCache::Entry GlyphCache::Pack(const GlyphField& field) {
     if (m_next.x + field.width > kPageSize) {
         m_next = {0, m_next.y + m_rowHeight + kGap};
         m_rowHeight = 0;
+        // The rows of glyphs above are full.
+        if (!m_pages.empty()) m_pages.back()->LetGoAbove(m_next.y);
     }
     if (m_pages.empty() || m_next.y + field.height > kPageSize) {
+        if (!m_pages.empty()) m_pages.back()->LetGoAbove(kPageSize);
         m_pages.push_back(Texture::SingleChannel(kPageSize, kPageSize));
         m_next = {0, 0};
         m_rowHeight = 0;

@@ -1,7 +1,10 @@
 #include "bake/pictures/atlas.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 #include <stb_rect_pack.h>
@@ -53,12 +56,45 @@ Page PageAlone(const Page::Tenant& tenant) {
             .tenants = {tenant}};
 }
 
-/// Packs the boxes onto a page of `side` square; says whether all of them fit.
-bool Pack(int side, std::span<stbrp_rect> boxes) {
+/// Packs the boxes onto a page `width` wide and `height` tall; says whether all of them fit.
+bool Pack(int width, int height, std::span<stbrp_rect> boxes, int heuristic = STBRP_HEURISTIC_Skyline_default) {
     stbrp_context packer;
-    std::vector<stbrp_node> skyline(side);
-    stbrp_init_target(&packer, side, side, skyline.data(), side);
+    std::vector<stbrp_node> skyline(width);
+    stbrp_init_target(&packer, width, height, skyline.data(), width);
+    stbrp_setup_heuristic(&packer, heuristic);
     return stbrp_pack_rects(&packer, boxes.data(), static_cast<int>(boxes.size())) == 1;
+}
+
+bool Pack(int side, std::span<stbrp_rect> boxes) {
+    return Pack(side, side, boxes);
+}
+
+/// Packs boxes that all fit a page of `side` square onto the page of least area that holds them: of any width down to
+/// the widest box, by either of the packer's rules, and as tall as what they fill.
+void PackTightly(int side, std::span<stbrp_rect> boxes) {
+    constexpr int kWidthStep = 16;
+    std::int64_t least = std::numeric_limits<std::int64_t>::max();
+    int bestWidth = side;
+    int bestHeuristic = STBRP_HEURISTIC_Skyline_default;
+    int widest = 1;
+    for (const stbrp_rect& box : boxes) widest = std::max(widest, box.w);
+    for (int width = side; width >= widest; width -= kWidthStep) {
+        for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+            if (!Pack(width, side, boxes, heuristic)) continue;
+            int right = 0;
+            int bottom = 0;
+            for (const stbrp_rect& box : boxes) {
+                right = std::max(right, box.x + box.w);
+                bottom = std::max(bottom, box.y + box.h);
+            }
+            if (const std::int64_t area = std::int64_t{right} * bottom; area < least) {
+                least = area;
+                bestWidth = width;
+                bestHeuristic = heuristic;
+            }
+        }
+    }
+    Pack(bestWidth, side, boxes, bestHeuristic);
 }
 
 /// Moves as many of the waiting sprites as fit onto a new page. `inOrder`, the page takes the longest run from the
@@ -70,7 +106,8 @@ Page FillPage(std::string location, int side, bool inOrder, std::vector<Page::Te
         boxes[i].h = waiting[i].picture->height + 2 * kMargin;
     }
     std::size_t count = boxes.size();
-    if (inOrder && !Pack(side, boxes)) {
+    const bool allFit = Pack(side, boxes) || Pack(side, side, boxes, STBRP_HEURISTIC_Skyline_BF_sortHeight);
+    if (inOrder && !allFit) {
         // Every picture fits a page alone. The longest run that fits, halving the step each time.
         std::size_t fits = 1;
         for (std::size_t low = 1, high = boxes.size(); low < high;) {
@@ -84,7 +121,11 @@ Page FillPage(std::string location, int side, bool inOrder, std::vector<Page::Te
         count = fits;
         boxes.resize(count);
     }
-    Pack(side, boxes);
+    if (!inOrder && allFit) {
+        PackTightly(side, boxes);
+    } else {
+        Pack(side, boxes);
+    }
 
     Page page{.location = std::move(location), .margin = kMargin};
     std::vector<Page::Tenant> left(waiting.begin() + static_cast<std::ptrdiff_t>(count), waiting.end());
@@ -103,29 +144,46 @@ Page FillPage(std::string location, int side, bool inOrder, std::vector<Page::Te
 }
 
 /// The name of the pages that a picture shares. The kit is on every screen, so it keeps together; so do the people's
-/// parts, since a crowd of walkers draws them over and over in among the hall's own pictures. Any other file of art
-/// (a list of icons, or a drawing and its variants) is shown by the few screens that need it, so each has smaller
-/// pages of its own, filled in the order that the file lists them: a screen then holds few pixels that it does not
-/// show.
-std::string FamilyOf(const PictureFacts& facts) {
+/// parts, since a crowd of walkers draws them over and over in among the hall's own pictures. A list of the kit's
+/// pictures puts those on pages of their own, so that the screens that show no others hold none of the rest. Any
+/// other file of art (a list of icons, or a drawing and its variants) is shown by the few screens that need it, so
+/// each has smaller pages of its own, filled in the order that the file lists them: a screen then holds few pixels
+/// that it does not show.
+std::string FamilyOf(const PictureFacts& facts, const std::map<std::string, PageGroup, std::less<>>& groups) {
     const std::string_view folder = FolderOf(facts.location);
-    if (folder == "Sprites") return "Kit";
+    if (folder == "Sprites") {
+        const auto group = groups.find(facts.location);
+        return group == groups.end() ? "Kit" : fmt::format("Kit-{}", group->second.name);
+    }
     if (folder == "Sprites/People") return "People";
     const std::string_view file = facts.place.file;
     return fmt::format("Art/{}", file.substr(0, file.rfind('.')));
 }
 
-std::vector<Page> LayOut(const Oven& oven, std::span<const PictureFacts> pictures) {
+std::vector<Page> LayOut(Oven& oven, std::span<const PictureFacts> pictures,
+                         const std::map<std::string, PageGroup, std::less<>>& groups) {
     std::vector<Page> pages;
     std::map<std::string, std::vector<Page::Tenant>> families;
+    std::set<std::string_view> grouped;
     for (const PictureFacts& facts : pictures) {
         const Page::Tenant tenant{&facts, oven.FindPicture(facts.location)};
-        if (facts.use != PictureUse::Sprite ||
-            std::max(tenant.picture->width, tenant.picture->height) > kLargestPackedSide) {
+        const bool alone = facts.use != PictureUse::Sprite ||
+                           std::max(tenant.picture->width, tenant.picture->height) > kLargestPackedSide;
+        if (const auto group = groups.find(facts.location); group != groups.end()) {
+            grouped.insert(group->first);
+            if (alone || FolderOf(facts.location) != "Sprites") {
+                oven.Report(group->second.place,
+                            fmt::format("\"{}\" is not a picture of the kit that shares a page", facts.location));
+            }
+        }
+        if (alone) {
             pages.push_back(PageAlone(tenant));
         } else {
-            families[FamilyOf(facts)].push_back(tenant);
+            families[FamilyOf(facts, groups)].push_back(tenant);
         }
+    }
+    for (const auto& [location, group] : groups) {
+        if (!grouped.contains(location)) oven.Report(group.place, fmt::format("there is no picture \"{}\"", location));
     }
     for (auto& [family, waiting] : families) {
         const bool art = family.starts_with("Art/");
@@ -181,8 +239,9 @@ void AddSprite(Oven& oven, const Page& page, const Page::Tenant& tenant) {
 
 }  // namespace
 
-void PackPictures(Oven& oven, std::span<const PictureFacts> pictures) {
-    const std::vector<Page> pages = LayOut(oven, pictures);
+void PackPictures(Oven& oven, std::span<const PictureFacts> pictures,
+                  const std::map<std::string, PageGroup, std::less<>>& groups) {
+    const std::vector<Page> pages = LayOut(oven, pictures, groups);
     oven.InParallel(pages.size(), [&](std::size_t i) {
         const Page& page = pages[i];
         oven.Add({page.location, Texture::kExtension, BakeTexture(oven, page), page.tenants[0].facts->place});

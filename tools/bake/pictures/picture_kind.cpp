@@ -12,11 +12,12 @@
 namespace tide {
 namespace {
 
-/// SVG files and icon lists. They are one kind because they share the atlases.
+/// SVG files, icon lists and lists of the kit's pictures that share pages apart. They are one kind because they share
+/// the atlases.
 class PictureKind final : public SourceKind {
 public:
     bool Claims(const Source& source) const override {
-        return source.extension == ".svg" || source.extension == ".icons";
+        return source.extension == ".svg" || source.extension == ".icons" || source.extension == ".pages";
     }
 
     void Bake(Oven& oven, std::span<const Source* const> sources) override {
@@ -24,6 +25,10 @@ public:
         for (const Source* source : sources) {
             if (source->extension == ".svg") {
                 oven.Attempt(source->At(), [&] { ReadSvg(*source); });
+            } else if (source->extension == ".pages") {
+                std::string group(NameOf(source->location));
+                for (const SourceLine& line : source->Lines())
+                    oven.Attempt(line.place, [&] { ReadPageGroup(*source, line, group); });
             } else {
                 for (const SourceLine& line : source->Lines())
                     oven.Attempt(line.place, [&] { ReadIcon(*source, line); });
@@ -31,7 +36,7 @@ public:
         }
         DrawSvgs(oven);
         DrawIcons(oven);
-        if (oven.Mistakes().size() == earlierMistakes) PackPictures(oven, m_pictures);
+        if (oven.Mistakes().size() == earlierMistakes) PackPictures(oven, m_pictures, m_groups);
     }
 
 private:
@@ -57,6 +62,20 @@ private:
         Icon icon{{list.Beside(name), line.place}, IconRecipe(Trim(line.text.substr(name.size())))};
         Reserve(icon.facts.location, line.place);
         m_icons.push_back(std::move(icon));
+    }
+
+    /// A line "[name]" starts a group of pictures that share pages apart from the list's others; the list's own name
+    /// is that of those before any.
+    void ReadPageGroup(const Source& list, const SourceLine& line, std::string& group) {
+        if (line.text.starts_with('[')) {
+            if (!line.text.ends_with(']') || line.text.size() < 3) throw Mistake(line.place, "a group is \"[name]\"");
+            group = line.text.substr(1, line.text.size() - 2);
+            return;
+        }
+        const auto [first, added] = m_groups.try_emplace(list.Beside(line.text), PageGroup{group, line.place});
+        if (!added)
+            throw Mistake(line.place,
+                          fmt::format("\"{}\" is already listed by {}", line.text, first->second.place.Text()));
     }
 
     void DrawSvgs(Oven& oven) {
@@ -100,6 +119,7 @@ private:
     std::vector<SvgDrawing> m_drawings;
     std::vector<Icon> m_icons;
     std::vector<PictureFacts> m_pictures;
+    std::map<std::string, PageGroup, std::less<>> m_groups;
 };
 
 }  // namespace
