@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/assets/asset.h"
 #include "engine/core/maths.h"
+#include "engine/core/prefetch.h"
 #include "engine/motion/ease.h"
 #include "engine/scene/fields.h"
 
@@ -22,7 +25,7 @@ float WrapTime(double time, float length, Wrap wrap);
 
 /// The keys of one property of one node.
 struct Track {
-    enum class Property { Position, Rotation, Scale, Tint, Alpha, Active, Picture };
+    enum class Property : std::uint8_t { Position, Rotation, Scale, Tint, Alpha, Active, Picture };
 
     struct Key {
         float time = 0;
@@ -35,7 +38,8 @@ struct Track {
     /// Whether it jumps from key to key and cannot be mixed.
     static bool IsDiscrete(Property property) { return property >= Property::Active; }
 
-    Vec4 Sample(float time) const;
+    Vec4 Sample(float time) const { return SampleKeys(keys, IsDiscrete(property), time); }
+    static Vec4 SampleKeys(std::span<const Key> keys, bool discrete, float time);
 
     /// A name or path below the player's node; empty for that node itself.
     std::string node;
@@ -71,16 +75,32 @@ public:
     /// In the order of time.
     const std::vector<Event>& Events() const { return m_events; }
 
-    /// Start bringing the tracks into the cache, and once they have come their keys, for a pose soon to be sampled.
-    void PrefetchTracks() const {
-        for (const Track& track : m_tracks) __builtin_prefetch(&track);
+    /// What posing reads of a track, beside the keys of every track.
+    struct Sampled {
+        std::uint32_t firstKey = 0;
+        std::uint32_t keyCount = 0;
+        Track::Property property = Track::Property::Position;
+        bool isOffset = false;
+    };
+    /// By track, the same as `Tracks()` in few lines of memory: a pose samples them all, seldom from the cache.
+    std::span<const Sampled> SampledTracks() const { return m_sampled; }
+    Vec4 SampleTrack(std::size_t track, float time) const {
+        const Sampled& sampled = m_sampled[track];
+        return Track::SampleKeys({m_keys.data() + sampled.firstKey, sampled.keyCount},
+                                 Track::IsDiscrete(sampled.property), time);
     }
-    void PrefetchKeys() const {
-        for (const Track& track : m_tracks) __builtin_prefetch(track.keys.data());
+
+    /// Start bringing what a pose samples into the cache.
+    void PrefetchSampled() const {
+        PrefetchBytes(m_sampled.data(), m_sampled.size() * sizeof(Sampled));
+        PrefetchBytes(m_keys.data(), m_keys.size() * sizeof(Track::Key));
     }
 
 private:
     friend class ClipReader;
+
+    /// Fills `m_sampled` and `m_keys` once the tracks are read.
+    void Seal();
 
     std::string m_name;
     std::string m_next;
@@ -88,9 +108,12 @@ private:
     Wrap m_wrap = Wrap::Once;
     std::vector<Track> m_tracks;
     std::vector<Event> m_events;
+    std::vector<Sampled> m_sampled;
+    std::vector<Track::Key> m_keys;
 };
 
-/// A field that holds clips takes locations in an attribute, or whole clips as child elements.
+/// A field that holds clips takes locations in an attribute, or whole clips as child elements. The players' lists of
+/// clips share one clip among all the elements that read the same.
 void ReadElement(const XmlElement& element, Asset<Clip>& clip, const FieldContext&);
 void ReadElement(const XmlElement& element, std::vector<Asset<Clip>>& clips, const FieldContext&);
 

@@ -78,11 +78,7 @@ void ClipPlayer::AdvanceAll() {
         },
         [](const ClipPlayer& player) {
             if (player.m_blender) player.m_blender->PrefetchNodes();
-            if (player.m_current.clip) player.m_current.clip->PrefetchTracks();
-        },
-        [](const ClipPlayer& player) {
-            if (player.m_blender) player.m_blender->PrefetchRects();
-            if (player.m_current.clip) player.m_current.clip->PrefetchKeys();
+            if (player.m_current.clip) player.m_current.clip->PrefetchSampled();
         });
 }
 
@@ -133,13 +129,13 @@ void ClipPlayer::Rewind() {
 void ClipPlayer::OnRead() {
     ClipBlender blender(GetNode());
     if (!m_default.empty()) LengthOf(m_default);
-    for (const Asset<Clip>& clip : m_clips) {
-        if (FindClip(clip->StateName()) != clip) {
-            throw std::runtime_error(fmt::format("two clips are named \"{}\"", clip->StateName()));
+    for (auto clip = m_clips.begin(); clip != m_clips.end(); ++clip) {
+        if (std::ranges::find(m_clips.begin(), clip, (*clip)->StateName(), &Clip::StateName) != clip) {
+            throw std::runtime_error(fmt::format("two clips are named \"{}\"", (*clip)->StateName()));
         }
-        if (!clip->Next().empty()) LengthOf(clip->Next());
-        for (const Clip::Event& event : clip->Events()) LinkOf(event, GetNode());
-        blender.Bind(clip);
+        if (!(*clip)->Next().empty()) LengthOf((*clip)->Next());
+        for (const Clip::Event& event : (*clip)->Events()) LinkOf(event, GetNode());
+        blender.Bind(*clip);
     }
 }
 
@@ -192,6 +188,9 @@ void ClipPlayer::Pose() {
         m_blender->Add(playing.clip, WrapTime(playing.time, playing.clip->Length(), playing.wrap), weight);
     };
     if (m_fadeAmount >= 1) m_fading.clear();
+    if (m_fading.empty() && m_current.clip && m_fadeAmount >= 1) {
+        return m_blender->Pose(m_current.clip, WrapTime(m_current.time, m_current.clip->Length(), m_current.wrap));
+    }
     for (const Playing& fading : m_fading) add(fading, fading.weight * (1 - m_fadeAmount));
     if (m_current.clip) add(m_current, m_fadeAmount);
     m_blender->EndLayer(1);

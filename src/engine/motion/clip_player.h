@@ -41,9 +41,6 @@ public:
     /// Drops the clip and returns the nodes to their rest pose.
     virtual void Stop();
 
-    /// A clip that does not repeat has reached its end. The state that follows it, if any, has already begun.
-    Signal<> finished;
-
     void Describe(Fields& fields) override;
     /// The frame calls it.
     static void AdvanceAll();
@@ -83,24 +80,29 @@ private:
     void CallEvents(double from, bool reachedEnd);
     void End();
 
-    std::vector<Asset<Clip>> m_clips;
-    std::string m_default;
-    float m_speed = 1;
-    bool m_unscaled = false;
-
-    std::optional<ClipBlender> m_blender;
+    // What a frame reads first and together, since it is seldom in the cache.
     Playing m_current;
-    std::vector<Playing> m_fading;
-    float m_fadeSeconds = 0;
+    float m_speed = 1;
     /// The weight of the current clip.
     float m_fadeAmount = 1;
     /// Changes with every start and stop, which tells a step that game code has stepped in.
     std::uint32_t m_take = 0;
+    bool m_unscaled = false;
     bool m_ended = false;
     bool m_frozen = false;
     bool m_needsPose = false;
     /// It held still in this frame's clip phase.
     bool m_held = false;
+    std::optional<ClipBlender> m_blender;
+    std::vector<Playing> m_fading;
+
+    std::vector<Asset<Clip>> m_clips;
+    std::string m_default;
+    float m_fadeSeconds = 0;
+
+public:
+    /// A clip that does not repeat has reached its end. The state that follows it, if any, has already begun.
+    Signal<> finished;
 };
 
 }  // namespace tide

@@ -127,6 +127,7 @@ public:
         std::ranges::stable_sort(m_clip.m_events, {}, &Clip::Event::time);
         if (!root.Find("length")) m_clip.m_length = LastMoment();
         if (LastMoment() > m_clip.m_length) root.Fail("a key or an event lies past the clip's length");
+        m_clip.Seal();
     }
 
 private:

@@ -109,7 +109,10 @@ bool Tweens::IsTweening(const Object& target) {
 }
 
 void Tweens::Advance() {
-    ForEachLiving([](Motion& motion) {
+    // The motions are seldom in the cache after a frame has been drawn: a batch at a time is asked for all at once,
+    // and then what tells whether their targets live, so that the processor waits for many at a time.
+    constexpr std::size_t kBatch = 16;
+    const auto step = [](Motion& motion) {
         const float step = motion.options.unscaled ? Clock::UnscaledDelta() : Clock::Delta();
         if (motion.IsNested() || step <= 0) return;
         try {
@@ -118,7 +121,17 @@ void Tweens::Advance() {
             LogCurrentException("a tween");
             motion.Kill();  // it would throw again in every frame
         }
-    });
+    };
+    // Motions are only appended while this runs, and the ones that a step starts are left out.
+    for (std::size_t start = 0, count = g_motions->size(); start < count; start += kBatch) {
+        const std::size_t end = std::min(count, start + kBatch);
+        for (std::size_t i = start; i < end; ++i) (*g_motions)[i]->PrefetchSelf();
+        for (std::size_t i = start; i < end; ++i) (*g_motions)[i]->PrefetchTarget();
+        for (std::size_t i = start; i < end; ++i) {
+            Motion& motion = *(*g_motions)[i];
+            if (!motion.IsGone()) step(motion);
+        }
+    }
     // The ended ones are held until the list is in order again: what their callbacks hold may use tweens as it goes.
     const auto gone = [] {
         std::vector<std::shared_ptr<Motion>> found;

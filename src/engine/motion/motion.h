@@ -6,6 +6,7 @@
 #include "engine/core/callback.h"
 #include "engine/core/curve.h"
 #include "engine/core/object.h"
+#include "engine/core/prefetch.h"
 #include "engine/motion/ease.h"
 #include "engine/motion/tween.h"
 
@@ -41,6 +42,12 @@ public:
     bool IsGone() const { return m_killed || (m_target.IsSet() && !m_target); }
     bool IsNested() const { return m_nested; }
     bool Concerns(const Object& object) const;
+
+    /// Starts bringing the motion into the cache, as far as the commonest kind reaches (a property's change, a quarter
+    /// of a kilobyte), and once it has come what tells whether its target lives, for a walk over many that will soon
+    /// step them.
+    void PrefetchSelf() const { PrefetchBytes(this, 256); }
+    void PrefetchTarget() const { m_target.Prefetch(); }
 
     /// Leaves the driving to a sequence, which may run the motion again after its end.
     void Nest() { m_nested = true; }

@@ -172,6 +172,9 @@ public:
     void SetLocalRotation(Quat rotation);
     Vec3 LocalEuler() const { return ToEuler(m_rotation); }
     void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+    /// For a node with a rect, the same as its rect's: the pivot's distance from the anchors.
+    Vec2 AnchoredPosition() const { return Vec2(m_position); }
+    void SetAnchoredPosition(Vec2 position);
     Vec3 LocalScale() const { return m_scale; }
     void SetLocalScale(Vec3 scale);
     void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }

@@ -13,6 +13,12 @@ void Node::SetLocalPosition(Vec3 position) {
     if (std::exchange(m_position, position) != position) MarkMoved();
 }
 
+void Node::SetAnchoredPosition(Vec2 position) {
+    if (position == AnchoredPosition()) return;
+    m_position = Vec3(position, m_position.z);
+    MarkMoved();
+}
+
 void Node::SetLocalRotation(Quat rotation) {
     if (std::exchange(m_rotation, rotation) != rotation) MarkMoved();
 }

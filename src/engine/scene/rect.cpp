@@ -19,13 +19,11 @@ void Rect::SetPivot(Vec2 pivot) {
 }
 
 Vec2 Rect::AnchoredPosition() const {
-    return Vec2(GetNode().m_position);
+    return GetNode().AnchoredPosition();
 }
 
 void Rect::SetAnchoredPosition(Vec2 position) {
-    if (position == AnchoredPosition()) return;
-    GetNode().m_position = Vec3(position, GetNode().m_position.z);
-    GetNode().MarkMoved();
+    GetNode().SetAnchoredPosition(position);
 }
 
 void Rect::SetSizeDelta(Vec2 delta) {
