@@ -1,6 +1,7 @@
 #include "platform/system.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -10,10 +11,12 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <fcntl.h>
 #include <ifaddrs.h>
 #include <malloc.h>
 #include <net/if.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include "built_in.h"
 #include "platform/audio_out.h"
@@ -143,6 +146,18 @@ MemoryFacts Memory() {
             .resident = ReadStatusBytes("VmRSS:"),
             .heapUsed = static_cast<std::int64_t>(heap.uordblks + heap.hblkhd),
             .heapFree = static_cast<std::int64_t>(heap.fordblks)};
+}
+
+std::int64_t ResidentBytes() {
+    // The second of statm's fields, in pages. The file is kept open and read again from its start.
+    static const int file = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    static const long pageBytes = sysconf(_SC_PAGESIZE);
+    std::array<char, 128> text{};
+    const ssize_t length = file < 0 ? -1 : pread(file, text.data(), text.size() - 1, 0);
+    if (length <= 0) return 0;
+    const std::vector<std::string_view> fields = SplitWords(std::string_view(text.data(), length));
+    const std::optional<std::int64_t> pages = fields.size() < 2 ? std::nullopt : ParseNumber<std::int64_t>(fields[1]);
+    return pages.value_or(0) * pageBytes;
 }
 
 PowerFacts Power() {

@@ -64,6 +64,8 @@ namespace System {
 std::string_view Version();
 DeviceFacts Device();
 MemoryFacts Memory();
+/// Resident bytes alone, cheap enough to ask once a frame.
+std::int64_t ResidentBytes();
 PowerFacts Power();
 Reachability Network();
 

@@ -1,6 +1,7 @@
 #include "platform/system.h"
 
 #include <chrono>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -20,6 +21,15 @@ TEST(System, OpensOnlyWebAndChatLinks) {
         EXPECT_FALSE(System::OpenLink(url)) << url;
     }
     EXPECT_EQ(System::LastLink(), "talk://join");
+}
+
+TEST(System, TheResidentBytesAreReadAfreshEachTime) {
+    const std::int64_t before = System::ResidentBytes();
+    EXPECT_NEAR(static_cast<double>(before), static_cast<double>(System::Memory().resident), 4 << 20);
+    constexpr std::size_t kTouched = std::size_t{32} << 20;
+    std::vector<char> touched(kTouched, 1);
+    EXPECT_GT(System::ResidentBytes(), before + static_cast<std::int64_t>(kTouched / 2));
+    EXPECT_EQ(touched.back(), 1);
 }
 
 TEST(System, TheFrameCapHoldsFramesBack) {

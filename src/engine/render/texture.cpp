@@ -9,6 +9,7 @@
 #include "engine/render/bytes.h"
 #include "engine/render/gpu.h"
 #include "engine/render/pixel_runs.h"
+#include "platform/system.h"
 
 namespace tide {
 namespace {
@@ -21,6 +22,14 @@ constexpr std::size_t kLargeBytes = std::size_t{256} << 10;
 
 /// Textures can go on a loader's thread, when what was loaded is not wanted.
 std::atomic<bool> g_largeTextureGone = false;
+
+/// How far the resident memory may grow above its lowest since the last hand-back before the heap is handed back
+/// again: the driver's blocks of each draw come and go in sizes that leave the heap's free pages spread out.
+constexpr std::int64_t kResidentGrowth = std::int64_t{3} << 20;
+/// Nor while it grows by more than this from one frame to the next, as while a window opens.
+constexpr std::int64_t kStillGrowing = std::int64_t{256} << 10;
+std::int64_t g_lowestResident = -1;
+std::int64_t g_lastResident = 0;
 
 }  // namespace
 
@@ -36,7 +45,16 @@ Texture::~Texture() {
 }
 
 void Texture::HandBackFreedMemory() {
-    if (g_largeTextureGone.exchange(false)) malloc_trim(0);
+    const std::int64_t resident = System::ResidentBytes();
+    const bool settled = resident < g_lastResident + kStillGrowing;
+    g_lastResident = resident;
+    if (g_largeTextureGone.exchange(false) || g_lowestResident < 0 ||
+        (settled && resident > g_lowestResident + kResidentGrowth)) {
+        malloc_trim(0);
+        g_lowestResident = System::ResidentBytes();
+    } else {
+        g_lowestResident = std::min(g_lowestResident, resident);
+    }
 }
 
 std::string Texture::Encode(int width, int height, std::span<const std::uint8_t> rgba, TextureOptions options) {
