@@ -146,5 +146,19 @@ TEST(Spline, APathFollowsItsPointsAndItsOwnPlaceFromFrameToFrame) {
     EXPECT_LT(glm::distance(path->PointAt(1), Vec3(5, 8, 0)), 1e-4f);
 }
 
+TEST(Spline, APointAddedWithinTheFrameCountsAtOnce) {
+    const Ref<Node> node = Make(R"(
+        <Spline>
+          <Node name="start"/><Node name="bend" pos="1 0"/><Node name="end" pos="2 0"/>
+        </Spline>)");
+    const Ref<Spline> path = node->Get<Spline>();
+    EXPECT_LT(glm::distance(path->PointAt(1), Vec3(2, 0, 0)), 1e-4f);
+    const Ref<Node> added = Node::Create("beyond");
+    added->SetParent(node, Keep::Local);
+    added->SetLocalPosition({2, 3, 0});
+    EXPECT_LT(glm::distance(path->PointAt(1), Vec3(2, 3, 0)), 1e-4f);
+    EXPECT_LT(glm::distance(path->PointAt(path->PositionOfPoint(1)), Vec3(1, 0, 0)), 1e-4f);
+}
+
 }  // namespace
 }  // namespace tide

@@ -117,7 +117,9 @@ Node& Spline::PointNode(int index) const {
 }
 
 const Spline::Controls& Spline::ControlPoints(int segment) const {
-    if (const std::int64_t frame = Clock::FrameCount(); m_pointsFrame != frame) {
+    const std::int64_t frame = Clock::FrameCount();
+    // A point added or taken away changes the segments, which are then worked out again at once.
+    if (m_pointsFrame != frame || m_controls.size() != static_cast<std::size_t>(SegmentCount())) {
         ReadPoints();
         m_pointsFrame = frame;
     }
