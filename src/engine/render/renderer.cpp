@@ -24,6 +24,8 @@ Slot<int> g_lastDrawCalls;
 Slot<double> g_lastFrameWaitMs;
 /// The calls of the frame being handed over, kept with their room from frame to frame.
 Slot<GpuRecording> g_frame;
+/// Whether a frame was handed over that is still to be shown: before the first there is nothing to show.
+Slot<bool> g_frameToShow;
 
 void PaintAll(const Camera* camera, const Mat4& worldToClip) {
     Painter painter(worldToClip, Gpu::Get().TargetSize());
@@ -96,11 +98,12 @@ void DrawAndShowLastFrame() {
         throw;
     }
     const auto waitStart = std::chrono::steady_clock::now();
-    Display::Present();
+    if (*g_frameToShow) Display::Present();
     *g_lastFrameWaitMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
     gpu.Replay(*g_frame);
     gpu.HandOver();
+    *g_frameToShow = true;
 }
 
 int LastDrawCallCount() {

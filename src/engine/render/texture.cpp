@@ -9,6 +9,7 @@
 #include "engine/render/bytes.h"
 #include "engine/render/gpu.h"
 #include "engine/render/pixel_runs.h"
+#include "platform/slot.h"
 #include "platform/system.h"
 
 namespace tide {
@@ -28,8 +29,13 @@ std::atomic<bool> g_largeTextureGone = false;
 constexpr std::int64_t kResidentGrowth = std::int64_t{3} << 20;
 /// Nor while it grows by more than this from one frame to the next, as while a window opens.
 constexpr std::int64_t kStillGrowing = std::int64_t{256} << 10;
-std::int64_t g_lowestResident = -1;
-std::int64_t g_lastResident = 0;
+struct ResidentWatch {
+    /// Since the last hand-back; none yet while negative.
+    std::int64_t lowest = -1;
+    /// At the last frame.
+    std::int64_t last = 0;
+};
+Slot<ResidentWatch> g_resident;
 
 }  // namespace
 
@@ -45,15 +51,16 @@ Texture::~Texture() {
 }
 
 void Texture::HandBackFreedMemory() {
+    ResidentWatch& watch = *g_resident;
     const std::int64_t resident = System::ResidentBytes();
-    const bool settled = resident < g_lastResident + kStillGrowing;
-    g_lastResident = resident;
-    if (g_largeTextureGone.exchange(false) || g_lowestResident < 0 ||
-        (settled && resident > g_lowestResident + kResidentGrowth)) {
+    const bool settled = resident < watch.last + kStillGrowing;
+    watch.last = resident;
+    if (g_largeTextureGone.exchange(false) || watch.lowest < 0 ||
+        (settled && resident > watch.lowest + kResidentGrowth)) {
         malloc_trim(0);
-        g_lowestResident = System::ResidentBytes();
+        watch.lowest = System::ResidentBytes();
     } else {
-        g_lowestResident = std::min(g_lowestResident, resident);
+        watch.lowest = std::min(watch.lowest, resident);
     }
 }
 
