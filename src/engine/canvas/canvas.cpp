@@ -158,6 +158,18 @@ bool Canvas::IsOutOfReach() const {
     return IsOutOfReach(camera, ScreenOf(camera));
 }
 
+bool Canvas::IsOutOfReachUnder(const Canvas& root) const {
+    if (!HasReach()) return false;
+    const Camera* camera = root.m_camera.Get();
+    return IsOutOfReach(camera, ScreenOf(camera));
+}
+
+const Canvas& Canvas::Root() const {
+    const Canvas* root = this;
+    while (const Canvas* outer = root->Outer()) root = outer;
+    return *root;
+}
+
 bool Canvas::IsOutOfReach(const Camera* camera, const Box2& seen) const {
     if (m_reach < 0) return false;
     const Box2 rect = GetNode().GetRect().LocalBox();

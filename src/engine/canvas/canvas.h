@@ -47,6 +47,11 @@ public:
     /// Whether its rect, grown by its reach, lies off the screen; never without a reach. A control's squash is left
     /// out, since it moves things by far less than any reach.
     bool IsOutOfReach() const;
+    /// The same for one whose outermost canvas, the one whose camera it goes by, is `root`: for a caller that keeps
+    /// its root while its node stays where it is in the tree.
+    bool IsOutOfReachUnder(const Canvas& root) const;
+    /// The outermost canvas round it, or itself.
+    const Canvas& Root() const;
 
     PaintOrder GetPaintOrder() const override { return {.order = m_order}; }
     bool IsSeenBy(const Camera* camera) const override;

@@ -17,8 +17,9 @@ void Figure::OnEnable() {
 
 bool Figure::IsSeen() const {
     // Only the nearest canvas with a reach, which is quick to ask, and the one that hides most figures.
-    if (!m_reachSought || (m_reachCanvas.IsSet() && !m_reachCanvas)) {
+    if (!m_reachSought || (m_reachCanvas.IsSet() && (!m_reachCanvas || !m_reachRoot))) {
         m_reachCanvas = nullptr;
+        m_reachRoot = nullptr;
         m_reachSought = true;
         for (const Node* node = &GetNode(); node && !m_reachCanvas.IsSet(); node = node->ParentNode()) {
             for (const auto& component : node->Components()) {
@@ -29,8 +30,9 @@ bool Figure::IsSeen() const {
                 }
             }
         }
+        if (m_reachCanvas) m_reachRoot = &m_reachCanvas->Root();
     }
-    return !m_reachCanvas || !m_reachCanvas->IsOutOfReach();
+    return !m_reachCanvas || !m_reachCanvas->IsOutOfReachUnder(*m_reachRoot);
 }
 
 bool Figure::IsFlipped() const {

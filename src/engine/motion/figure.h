@@ -29,6 +29,8 @@ private:
     /// The nearest canvas with a reach round it, sought once after each move in the tree: a reach is authored, and
     /// asking every frame would walk the components of each node on the way.
     mutable Ref<const Canvas> m_reachCanvas;
+    /// The outermost canvas round that one, whose camera it goes by: the walk up to it is as long.
+    mutable Ref<const Canvas> m_reachRoot;
     mutable bool m_reachSought = false;
 };
 
