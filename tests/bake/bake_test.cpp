@@ -44,6 +44,11 @@ std::string Svg(int side, std::string_view inside = "", std::string_view attribu
                        attributes, inside);
 }
 
+/// The page that a baked picture is drawn from.
+Asset<Texture> PageOf(std::string_view location) {
+    return LoadAsset<Sprite>(location)->GetTexture();
+}
+
 class BakeTest : public BakeFixture {
 protected:
     PatchManifest Manifest() const {
@@ -223,13 +228,12 @@ TEST_F(BakeTest, EachFileOfArtHasPagesOfItsOwnAndTheKitSharesOnes) {
                     {"hall/Sprites/gate.svg", Svg(100)},
                     {"ui/Sprites/button.svg", Svg(100)}}),
         IsEmpty());
-    const auto page = [](std::string_view location) { return LoadAsset<Sprite>(location)->GetTexture(); };
-    EXPECT_EQ(page("Art/a"), page("Art/b"));
-    EXPECT_NE(page("Art/a"), page("Art/c"));
-    EXPECT_EQ(page("Sprites/gate"), page("Sprites/button"));
+    EXPECT_EQ(PageOf("Art/a"), PageOf("Art/b"));
+    EXPECT_NE(PageOf("Art/a"), PageOf("Art/c"));
+    EXPECT_EQ(PageOf("Sprites/gate"), PageOf("Sprites/button"));
     // A file of pictures that screens show a few at a time gives each its own.
-    EXPECT_NE(page("Art/f1"), page("Art/f2"));
-    EXPECT_EQ(page("Art/f1")->Size(), Vec2(100));
+    EXPECT_NE(PageOf("Art/f1"), PageOf("Art/f2"));
+    EXPECT_EQ(PageOf("Art/f1")->Size(), Vec2(100));
 }
 
 TEST_F(BakeTest, AListOfTheKitsPicturesPutsThemOnPagesApart) {
@@ -240,13 +244,12 @@ TEST_F(BakeTest, AListOfTheKitsPicturesPutsThemOnPagesApart) {
                             {"level/Sprites/net.svg", Svg(100)},
                             {"ui/Sprites/panel.svg", Svg(100)}}),
                 IsEmpty());
-    const auto page = [](std::string_view location) { return LoadAsset<Sprite>(location)->GetTexture(); };
-    EXPECT_EQ(page("Sprites/button"), page("Sprites/gate"));
-    EXPECT_EQ(page("Sprites/net"), page("Sprites/panel"));
-    EXPECT_NE(page("Sprites/button"), page("Sprites/net"));
-    EXPECT_EQ(page("Sprites/button")->Location(), "Atlas/Kit-home1");
+    EXPECT_EQ(PageOf("Sprites/button"), PageOf("Sprites/gate"));
+    EXPECT_EQ(PageOf("Sprites/net"), PageOf("Sprites/panel"));
+    EXPECT_NE(PageOf("Sprites/button"), PageOf("Sprites/net"));
+    EXPECT_EQ(PageOf("Sprites/button")->Location(), "Atlas/Kit-home1");
     // A group of the list has pages of its own again.
-    EXPECT_EQ(page("Sprites/shelf")->Location(), "Atlas/Kit-shop1");
+    EXPECT_EQ(PageOf("Sprites/shelf")->Location(), "Atlas/Kit-shop1");
 }
 
 TEST_F(BakeTest, AFilesPagesFillInTheOrderOfItsLines) {
@@ -254,9 +257,8 @@ TEST_F(BakeTest, AFilesPagesFillInTheOrderOfItsLines) {
     std::string icons = "first @Art/i0 pile=2\n";
     for (int i = 0; i < 60; ++i) icons += fmt::format("i{} 🐚\n", i);
     ASSERT_THAT(MistakesOf({{"hall/Art/goods.icons", icons}}), IsEmpty());
-    const auto page = [](std::string_view location) { return LoadAsset<Sprite>(location)->GetTexture(); };
-    EXPECT_EQ(page("Art/first"), page("Art/i0"));
-    EXPECT_NE(page("Art/first"), page("Art/i59"));
+    EXPECT_EQ(PageOf("Art/first"), PageOf("Art/i0"));
+    EXPECT_NE(PageOf("Art/first"), PageOf("Art/i59"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/frame.h"
@@ -15,6 +16,12 @@ using testing::ElementsAre;
 
 Ref<Node> Make(std::string_view xml) {
     return Template::Parse(xml)->Instantiate();
+}
+
+/// A path from the origin through `bend` to `end`.
+Ref<Node> PathOfThree(std::string_view bend, std::string_view end) {
+    return Make(fmt::format(
+        R"(<Spline><Node name="start"/><Node name="bend" pos="{}"/><Node name="end" pos="{}"/></Spline>)", bend, end));
 }
 
 void RunSeconds(float seconds) {
@@ -125,10 +132,7 @@ TEST(Spline, AWalkerKeepsItsPaceAndPassesTheNamedPoints) {
 }
 
 TEST(Spline, APathFollowsItsPointsAndItsOwnPlaceFromFrameToFrame) {
-    const Ref<Node> node = Make(R"(
-        <Spline>
-          <Node name="start"/><Node name="bend" pos="4 0"/><Node name="end" pos="4 3"/>
-        </Spline>)");
+    const Ref<Node> node = PathOfThree("4 0", "4 3");
     const Ref<Spline> path = node->Get<Spline>();
     EXPECT_LT(glm::distance(path->PointAt(1), Vec3(4, 3, 0)), 1e-4f);
 
@@ -147,10 +151,7 @@ TEST(Spline, APathFollowsItsPointsAndItsOwnPlaceFromFrameToFrame) {
 }
 
 TEST(Spline, APointAddedWithinTheFrameCountsAtOnce) {
-    const Ref<Node> node = Make(R"(
-        <Spline>
-          <Node name="start"/><Node name="bend" pos="1 0"/><Node name="end" pos="2 0"/>
-        </Spline>)");
+    const Ref<Node> node = PathOfThree("1 0", "2 0");
     const Ref<Spline> path = node->Get<Spline>();
     EXPECT_LT(glm::distance(path->PointAt(1), Vec3(2, 0, 0)), 1e-4f);
     const Ref<Node> added = Node::Create("beyond");
