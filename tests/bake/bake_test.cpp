@@ -51,6 +51,12 @@ Asset<Texture> PageOf(std::string_view location) {
 
 class BakeTest : public BakeFixture {
 protected:
+    /// `files` with a plain picture of 100 pixels at each of `sprites`.
+    static Tree WithSprites(Tree files, std::initializer_list<const char*> sprites) {
+        for (const char* path : sprites) files.emplace(path, Svg(100));
+        return files;
+    }
+
     PatchManifest Manifest() const {
         return PatchManifest::Deserialize(Files::Read(m_folders.out / "PatchManifest.bytes").value());
     }
@@ -221,13 +227,12 @@ TEST_F(BakeTest, SmallPicturesShareAtlasesAndTheOthersStandAlone) {
 
 TEST_F(BakeTest, EachFileOfArtHasPagesOfItsOwnAndTheKitSharesOnes) {
     const std::string twoVariants = "<variant name='a'/><variant name='b'/>";
-    ASSERT_THAT(
-        MistakesOf({{"hall/Art/stalls.svg", Svg(100, twoVariants)},
-                    {"hall/Art/piles.svg", Svg(100, "<variant name='c'/>")},
-                    {"workers/Art/faces.svg", Svg(100, "<variant name='f1'/><variant name='f2'/>", "data-page='own'")},
-                    {"hall/Sprites/gate.svg", Svg(100)},
-                    {"ui/Sprites/button.svg", Svg(100)}}),
-        IsEmpty());
+    ASSERT_THAT(MistakesOf(WithSprites({{"hall/Art/stalls.svg", Svg(100, twoVariants)},
+                                        {"hall/Art/piles.svg", Svg(100, "<variant name='c'/>")},
+                                        {"workers/Art/faces.svg",
+                                         Svg(100, "<variant name='f1'/><variant name='f2'/>", "data-page='own'")}},
+                                       {"hall/Sprites/gate.svg", "ui/Sprites/button.svg"})),
+                IsEmpty());
     EXPECT_EQ(PageOf("Art/a"), PageOf("Art/b"));
     EXPECT_NE(PageOf("Art/a"), PageOf("Art/c"));
     EXPECT_EQ(PageOf("Sprites/gate"), PageOf("Sprites/button"));
@@ -237,13 +242,11 @@ TEST_F(BakeTest, EachFileOfArtHasPagesOfItsOwnAndTheKitSharesOnes) {
 }
 
 TEST_F(BakeTest, AListOfTheKitsPicturesPutsThemOnPagesApart) {
-    ASSERT_THAT(MistakesOf({{"ui/Sprites/home.pages", "# what the home shows\nbutton\ngate\n[shop]\nshelf"},
-                            {"ui/Sprites/button.svg", Svg(100)},
-                            {"ui/Sprites/shelf.svg", Svg(100)},
-                            {"hall/Sprites/gate.svg", Svg(100)},
-                            {"level/Sprites/net.svg", Svg(100)},
-                            {"ui/Sprites/panel.svg", Svg(100)}}),
-                IsEmpty());
+    ASSERT_THAT(
+        MistakesOf(WithSprites({{"ui/Sprites/home.pages", "# what the home shows\nbutton\ngate\n[shop]\nshelf"}},
+                               {"ui/Sprites/button.svg", "ui/Sprites/shelf.svg", "hall/Sprites/gate.svg",
+                                "level/Sprites/net.svg", "ui/Sprites/panel.svg"})),
+        IsEmpty());
     EXPECT_EQ(PageOf("Sprites/button"), PageOf("Sprites/gate"));
     EXPECT_EQ(PageOf("Sprites/net"), PageOf("Sprites/panel"));
     EXPECT_NE(PageOf("Sprites/button"), PageOf("Sprites/net"));
