@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <malloc.h>
@@ -27,13 +28,20 @@ std::atomic<bool> g_largeTextureGone = false;
 /// How far the resident memory may grow above its lowest since the last hand-back before the heap is handed back
 /// again: the driver's blocks of each draw come and go in sizes that leave the heap's free pages spread out.
 constexpr std::int64_t kResidentGrowth = std::int64_t{3} << 20;
-/// Nor while it grows by more than this from one frame to the next, as while a window opens.
+/// Nor while it grows by more than this from one look to the next, as while a window opens.
 constexpr std::int64_t kStillGrowing = std::int64_t{256} << 10;
+/// While the resident memory stands still (within this from one look to the next) it is looked at in one frame of
+/// `kFramesPerCalmLook`, and in every frame once it moves: the system works it out afresh each time, which after a
+/// drawn frame, with the game's data out of the caches, costs as much as a thirtieth of the hall's logic.
+constexpr std::int64_t kCalm = std::int64_t{64} << 10;
+constexpr int kFramesPerCalmLook = 8;
 struct ResidentWatch {
     /// Since the last hand-back; none yet while negative.
     std::int64_t lowest = -1;
-    /// At the last frame.
+    /// At the last look.
     std::int64_t last = 0;
+    /// Until the next look.
+    int framesLeft = 0;
 };
 Slot<ResidentWatch> g_resident;
 
@@ -52,11 +60,13 @@ Texture::~Texture() {
 
 void Texture::HandBackFreedMemory() {
     ResidentWatch& watch = *g_resident;
+    const bool largeTextureGone = g_largeTextureGone.exchange(false);
+    if (!largeTextureGone && watch.lowest >= 0 && --watch.framesLeft > 0) return;
     const std::int64_t resident = System::ResidentBytes();
+    watch.framesLeft = std::abs(resident - watch.last) < kCalm ? kFramesPerCalmLook : 1;
     const bool settled = resident < watch.last + kStillGrowing;
     watch.last = resident;
-    if (g_largeTextureGone.exchange(false) || watch.lowest < 0 ||
-        (settled && resident > watch.lowest + kResidentGrowth)) {
+    if (largeTextureGone || watch.lowest < 0 || (settled && resident > watch.lowest + kResidentGrowth)) {
         malloc_trim(0);
         watch.lowest = System::ResidentBytes();
     } else {

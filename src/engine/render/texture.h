@@ -53,11 +53,11 @@ public:
     void LetGoAbove(int row);
 
     /// Hands the heap's free pages back to the system in the frame after a large texture that was drawn has gone, or
-    /// once the resident memory, no longer growing from frame to frame, stands a few MB above its lowest since the last
-    /// time. The driver keeps its copy of a picture in the heap, and the next window's pages seldom fit the hole that
-    /// one leaves, so they would pile up on top of it; its blocks of each draw, which come and go in all sizes, leave
-    /// free pages spread through the heap. Called once a frame, after the last frame's drawing, by when the driver has
-    /// let go of what it drew with.
+    /// once the resident memory, no longer growing from one look to the next (a few frames apart), stands a few MB
+    /// above its lowest since the last time. The driver keeps its copy of a picture in the heap, and the next window's
+    /// pages seldom fit the hole that one leaves, so they would pile up on top of it; its blocks of each draw, which
+    /// come and go in all sizes, leave free pages spread through the heap. Called once a frame, after the last frame's
+    /// drawing, by when the driver has let go of what it drew with.
     static void HandBackFreedMemory();
 
 private:
