@@ -38,10 +38,12 @@ constexpr Placement kScale{[](Node& node) { return node.LocalScale(); },
 template <const Placement& placement, Axes axes>
 Tween Change(Node& node, Vec3 to, float seconds) {
     static constexpr glm::bvec3 kChanged((axes & kX) != 0, (axes & kY) != 0, (axes & kZ) != 0);
-    return PropertyMotion::Start(
+    auto motion = std::make_shared<PropertyMotion>(
         node, [node = &node] { return Vec4(placement.get(*node), 0); },
         [node = &node](Vec4 value) { placement.set(*node, glm::mix(placement.get(*node), Vec3(value), kChanged)); },
         Vec4(to, 0), seconds);
+    motion->ShowsOn(node);
+    return Motion::Start(std::move(motion));
 }
 
 class Turn final : public Motion {
@@ -50,7 +52,9 @@ public:
     using Setter = void (Node::*)(Quat);
 
     Turn(Node& node, Getter get, Setter set, Vec3 angles, float seconds)
-        : Motion(node, seconds), m_node(node), m_get(get), m_set(set), m_angles(angles) {}
+        : Motion(node, seconds), m_node(node), m_get(get), m_set(set), m_angles(angles) {
+        ShowsOn(node);
+    }
 
     void Reverse() override {
         Begin();
@@ -104,6 +108,7 @@ public:
           m_offsets(PlanSwings(seconds, style, RandomStream(static_cast<std::uint64_t>(Clock::FrameCount())))),
           m_snapping(style.snapping) {
         options.ease = Ease::Linear;
+        ShowsOn(node);
     }
 
 private:
