@@ -217,7 +217,8 @@ Vec4 ClipBlender::Sample(const Clip& clip, std::size_t track, Vec4 value, const 
 
 Vec4 ClipBlender::Read(std::size_t index) {
     const Channel& channel = m_channels[index];
-    const Ref<Component>& holder = m_sources[index].holder;
+    // Only a graphic's property reads the sources, which lie apart.
+    const auto holder = [&]() -> const Ref<Component>& { return m_sources[index].holder; };
     const Node& node = *channel.live;
     switch (channel.property) {
         case Property::Position:
@@ -226,21 +227,22 @@ Vec4 ClipBlender::Read(std::size_t index) {
         case Property::Rotation: return Pack(node.LocalRotation());
         case Property::Scale: return {node.LocalScale(), 0};
         case Property::Tint: {
-            const Color color = holder.As<Graphic>()->GetColor();
+            const Color color = holder().As<Graphic>()->GetColor();
             return {color.r, color.g, color.b, 0};
         }
         case Property::Alpha:
-            if (const auto group = holder.As<CanvasGroup>()) return Vec4(group->Alpha());
-            return Vec4(holder.As<Graphic>()->Alpha());
+            if (const auto group = holder().As<CanvasGroup>()) return Vec4(group->Alpha());
+            return Vec4(holder().As<Graphic>()->Alpha());
         case Property::Active: return Vec4(node.IsActive() ? 1.0f : 0.0f);
-        case Property::Picture: return NumberOf(holder.As<Image>()->GetSprite());
+        case Property::Picture: return NumberOf(holder().As<Image>()->GetSprite());
     }
     return Vec4(0);
 }
 
 void ClipBlender::Write(std::size_t index, Vec4 value) const {
     const Channel& channel = m_channels[index];
-    const Ref<Component>& holder = m_sources[index].holder;
+    // Only a graphic's property reads the sources, which lie apart.
+    const auto holder = [&]() -> const Ref<Component>& { return m_sources[index].holder; };
     Node& node = *channel.live;
     switch (channel.property) {
         case Property::Position:
@@ -250,14 +252,14 @@ void ClipBlender::Write(std::size_t index, Vec4 value) const {
         case Property::Rotation: return node.SetLocalRotation(glm::normalize(Quat(value.w, value.x, value.y, value.z)));
         case Property::Scale: return node.SetLocalScale(Vec3(value));
         case Property::Tint: {
-            const Ref<Graphic> graphic = holder.As<Graphic>();
+            const Ref<Graphic> graphic = holder().As<Graphic>();
             return graphic->SetColor({value.r, value.g, value.b, graphic->Alpha()});
         }
         case Property::Alpha:
-            if (const auto group = holder.As<CanvasGroup>()) return group->SetAlpha(value.x);
-            return holder.As<Graphic>()->SetAlpha(value.x);
+            if (const auto group = holder().As<CanvasGroup>()) return group->SetAlpha(value.x);
+            return holder().As<Graphic>()->SetAlpha(value.x);
         case Property::Active: return node.SetActive(value.x != 0);
-        case Property::Picture: return holder.As<Image>()->SetSprite(m_sprites[static_cast<std::size_t>(value.x)]);
+        case Property::Picture: return holder().As<Image>()->SetSprite(m_sprites[static_cast<std::size_t>(value.x)]);
     }
 }
 
