@@ -1,3 +1,6 @@
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -104,6 +107,34 @@ TEST(Clips, DriveEveryKindOfTrack) {
     EXPECT_TRUE(arm.IsActive()) << "what no clip drives returns to rest";
     EXPECT_EQ(arm.GetRect().AnchoredPosition(), Vec2(10, 20));
     EXPECT_EQ(image->GetSprite(), nullptr);
+}
+
+TEST(Clips, TracksThatShareTheirKeysTimesAndEasesSampleAsEachAlone) {
+    const LooseAssets assets;
+    const auto clip = std::static_pointer_cast<Clip>(ReadXmlAsset("Clips/walk", "Clip",
+                                                                  ParseXml(R"(
+        <Clip length="0.6" ease="InOutSine">
+          <track node="A" move="0 0, 0 6, 0 0, 0 6, 0 0" rot="-3, 1, -3" scale="1 1, 0.25: 2 2, 0.5: 1 1"/>
+          <track node="B" rot="18, -26, 18" move="0 0, 0 0, 0 0, 0 7, 0 0" active="false"/>
+          <track node="C" rot="18, -26 OutBack, 18" alpha="1, 0.5, 1" sprite="one, two, three"/>
+        </Clip>)",
+                                                                           "walk")));
+    // Five even keys; three even keys, eased alike; other times; other eases; one key; a row of pictures.
+    EXPECT_EQ(clip->TimelineCount(), 6u);
+    const auto bitsOf = [](Vec4 value) {
+        return std::array{std::bit_cast<std::uint32_t>(value.x), std::bit_cast<std::uint32_t>(value.y),
+                          std::bit_cast<std::uint32_t>(value.z), std::bit_cast<std::uint32_t>(value.w)};
+    };
+    std::vector<Clip::Moment> moments(clip->TimelineCount());
+    for (float time = -0.05f; time < 0.7f; time += 0.0137f) {
+        for (const float at : {time, 0.0f, 0.15f, 0.3f, 0.6f}) {
+            clip->Locate(at, moments.data());
+            for (std::size_t track = 0; track < clip->SampledTracks().size(); ++track) {
+                EXPECT_EQ(bitsOf(clip->SampleTrack(track, moments.data())), bitsOf(clip->SampleTrack(track, at)))
+                    << "track " << track << " at " << at;
+            }
+        }
+    }
 }
 
 TEST(Clips, GoOnPosingTheRestOnceOneOfTheirNodesIsDestroyed) {

@@ -1,5 +1,9 @@
 #include "engine/scene/scene.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/signal.h"
@@ -327,6 +331,19 @@ TEST(Maths, EulerAnglesTurnAboutZThenXThenY) {
     ExpectNear(FromEuler({90, 90, 0}) * Vec3(0, 1, 0), {1, 0, 0});
     ExpectNear(FromEuler({90, 0, 90}) * Vec3(1, 0, 0), {0, 0, 1});
     ExpectNear(ToEuler(FromEuler({148, 0, -180})), {32, 180, 0});
+    // A turn in the plane takes a shorter way to the very same bits, signs of zeros included.
+    const auto bitsOf = [](Quat rotation) {
+        return std::array{std::bit_cast<std::uint32_t>(rotation.w), std::bit_cast<std::uint32_t>(rotation.x),
+                          std::bit_cast<std::uint32_t>(rotation.y), std::bit_cast<std::uint32_t>(rotation.z)};
+    };
+    for (const float z : {0.0f, -0.0f, 1.0f, -3.0f, 17.25f, -26.0f, 90.0f, 180.0f, -359.5f, 720.0f, 1e-30f}) {
+        for (const Vec3& degrees : {Vec3(0, 0, z), Vec3(-0.0f, 0, z), Vec3(0, -0.0f, z), Vec3(1e-30f, 0, z)}) {
+            const Vec3 angles = glm::radians(degrees);
+            const Quat general = glm::angleAxis(angles.y, Vec3(0, 1, 0)) * glm::angleAxis(angles.x, Vec3(1, 0, 0)) *
+                                 glm::angleAxis(angles.z, Vec3(0, 0, 1));
+            EXPECT_EQ(bitsOf(FromEuler(degrees)), bitsOf(general)) << degrees.x << " " << degrees.y << " " << z;
+        }
+    }
     EXPECT_EQ(ToInt(NAN), 0);
     EXPECT_EQ(ToInt(1e20), std::numeric_limits<int>::max());
 }

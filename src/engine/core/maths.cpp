@@ -1,7 +1,9 @@
 #include "engine/core/maths.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -39,6 +41,11 @@ Vec3 Normalized(Vec3 vector) {
 }
 
 Quat FromEuler(Vec3 degrees) {
+    // A turn in the plane, as most figures make, has two turns of exactly +0, whose product is exactly no rotation:
+    // starting from that gives the same bits without their sines and cosines.
+    if (std::bit_cast<std::uint32_t>(degrees.x) == 0 && std::bit_cast<std::uint32_t>(degrees.y) == 0) {
+        return Quat(1, 0, 0, 0) * glm::angleAxis(glm::radians(degrees.z), Vec3(0, 0, 1));
+    }
     const Vec3 angles = glm::radians(degrees);
     return glm::angleAxis(angles.y, Vec3(0, 1, 0)) * glm::angleAxis(angles.x, Vec3(1, 0, 0)) *
            glm::angleAxis(angles.z, Vec3(0, 0, 1));

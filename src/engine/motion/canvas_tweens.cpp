@@ -12,11 +12,12 @@
 namespace tide {
 namespace {
 
-template <class T>
-Tween ChangeNumber(T& target, float (T::*get)() const, void (T::*set)(float), float to, float seconds) {
+/// The functions hold no more than the target, so that they lie inside the motion rather than in memory of their own.
+template <auto get, auto set, class T>
+Tween ChangeNumber(T& target, float to, float seconds) {
     return PropertyMotion::Start(
-        target, [&target, get] { return (target.*get)(); }, [&target, set](float value) { (target.*set)(value); }, to,
-        seconds);
+        target, [target = &target] { return Vec4((target->*get)()); },
+        [target = &target](Vec4 value) { (target->*set)(value.x); }, Vec4(to), seconds);
 }
 
 Vec4 Pack(Color color) {
@@ -26,15 +27,15 @@ Vec4 Pack(Color color) {
 }  // namespace
 
 Tween Tweens::Fade(Ref<Graphic> graphic, float to, float seconds) {
-    return ChangeNumber(*graphic, &Graphic::Alpha, &Graphic::SetAlpha, to, seconds);
+    return ChangeNumber<&Graphic::Alpha, &Graphic::SetAlpha>(*graphic, to, seconds);
 }
 
 Tween Tweens::Fade(Ref<CanvasGroup> group, float to, float seconds) {
-    return ChangeNumber(*group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, to, seconds);
+    return ChangeNumber<&CanvasGroup::Alpha, &CanvasGroup::SetAlpha>(*group, to, seconds);
 }
 
 Tween Tweens::Fill(Ref<Image> image, float to, float seconds) {
-    return ChangeNumber(*image, &Image::Fill, &Image::SetFill, to, seconds);
+    return ChangeNumber<&Image::Fill, &Image::SetFill>(*image, to, seconds);
 }
 
 Tween Tweens::Tint(Ref<Graphic> graphic, Color to, float seconds) {

@@ -1,7 +1,11 @@
 #include "engine/motion/clip.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
@@ -63,10 +67,44 @@ Vec4 Track::SampleKeys(std::span<const Key> keys, bool discrete, float time) {
 void Clip::Seal() {
     m_sampled.clear();
     m_keys.clear();
+    m_timelines.clear();
+    const auto sameTimes = [this](const Timeline& timeline, const Track& track) {
+        if (timeline.keyCount != track.keys.size()) return false;
+        for (std::size_t i = 0; i < track.keys.size(); ++i) {
+            const Track::Key& key = m_keys[timeline.firstKey + i];
+            const bool sameTime = std::bit_cast<std::uint32_t>(key.time) == std::bit_cast<std::uint32_t>(track.keys[i].time);
+            if (!sameTime || key.ease != track.keys[i].ease) return false;
+        }
+        return true;
+    };
     for (const Track& track : m_tracks) {
-        m_sampled.push_back({static_cast<std::uint32_t>(m_keys.size()), static_cast<std::uint32_t>(track.keys.size()),
-                             track.property, track.isOffset});
+        const auto firstKey = static_cast<std::uint32_t>(m_keys.size());
+        const auto keyCount = static_cast<std::uint32_t>(track.keys.size());
+        auto timeline =
+            std::ranges::find_if(m_timelines, [&](const Timeline& known) { return sameTimes(known, track); });
+        if (timeline == m_timelines.end()) {
+            if (m_timelines.size() > std::numeric_limits<std::uint16_t>::max()) {
+                throw std::runtime_error("a clip has too many tracks");
+            }
+            timeline = m_timelines.insert(timeline, {firstKey, keyCount});
+        }
+        timeline->eased = timeline->eased || !Track::IsDiscrete(track.property);
+        m_sampled.push_back({firstKey, keyCount, track.property, track.isOffset,
+                             static_cast<std::uint16_t>(timeline - m_timelines.begin())});
         m_keys.insert(m_keys.end(), track.keys.begin(), track.keys.end());
+    }
+}
+
+void Clip::Locate(float time, Moment* moments) const {
+    for (const Timeline& timeline : m_timelines) {
+        // As `Track::SampleKeys` finds and eases them.
+        const std::span<const Track::Key> keys(m_keys.data() + timeline.firstKey, timeline.keyCount);
+        const auto next = std::ranges::upper_bound(keys, time, {}, &Track::Key::time);
+        Moment& moment = *moments++;
+        moment = {static_cast<std::uint32_t>(next - keys.begin()), 0};
+        if (timeline.eased && next != keys.begin() && next != keys.end()) {
+            moment.amount = ApplyEase(next->ease, InverseLerp((next - 1)->time, next->time, time));
+        }
     }
 }
 

@@ -81,6 +81,8 @@ public:
         std::uint32_t keyCount = 0;
         Track::Property property = Track::Property::Position;
         bool isOffset = false;
+        /// Its keys' times and eases, which other tracks may share.
+        std::uint16_t timeline = 0;
     };
     /// By track, the same as `Tracks()` in few lines of memory: a pose samples them all, seldom from the cache.
     std::span<const Sampled> SampledTracks() const { return m_sampled; }
@@ -88,6 +90,27 @@ public:
         const Sampled& sampled = m_sampled[track];
         return Track::SampleKeys({m_keys.data() + sampled.firstKey, sampled.keyCount},
                                  Track::IsDiscrete(sampled.property), time);
+    }
+
+    /// Where a moment falls among the keys of one timeline: the first key after it, and how far it has eased from
+    /// the key before towards that one.
+    struct Moment {
+        std::uint32_t next;
+        float amount;
+    };
+    /// Tracks with the same times and eases of keys share a timeline, whose keys a pose looks up once for all of them.
+    std::size_t TimelineCount() const { return m_timelines.size(); }
+    /// Fills one moment for each timeline.
+    void Locate(float time, Moment* moments) const;
+    /// The same as `SampleTrack` at the time that `moments` were located at.
+    Vec4 SampleTrack(std::size_t track, const Moment* moments) const {
+        const Sampled& sampled = m_sampled[track];
+        const Track::Key* keys = m_keys.data() + sampled.firstKey;
+        const Moment moment = moments[sampled.timeline];
+        if (moment.next == 0) return keys[0].value;
+        const Track::Key& last = keys[moment.next - 1];
+        if (moment.next == sampled.keyCount || Track::IsDiscrete(sampled.property)) return last.value;
+        return last.value + (keys[moment.next].value - last.value) * moment.amount;
     }
 
     /// Start bringing what a pose samples into the cache.
@@ -110,6 +133,14 @@ private:
     std::vector<Event> m_events;
     std::vector<Sampled> m_sampled;
     std::vector<Track::Key> m_keys;
+    struct Timeline {
+        /// Those of the first track that has it.
+        std::uint32_t firstKey = 0;
+        std::uint32_t keyCount = 0;
+        /// Whether a track that mixes has it; a discrete one needs no ease.
+        bool eased = false;
+    };
+    std::vector<Timeline> m_timelines;
 };
 
 /// A field that holds clips takes locations in an attribute, or whole clips as child elements. The players' lists of

@@ -56,7 +56,7 @@ void ClipBlender::Add(const Asset<Clip>& clip, float time, float weight) {
         Mix& mix = m_mixes[index];
         if (!channel.live) continue;
         TakeHold(channel, mix.value);
-        const Vec4 value = Sample(*clip, i, time, channel, mix.weight > 0 ? mix.sum : mix.value);
+        const Vec4 value = Sample(*clip, i, clip->SampleTrack(i, time), channel, mix.weight > 0 ? mix.sum : mix.value);
         if (!Track::IsDiscrete(channel.property)) {
             mix.sum += value * weight;
         } else if (weight >= mix.heaviest) {
@@ -102,10 +102,16 @@ void ClipBlender::Apply(const ValueOf& valueOf) {
 
 void ClipBlender::Pose(const Asset<Clip>& clip, float time) {
     const Bound binding = BindingOf(clip);
-    std::array<Vec4, kPosedAtOnce> values;
+    // Each is written before it is read: a posed channel's value, and a timeline's moment.
+    union Value {
+        Value() {}
+        Vec4 value;
+    };
+    std::array<Value, kPosedAtOnce> values;
+    std::array<Clip::Moment, kPosedAtOnce> moments;
     static_assert(kPosedAtOnce <= 32);
     std::uint32_t posed = 0;
-    if (!binding.distinct || m_channels.size() > values.size()) {
+    if (!binding.distinct || m_channels.size() > values.size() || clip->TimelineCount() > moments.size()) {
         Add(clip, time, 1);
         EndLayer(1);
         return Apply();
@@ -115,16 +121,17 @@ void ClipBlender::Pose(const Asset<Clip>& clip, float time) {
         return channel < m_mixes.size() ? m_mixes[channel].value : m_channels[channel].rest;
     };
     CheckLive();
+    clip->Locate(time, moments.data());
     const std::size_t tracks = clip->SampledTracks().size();
     for (std::size_t i = 0; i < tracks; ++i) {
         const std::size_t index = m_trackChannels[binding.first + i];
         Channel& channel = m_channels[index];
         if (!channel.live) continue;
-        Vec4& pose = values[index];
+        Vec4& pose = values[index].value;
         if (channel.driven) pose = heldValue(index);
         TakeHold(channel, pose);
         posed |= 1u << index;
-        const Vec4 value = Sample(*clip, i, time, channel, pose);
+        const Vec4 value = Sample(*clip, i, clip->SampleTrack(i, moments.data()), channel, pose);
         // Exactly what `Add` at weight 1 and `EndLayer(1)` make of it, to the sign of a zero.
         constexpr float kWhole = 1;
         if (!Track::IsDiscrete(channel.property)) {
@@ -133,7 +140,8 @@ void ClipBlender::Pose(const Asset<Clip>& clip, float time) {
             pose = value;
         }
     }
-    Apply([&](std::size_t channel) { return (posed >> channel & 1) != 0 ? values[channel] : heldValue(channel); });
+    Apply(
+        [&](std::size_t channel) { return (posed >> channel & 1) != 0 ? values[channel].value : heldValue(channel); });
 }
 
 void ClipBlender::PrefetchChannels() const {
@@ -196,8 +204,7 @@ void ClipBlender::TakeHold(Channel& channel, Vec4& value) {
     value = channel.rest;
 }
 
-Vec4 ClipBlender::Sample(const Clip& clip, std::size_t track, float time, const Channel& channel, Vec4 nearTo) {
-    const Vec4 value = clip.SampleTrack(track, time);
+Vec4 ClipBlender::Sample(const Clip& clip, std::size_t track, Vec4 value, const Channel& channel, Vec4 nearTo) {
     const Clip::Sampled& sampled = clip.SampledTracks()[track];
     if (sampled.property == Property::Picture) {
         return NumberOf(clip.Tracks()[track].sprites[static_cast<std::size_t>(value.x)]);
@@ -210,7 +217,8 @@ Vec4 ClipBlender::Sample(const Clip& clip, std::size_t track, float time, const 
 
 Vec4 ClipBlender::Read(std::size_t index) {
     const Channel& channel = m_channels[index];
-    const Ref<Component>& holder = m_sources[index].holder;
+    // Only a graphic's property reads the sources, which lie apart.
+    const auto holder = [&]() -> const Ref<Component>& { return m_sources[index].holder; };
     const Node& node = *channel.live;
     switch (channel.property) {
         case Property::Position:
@@ -219,21 +227,22 @@ Vec4 ClipBlender::Read(std::size_t index) {
         case Property::Rotation: return Pack(node.LocalRotation());
         case Property::Scale: return {node.LocalScale(), 0};
         case Property::Tint: {
-            const Color color = holder.As<Graphic>()->GetColor();
+            const Color color = holder().As<Graphic>()->GetColor();
             return {color.r, color.g, color.b, 0};
         }
         case Property::Alpha:
-            if (const auto group = holder.As<CanvasGroup>()) return Vec4(group->Alpha());
-            return Vec4(holder.As<Graphic>()->Alpha());
+            if (const auto group = holder().As<CanvasGroup>()) return Vec4(group->Alpha());
+            return Vec4(holder().As<Graphic>()->Alpha());
         case Property::Active: return Vec4(node.IsActive() ? 1.0f : 0.0f);
-        case Property::Picture: return NumberOf(holder.As<Image>()->GetSprite());
+        case Property::Picture: return NumberOf(holder().As<Image>()->GetSprite());
     }
     return Vec4(0);
 }
 
 void ClipBlender::Write(std::size_t index, Vec4 value) const {
     const Channel& channel = m_channels[index];
-    const Ref<Component>& holder = m_sources[index].holder;
+    // Only a graphic's property reads the sources, which lie apart.
+    const auto holder = [&]() -> const Ref<Component>& { return m_sources[index].holder; };
     Node& node = *channel.live;
     switch (channel.property) {
         case Property::Position:
@@ -243,14 +252,14 @@ void ClipBlender::Write(std::size_t index, Vec4 value) const {
         case Property::Rotation: return node.SetLocalRotation(glm::normalize(Quat(value.w, value.x, value.y, value.z)));
         case Property::Scale: return node.SetLocalScale(Vec3(value));
         case Property::Tint: {
-            const Ref<Graphic> graphic = holder.As<Graphic>();
+            const Ref<Graphic> graphic = holder().As<Graphic>();
             return graphic->SetColor({value.r, value.g, value.b, graphic->Alpha()});
         }
         case Property::Alpha:
-            if (const auto group = holder.As<CanvasGroup>()) return group->SetAlpha(value.x);
-            return holder.As<Graphic>()->SetAlpha(value.x);
+            if (const auto group = holder().As<CanvasGroup>()) return group->SetAlpha(value.x);
+            return holder().As<Graphic>()->SetAlpha(value.x);
         case Property::Active: return node.SetActive(value.x != 0);
-        case Property::Picture: return holder.As<Image>()->SetSprite(m_sprites[static_cast<std::size_t>(value.x)]);
+        case Property::Picture: return holder().As<Image>()->SetSprite(m_sprites[static_cast<std::size_t>(value.x)]);
     }
 }
 

@@ -76,8 +76,9 @@ private:
     std::uint16_t ChannelOf(const Track& track);
     /// The first time in a frame, starts `value` from the rest pose.
     void TakeHold(Channel& channel, Vec4& value);
-    /// A rotation comes as the one of its two quaternions nearer to `nearTo`.
-    Vec4 Sample(const Clip& clip, std::size_t track, float time, const Channel& channel, Vec4 nearTo);
+    /// What the channel takes from the track's `value`: a rotation comes as the one of its two quaternions nearer to
+    /// `nearTo`.
+    Vec4 Sample(const Clip& clip, std::size_t track, Vec4 value, const Channel& channel, Vec4 nearTo);
     /// Writes the driven channels' values, and the rest pose of those no longer driven.
     template <class ValueOf>
     void Apply(const ValueOf& valueOf);

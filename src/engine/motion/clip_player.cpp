@@ -73,11 +73,12 @@ void ClipPlayer::AdvanceAll() {
     g_players->ForEachFetched(
         kBatch, advance,
         [](const ClipPlayer& player) {
-            if (player.m_blender) player.m_blender->PrefetchChannels();
+            // A player is awake, and so has its blender, before it joins: the blender's flag lies far from the rest.
+            player.m_blender->PrefetchChannels();
             if (player.m_current.clip) __builtin_prefetch(player.m_current.clip.get());
         },
         [](const ClipPlayer& player) {
-            if (player.m_blender) player.m_blender->PrefetchNodes();
+            player.m_blender->PrefetchNodes();
             if (player.m_current.clip) player.m_current.clip->PrefetchSampled();
         });
 }
@@ -164,6 +165,7 @@ void ClipPlayer::Advance() {
     if (step > 0 && m_fadeAmount < 1) {
         m_fadeAmount = std::min(1.0f, m_fadeAmount + step / m_fadeSeconds);
         for (Playing& fading : m_fading) fading.time += step;
+        if (m_fadeAmount >= 1) m_fading.clear();
         m_needsPose = true;
     }
     const double from = m_current.time;
@@ -187,8 +189,7 @@ void ClipPlayer::Pose() {
     const auto add = [this](const Playing& playing, float weight) {
         m_blender->Add(playing.clip, WrapTime(playing.time, playing.clip->Length(), playing.wrap), weight);
     };
-    if (m_fadeAmount >= 1) m_fading.clear();
-    if (m_fading.empty() && m_current.clip && m_fadeAmount >= 1) {
+    if (m_current.clip && m_fadeAmount >= 1) {
         return m_blender->Pose(m_current.clip, WrapTime(m_current.time, m_current.clip->Length(), m_current.wrap));
     }
     for (const Playing& fading : m_fading) add(fading, fading.weight * (1 - m_fadeAmount));

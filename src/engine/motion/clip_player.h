@@ -83,7 +83,8 @@ private:
     // What a frame reads first and together, since it is seldom in the cache.
     Playing m_current;
     float m_speed = 1;
-    /// The weight of the current clip.
+    /// The weight of the current clip. Once it is whole, nothing fades: `m_fading` is empty, and a frame need not read
+    /// it.
     float m_fadeAmount = 1;
     /// Changes with every start and stop, which tells a step that game code has stepped in.
     std::uint32_t m_take = 0;

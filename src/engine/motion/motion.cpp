@@ -127,6 +127,7 @@ void Tweens::Advance() {
         const std::size_t end = std::min(count, start + kBatch);
         for (std::size_t i = start; i < end; ++i) (*g_motions)[i]->PrefetchSelf();
         for (std::size_t i = start; i < end; ++i) (*g_motions)[i]->PrefetchTarget();
+        for (std::size_t i = start; i < end; ++i) (*g_motions)[i]->PrefetchShown();
         for (std::size_t i = start; i < end; ++i) {
             Motion& motion = *(*g_motions)[i];
             if (!motion.IsGone()) step(motion);

@@ -9,6 +9,7 @@
 #include "engine/core/prefetch.h"
 #include "engine/motion/ease.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/node.h"
 
 namespace tide {
 
@@ -48,6 +49,12 @@ public:
     /// step them.
     void PrefetchSelf() const { PrefetchBytes(this, 256); }
     void PrefetchTarget() const { m_target.Prefetch(); }
+    /// Once the target's lifeline has come: starts bringing the placement of the node that a step sets, if it is known.
+    void PrefetchShown() const {
+        if (m_shownNode && m_target) m_shownNode->PrefetchPlacement();
+    }
+    /// The node whose placement each step sets, where that is known, for `PrefetchShown`. It must be the target.
+    void ShowsOn(const Node& node) { m_shownNode = &node; }
 
     /// Leaves the driving to a sequence, which may run the motion again after its end.
     void Nest() { m_nested = true; }
@@ -75,6 +82,8 @@ private:
     void ShowTime(double sinceDelay, bool atEnd);
 
     Ref<Object> m_target;
+    /// Read only while the target lives.
+    const Node* m_shownNode = nullptr;
     double m_time = 0;
     long m_pass = 0;
     bool m_begun = false;

@@ -33,15 +33,17 @@ constexpr Placement kSize{[](Node& node) { return Vec3(node.GetRect().SizeDelta(
 constexpr Placement kScale{[](Node& node) { return node.LocalScale(); },
                            [](Node& node, Vec3 value) { node.SetLocalScale(value); }};
 
-/// The other axes are left to whoever else changes them.
-Tween Change(Node& node, Placement placement, Axes axes, Vec3 to, float seconds) {
-    const glm::bvec3 changed(axes & kX, axes & kY, axes & kZ);
-    return PropertyMotion::Start(
-        node, [&node, placement] { return Vec4(placement.get(node), 0); },
-        [&node, placement, changed](Vec4 value) {
-            placement.set(node, glm::mix(placement.get(node), Vec3(value), changed));
-        },
+/// The other axes are left to whoever else changes them. The functions hold no more than the node, so that they lie
+/// inside the motion rather than in memory of their own.
+template <const Placement& placement, Axes axes>
+Tween Change(Node& node, Vec3 to, float seconds) {
+    static constexpr glm::bvec3 kChanged((axes & kX) != 0, (axes & kY) != 0, (axes & kZ) != 0);
+    auto motion = std::make_shared<PropertyMotion>(
+        node, [node = &node] { return Vec4(placement.get(*node), 0); },
+        [node = &node](Vec4 value) { placement.set(*node, glm::mix(placement.get(*node), Vec3(value), kChanged)); },
         Vec4(to, 0), seconds);
+    motion->ShowsOn(node);
+    return Motion::Start(std::move(motion));
 }
 
 class Turn final : public Motion {
@@ -50,7 +52,9 @@ public:
     using Setter = void (Node::*)(Quat);
 
     Turn(Node& node, Getter get, Setter set, Vec3 angles, float seconds)
-        : Motion(node, seconds), m_node(node), m_get(get), m_set(set), m_angles(angles) {}
+        : Motion(node, seconds), m_node(node), m_get(get), m_set(set), m_angles(angles) {
+        ShowsOn(node);
+    }
 
     void Reverse() override {
         Begin();
@@ -104,6 +108,7 @@ public:
           m_offsets(PlanSwings(seconds, style, RandomStream(static_cast<std::uint64_t>(Clock::FrameCount())))),
           m_snapping(style.snapping) {
         options.ease = Ease::Linear;
+        ShowsOn(node);
     }
 
 private:
@@ -124,39 +129,39 @@ private:
 namespace Tweens {
 
 Tween Move(Ref<Node> node, Vec3 to, float seconds) {
-    return Change(*node, kWorldPosition, kAll, to, seconds);
+    return Change<kWorldPosition, kAll>(*node, to, seconds);
 }
 
 Tween MoveLocal(Ref<Node> node, Vec3 to, float seconds) {
-    return Change(*node, kLocalPosition, kAll, to, seconds);
+    return Change<kLocalPosition, kAll>(*node, to, seconds);
 }
 
 Tween MoveLocalX(Ref<Node> node, float to, float seconds) {
-    return Change(*node, kLocalPosition, kX, Vec3(to), seconds);
+    return Change<kLocalPosition, kX>(*node, Vec3(to), seconds);
 }
 
 Tween MoveLocalY(Ref<Node> node, float to, float seconds) {
-    return Change(*node, kLocalPosition, kY, Vec3(to), seconds);
+    return Change<kLocalPosition, kY>(*node, Vec3(to), seconds);
 }
 
 Tween MoveAnchoredX(Ref<Node> node, float to, float seconds) {
-    return Change(*node, kAnchoredPosition, kX, Vec3(to), seconds);
+    return Change<kAnchoredPosition, kX>(*node, Vec3(to), seconds);
 }
 
 Tween MoveAnchoredY(Ref<Node> node, float to, float seconds) {
-    return Change(*node, kAnchoredPosition, kY, Vec3(to), seconds);
+    return Change<kAnchoredPosition, kY>(*node, Vec3(to), seconds);
 }
 
 Tween Resize(Ref<Node> node, Vec2 to, float seconds) {
-    return Change(*node, kSize, kAll, Vec3(to, 0), seconds);
+    return Change<kSize, kAll>(*node, Vec3(to, 0), seconds);
 }
 
 Tween Scale(Ref<Node> node, float to, float seconds) {
-    return Change(*node, kScale, kAll, Vec3(to), seconds);
+    return Change<kScale, kAll>(*node, Vec3(to), seconds);
 }
 
 Tween Scale(Ref<Node> node, Vec3 to, float seconds) {
-    return Change(*node, kScale, kAll, to, seconds);
+    return Change<kScale, kAll>(*node, to, seconds);
 }
 
 Tween Rotate(Ref<Node> node, Vec3 to, float seconds) {

@@ -47,7 +47,8 @@ void PropertyMotion::ShowOffset(Vec4 offset) {
 
 Tween Tweens::Value(Ref<Object> owner, float from, float to, float seconds, Callback<float> apply) {
     return PropertyMotion::Start(
-        owner, [from] { return from; }, std::move(apply), to, seconds);
+        owner, [from] { return Vec4(from); }, [apply = std::move(apply)](Vec4 value) { apply(value.x); }, Vec4(to),
+        seconds);
 }
 
 Tween Tweens::After(Ref<Object> owner, float seconds, Callback<> callback) {
