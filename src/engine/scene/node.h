@@ -44,6 +44,9 @@ public:
     /// Counts the nodes destroyed so far. While it stays the same, a pointer to a node that lived when it was read
     /// still points to that node.
     static std::uint64_t Destructions();
+    /// Counts the changes to the shape of any tree: a node taken from its parent or given one, a component added or
+    /// removed, a node destroyed. While it stays the same, a walk up from a node meets the same nodes and components.
+    static std::uint64_t ShapeChanges();
     /// Moves it to the top of the one scene that no load replaces.
     void KeepAcrossLoads();
 
