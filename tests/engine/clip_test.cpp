@@ -251,6 +251,27 @@ TEST(Figure, HoldsItsPoseOutOfReachAndTakesItUpBeforeItIsDrawn) {
     EXPECT_NEAR(Arm(figure).LocalEuler().z, 45, kClose);
 }
 
+TEST(Figure, GoesByTheReachOfWhereverItIsMoved) {
+    Display::SetSize({540, 960});
+    const Ref<Node> root = Template::Parse(R"(
+        <Canvas><Node name="Near" pos="270 480" size="100"><With.Canvas ownSorting="true" reach="50"/>
+            <Figure name="Body"><clip name="wave" length="1" wrap="loop"><track node="Arm" rot="0, 80"/></clip>
+              <Node name="Arm"/></Figure></Node>
+          <Node name="Far" pos="-1000 480" size="100"><With.Canvas ownSorting="true" reach="50"/></Node></Canvas>)")
+                               ->Instantiate();
+    const Ref<Figure> figure = root->FindDescendant("Body")->Get<Figure>();
+    figure->Play("wave", true);
+    Pass(0.25f);
+    EXPECT_NEAR(Arm(figure).LocalEuler().z, 20, kClose);
+
+    figure->GetNode().SetParent(root->FindDescendant("Far"), Keep::Local);
+    Pass(0.25f);
+    EXPECT_NEAR(Arm(figure).LocalEuler().z, 20, kClose);
+    figure->GetNode().SetParent(root->FindDescendant("Near"), Keep::Local);
+    Pass(kStep);
+    EXPECT_NEAR(Arm(figure).LocalEuler().z, 80 * figure->NormalizedTime(), kClose);
+}
+
 TEST(VideoPlayer, PlaysPausesEndsAndStops) {
     const auto video = Make<VideoPlayer>(R"(
         <VideoPlayer>
