@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
@@ -47,6 +49,46 @@ TEST(Camera, TheLevelViewLooksDownTheBeachWithXToTheLeft) {
     ExpectNear(ray.At(-ray.origin.y / ray.direction.y), point);
     const Vec4 clip = camera->GetViewpoint().worldToClip * Vec4(point, 1);
     ExpectNear({Vec2(clip) / clip.w * 0.5f + 0.5f, clip.w}, viewport);
+}
+
+TEST(Camera, ItsScreenMapFollowsEveryChangeToTheCameraAndWhatItHangsFrom) {
+    Display::SetSize({200, 400});
+    const Ref<Node> rig =
+        Template::Parse(R"(<Node pos="0 1 0"><Camera name="Eye" pos="0 0 -10"/></Node>)")->Instantiate();
+    Camera& camera = *rig->FindDescendant("Eye")->Get<Camera>();
+    const Vec3 point(1, 2, 3);
+    // The map is kept between asks; the projection is worked out afresh each time.
+    const auto agreed = [&] {
+        const Vec4 clip = camera.GetViewpoint().worldToClip * Vec4(point, 1);
+        const Vec2 viewport(camera.WorldToViewport(point));
+        ExpectNear(Vec3(viewport, 0), Vec3(Vec2(clip) / clip.w * 0.5f + 0.5f, 0));
+        return viewport;
+    };
+    const std::function<void()> changes[] = {
+        [&] {
+            rig->SetLocalPosition({0, 2, 0});
+        },
+        [&] {
+            rig->SetLocalEuler({0, 20, 0});
+        },
+        [&] {
+            camera.GetNode().SetLocalEuler({10, 0, 0});
+        },
+        [&] {
+            camera.GetNode().SetLocalPosition({0, 0, -12});
+        },
+        [&] { camera.SetFieldOfView(40); },
+        [&] {
+            Display::SetSize({400, 400});
+        },
+        [&] { camera.SetTarget(Texture::Target(300, 100)); },
+        [&] { camera.SetOrthographic(true); },
+    };
+    for (const auto& change : changes) {
+        const Vec2 before = agreed();
+        change();
+        EXPECT_NE(agreed(), before);
+    }
 }
 
 TEST(Camera, TheMainOneIsTaggedAndRunning) {

@@ -91,6 +91,32 @@ TEST_F(CanvasTest, LeavesOutABranchWhoseReachIsOffTheScreen) {
     EXPECT_EQ(Shade(-390, -300), "000");
 }
 
+TEST_F(CanvasTest, ANestedCanvasGoesByTheCanvasRoundItAsTheTreeChanges) {
+    Open(R"(<Node name="Holder"><Canvas name="Inner"/></Node>)");
+    Canvas& inner = The<Canvas>("Inner");
+    The<Canvas>("Root").SetSortingOrder(3);
+    EXPECT_EQ(inner.SortingOrder(), 3);
+
+    Ref<Canvas> between = At("Holder").Add<Canvas>();
+    between->SetOwnSorting(true);
+    between->SetSortingOrder(7);
+    EXPECT_EQ(inner.SortingOrder(), 7);
+    At("Holder").Remove(*between);
+    EXPECT_EQ(inner.SortingOrder(), 3);
+
+    Node& innerNode = At("Inner");
+    Node& holder = At("Holder");
+    innerNode.SetParent(nullptr);
+    EXPECT_TRUE(inner.IsRoot());
+    EXPECT_FALSE(inner.GetCamera());
+    holder.SetParent(nullptr);
+    innerNode.SetParent(holder);
+    EXPECT_TRUE(inner.IsRoot());
+    holder.SetParent(At("Root"));
+    EXPECT_FALSE(inner.IsRoot());
+    EXPECT_EQ(inner.GetCamera().Get(), &The<Camera>("Eye"));
+}
+
 TEST_F(CanvasTest, TurnedMirroredAndFlattenedRectsAreHitWhereTheyAreDrawn) {
     Open(R"(<Graphic name="Stick" size="400 40" pivot="0 0.5" rot="45" scale="-1 1 0"/>)");
     EXPECT_EQ(Hits(kMiddle + Vec2(-100, -100)), "Stick");

@@ -55,14 +55,16 @@ public:
 };
 TIDE_COMPONENT(ClipListener);
 
-/// Moves its node in the late update, after the clips have posed.
+/// Moves or hides its node in the late update, after the clips have posed.
 class LateMover final : public Component {
 public:
     std::optional<Vec3> to;
+    bool hide = false;
 
 private:
     void OnLateUpdate() override {
         if (to) GetNode().SetLocalPosition(*std::exchange(to, std::nullopt));
+        if (std::exchange(hide, false)) GetNode().SetActive(false);
     }
 };
 TIDE_COMPONENT(LateMover);
@@ -280,6 +282,54 @@ TEST(Figure, HoldsItsPoseOutOfReachAndTakesItUpBeforeItIsDrawn) {
     walker.Get<LateMover>()->to = Vec3(270, 480, 0);
     Pass(kStep);
     EXPECT_NEAR(Arm(figure).LocalEuler().z, 45, kClose);
+}
+
+TEST(Figure, GoesByTheReachOfWhereverItIsMoved) {
+    Display::SetSize({540, 960});
+    const Ref<Node> root = Template::Parse(R"(
+        <Canvas><Node name="Near" pos="270 480" size="100"><With.Canvas ownSorting="true" reach="50"/>
+            <Figure name="Body"><clip name="wave" length="1" wrap="loop"><track node="Arm" rot="0, 80"/></clip>
+              <Node name="Arm"/></Figure></Node>
+          <Node name="Far" pos="-1000 480" size="100"><With.Canvas ownSorting="true" reach="50"/></Node></Canvas>)")
+                               ->Instantiate();
+    const Ref<Figure> figure = root->FindDescendant("Body")->Get<Figure>();
+    figure->Play("wave", true);
+    Pass(0.25f);
+    EXPECT_NEAR(Arm(figure).LocalEuler().z, 20, kClose);
+
+    figure->GetNode().SetParent(root->FindDescendant("Far"), Keep::Local);
+    Pass(0.25f);
+    EXPECT_NEAR(Arm(figure).LocalEuler().z, 20, kClose);
+    figure->GetNode().SetParent(root->FindDescendant("Near"), Keep::Local);
+    Pass(kStep);
+    EXPECT_NEAR(Arm(figure).LocalEuler().z, 80 * figure->NormalizedTime(), kClose);
+}
+
+TEST(Figure, OneHiddenOrDestroyedWhileHeldLeavesTheOthersToTakeUpTheirPose) {
+    Display::SetSize({540, 960});
+    const Ref<Node> root = Template::Parse(R"(
+        <Canvas><Node name="Walker" pos="-1000 480" size="100"><With.Canvas ownSorting="true" reach="50"/>
+          <With.LateMover/>
+          <Figure name="Body"><clip name="wave" length="1" wrap="loop"><track node="Arm" rot="0, 80"/></clip>
+            <Node name="Arm"/></Figure></Node></Canvas>)")
+                               ->Instantiate();
+    const Ref<Node> other = root->FindDescendant("Walker")->Clone(root);
+    std::vector<Ref<Figure>> figures;
+    for (Node* walker : {root->FindDescendant("Walker").Get(), other.Get()}) {
+        figures.push_back(walker->FindDescendant("Body")->Get<Figure>());
+        figures.back()->Play("wave", true);
+    }
+    Pass(0.25f);
+    // Hidden after the clips' phase, it is still held at the end of the frame; then it is gone.
+    other->Get<LateMover>()->hide = true;
+    Pass(kStep);
+    other->Destroy();
+    Pass(kStep);
+
+    root->FindDescendant("Walker")->Get<LateMover>()->to = Vec3(270, 480, 0);
+    Pass(kStep);
+    EXPECT_GT(figures[0]->NormalizedTime(), 0.25f);
+    EXPECT_NEAR(Arm(figures[0]).LocalEuler().z, 80 * figures[0]->NormalizedTime(), kClose);
 }
 
 TEST(VideoPlayer, PlaysPausesEndsAndStops) {

@@ -219,6 +219,47 @@ TEST(Scene, ARectTwoBelowAResizedOneFollowsItWhicheverIsReadFirst) {
     ExpectNear(corner->Position(), {800, 100, 0});
 }
 
+TEST(Scene, ARectsAnchorPointFollowsEveryChangeAboveIt) {
+    const Ref<Node> top = Template::Parse(R"(
+        <Node><Node name="Outer" size="400 200"><Node name="Filler" anchor="fill"><Node name="Corner" anchor="top-right"
+          size="10"/></Node></Node><Node name="Other" size="100 50"/></Node>)")
+                              ->Instantiate();
+    Node& corner = *top->FindDescendant("Corner");
+    const Rect& rect = corner.GetRect();
+    // The anchor at the top right puts the pivot there too.
+    EXPECT_EQ(rect.AnchorPoint(), Vec2(200, 100));
+    const struct {
+        std::function<void()> change;
+        Vec2 point;
+    } cases[] = {
+        {[&] {
+             top->FindDescendant("Outer")->GetRect().SetSizeDelta({600, 300});
+         },
+         {300, 150}},
+        {[&] {
+             top->FindDescendant("Filler")->GetRect().SetPivot({0, 0});
+         },
+         {600, 300}},
+        {[&] {
+             corner.GetRect().SetAnchors({0.5f, 0}, {0.5f, 0});
+         },
+         {300, 0}},
+        {[&] {
+             corner.GetRect().SetAnchors({0, 0}, {1, 1});
+         },
+         {600, 300}},
+        {[&] {
+             corner.GetRect().SetPivot({0, 1});
+         },
+         {0, 300}},
+        {[&] { corner.SetParent(top->FindDescendant("Other"), Keep::Local); }, {-50, 25}},
+    };
+    for (const auto& each : cases) {
+        each.change();
+        EXPECT_EQ(rect.AnchorPoint(), each.point);
+    }
+}
+
 TEST(Scene, AClonesReferencesPointIntoTheCloneOrStayOutside) {
     const Ref<Node> top = Template::Parse(R"(
         <Probe name="outer">

@@ -234,10 +234,13 @@ void Canvas::OnDisable() {
 }
 
 const Canvas* Canvas::Outer() const {
-    for (const Node* node = GetNode().ParentNode(); node; node = node->ParentNode()) {
-        if (const Canvas* canvas = CanvasOn(*node)) return canvas;
-    }
-    return nullptr;
+    const std::uint64_t shape = Node::ShapeChanges();
+    if (m_outerFoundAt == shape) return m_outer;
+    m_outer = nullptr;
+    for (const Node* node = GetNode().ParentNode(); node && !m_outer; node = node->ParentNode())
+        m_outer = CanvasOn(*node);
+    m_outerFoundAt = shape;
+    return m_outer;
 }
 
 }  // namespace tide

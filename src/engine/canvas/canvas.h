@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/maths.h"
@@ -73,6 +74,10 @@ private:
     bool m_ownSorting = false;
     /// How far what lies below it may stand outside its rect, in its own units; below 0 for no limit.
     float m_reach = -1;
+    /// The canvas round it, found when the shape of the trees last changed: the frame asks every canvas whether it is a
+    /// root, and the walk up reads the components of each node on the way.
+    mutable const Canvas* m_outer = nullptr;
+    mutable std::uint64_t m_outerFoundAt = 0;
 };
 
 }  // namespace tide

@@ -16,6 +16,9 @@ namespace tide {
 namespace {
 
 Slot<Roster<ClipPlayer>> g_players;
+/// The players that held still in a clip phase and have not been posed since. Not a slot: it counts live players,
+/// which the destructor takes off, so it stays true whatever a restart clears.
+int g_heldPlayers = 0;
 
 bool Repeats(Wrap wrap) {
     return wrap == Wrap::Loop || wrap == Wrap::PingPong;
@@ -32,6 +35,10 @@ ActionLink LinkOf(const Clip::Event& event, Node& node) {
 }
 
 }  // namespace
+
+ClipPlayer::~ClipPlayer() {
+    if (m_held) --g_heldPlayers;
+}
 
 float ClipPlayer::LengthOf(std::string_view state) const {
     const Asset<Clip> clip = FindClip(state);
@@ -84,8 +91,11 @@ void ClipPlayer::AdvanceAll() {
 }
 
 void ClipPlayer::PoseHeldAll() {
+    // Most frames hold none, and a walk would bring every player into the cache to say so.
+    if (g_heldPlayers == 0) return;
     g_players->ForEach([](ClipPlayer& player) {
         if (!std::exchange(player.m_held, false)) return;
+        --g_heldPlayers;
         try {
             if (!player.IsSeen()) return;
             player.m_needsPose = false;
@@ -176,7 +186,8 @@ void ClipPlayer::Advance() {
         if (IsSeen()) {
             Pose();
         } else {
-            m_needsPose = m_held = true;
+            m_needsPose = true;
+            if (!std::exchange(m_held, true)) ++g_heldPlayers;
         }
     }
     if (!runs || take != m_take) return;

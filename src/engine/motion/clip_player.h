@@ -20,6 +20,8 @@ namespace tide {
 /// takes up its pose by the end of that frame's layout, before anything is drawn.
 class ClipPlayer : public Component {
 public:
+    ~ClipPlayer() override;
+
     bool Has(std::string_view state) const { return FindClip(state) != nullptr; }
     /// In seconds at speed 1. Throws when there is no such state.
     float LengthOf(std::string_view state) const;

@@ -1,6 +1,7 @@
 #include "engine/motion/figure.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/scene/node.h"
 
 namespace tide {
 
@@ -10,18 +11,12 @@ void Figure::SetFlipped(bool flipped) {
     if (flipped != IsFlipped()) GetNode().SetLocalScale(GetNode().LocalScale() * Vec3(-1, 1, 1));
 }
 
-void Figure::OnEnable() {
-    ClipPlayer::OnEnable();
-    m_reachSought = false;
-}
-
 bool Figure::IsSeen() const {
     // Only the nearest canvas with a reach, which is quick to ask, and the one that hides most figures.
-    if (!m_reachSought || (m_reachCanvas.IsSet() && (!m_reachCanvas || !m_reachRoot))) {
+    const std::uint64_t shape = Node::ShapeChanges();
+    if (m_reachSoughtAt != shape) {
         m_reachCanvas = nullptr;
-        m_reachRoot = nullptr;
-        m_reachSought = true;
-        for (const Node* node = &GetNode(); node && !m_reachCanvas.IsSet(); node = node->ParentNode()) {
+        for (const Node* node = &GetNode(); node && !m_reachCanvas; node = node->ParentNode()) {
             for (const auto& component : node->Components()) {
                 const Canvas* canvas = component->AsCanvas();
                 if (canvas && canvas->HasReach()) {
@@ -30,7 +25,8 @@ bool Figure::IsSeen() const {
                 }
             }
         }
-        if (m_reachCanvas) m_reachRoot = &m_reachCanvas->Root();
+        m_reachRoot = m_reachCanvas ? &m_reachCanvas->Root() : nullptr;
+        m_reachSoughtAt = shape;
     }
     return !m_reachCanvas || !m_reachCanvas->IsOutOfReachUnder(*m_reachRoot);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/motion/clip_player.h"
@@ -21,17 +22,16 @@ public:
 
 private:
     bool NeedsRect() const override { return true; }
-    void OnEnable() override;
-    void OnParentChanged() override { m_reachSought = false; }
     void OnHidden() override { Rewind(); }
     bool IsSeen() const override;
 
-    /// The nearest canvas with a reach round it, sought once after each move in the tree: a reach is authored, and
-    /// asking every frame would walk the components of each node on the way.
-    mutable Ref<const Canvas> m_reachCanvas;
-    /// The outermost canvas round that one, whose camera it goes by: the walk up to it is as long.
-    mutable Ref<const Canvas> m_reachRoot;
-    mutable bool m_reachSought = false;
+    /// The nearest canvas with a reach round it, and the outermost canvas round that one, whose camera it goes by:
+    /// sought again only after the shape of the trees has changed, since a reach is authored and the walk up would read
+    /// the components of each node on the way. Null when there is none.
+    mutable const Canvas* m_reachCanvas = nullptr;
+    mutable const Canvas* m_reachRoot = nullptr;
+    /// The count of shape changes when they were sought; 0 for never.
+    mutable std::uint64_t m_reachSoughtAt = 0;
 };
 
 }  // namespace tide

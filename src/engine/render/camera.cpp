@@ -81,12 +81,21 @@ Vec3 Camera::ScreenMap::Viewport(Vec3 world) const {
 }
 
 Camera::ScreenMap Camera::MapToScreen() const {
-    return {.toView = glm::inverse(GetNode().Rotation()),
-            .eye = GetNode().Position(),
-            .pixels = PixelSize(),
-            .orthographic = m_orthographic,
-            .halfHeight = m_halfHeight,
-            .tangent = std::tan(glm::radians(m_fieldOfView) / 2)};
+    // The version names the node's whole placement in the world, its rotation included.
+    const std::uint64_t placement = GetNode().WorldVersion();
+    const Vec2 pixels = PixelSize();
+    if (placement != m_mapPlacement || pixels != m_map.pixels || m_orthographic != m_map.orthographic ||
+        m_halfHeight != m_map.halfHeight || m_fieldOfView != m_mapFieldOfView) {
+        m_map = {.toView = glm::inverse(GetNode().Rotation()),
+                 .eye = GetNode().Position(),
+                 .pixels = pixels,
+                 .orthographic = m_orthographic,
+                 .halfHeight = m_halfHeight,
+                 .tangent = std::tan(glm::radians(m_fieldOfView) / 2)};
+        m_mapPlacement = placement;
+        m_mapFieldOfView = m_fieldOfView;
+    }
+    return m_map;
 }
 
 Vec3 Camera::ViewportToWorld(Vec3 viewport) const {

@@ -75,6 +75,7 @@ public:
     Mat4 Projection() const;
     Viewpoint GetViewpoint() const;
 
+    /// Kept while the camera's placement and settings stay the same, since every figure asks for it in every frame.
     ScreenMap MapToScreen() const;
     Vec3 WorldToViewport(Vec3 world) const { return MapToScreen().Viewport(world); }
     Vec3 ViewportToWorld(Vec3 viewport) const;
@@ -100,6 +101,10 @@ private:
     Color m_background = kBlack;
     LayerMask m_layers;
     Asset<Texture> m_target;
+    /// The last map worked out, with the version of the node's placement and the field of view it came from.
+    mutable ScreenMap m_map;
+    mutable std::uint64_t m_mapPlacement = 0;
+    mutable float m_mapFieldOfView = 0;
 };
 
 }  // namespace tide

@@ -18,6 +18,8 @@ constexpr int kLayerCount = 32;
 // Not a slot: it only ever counts up, so that no count kept beside a pointer is mistaken for a later one after a
 // restart.
 std::uint64_t g_destructions = 0;
+/// Not a slot either: a value kept beside a cached walk must never match again after a restart.
+std::uint64_t g_shapeChanges = 1;
 
 Routine DestroyLater(Ref<Node> node, float seconds) {
     co_await Seconds(seconds);
@@ -34,6 +36,7 @@ Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
 
 Node::~Node() {
     ++g_destructions;
+    ++g_shapeChanges;
     // One at a time and children first, so a destructor that looks at the tree finds only whole objects.
     m_activeInTree = false;
     while (!m_children.empty()) {
@@ -48,6 +51,10 @@ Node::~Node() {
 
 std::uint64_t Node::Destructions() {
     return g_destructions;
+}
+
+std::uint64_t Node::ShapeChanges() {
+    return g_shapeChanges;
 }
 
 void Node::Destroy() {
@@ -171,6 +178,7 @@ Component& Node::Add(std::unique_ptr<Component> component) {
 void Node::Remove(Component& component) {
     if (&component == m_rect) throw std::logic_error(fmt::format("\"{}\" cannot lose its rect", Path()));
     component.Finish();
+    ++g_shapeChanges;
     const auto found = std::ranges::find(m_components, &component, &std::unique_ptr<Component>::get);
     if (found == m_components.end()) return;
     Retire(std::move(*found));
@@ -185,6 +193,7 @@ Rect& Node::GetRect() const {
 Node& Node::Adopt(std::unique_ptr<Node> child) {
     child->m_parent = this;
     child->MarkMoved();
+    ++g_shapeChanges;
     return *m_children.emplace_back(std::move(child));
 }
 
@@ -193,6 +202,7 @@ std::unique_ptr<Node> Node::Detach() {
     std::unique_ptr<Node> self = std::move(*place);
     m_parent->m_children.erase(place);
     m_parent = nullptr;
+    ++g_shapeChanges;
     return self;
 }
 
@@ -237,6 +247,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
     }
     component->m_node = this;
     m_components.push_back(std::move(component));
+    ++g_shapeChanges;
 }
 
 void Node::RefreshActive() {
@@ -299,6 +310,7 @@ void Node::Quit(Component& component) {
 }
 
 void Node::DestroyNow() {
+    ++g_shapeChanges;
     m_doomed = true;
     m_active = false;
     m_finished = true;

@@ -44,6 +44,9 @@ public:
     /// Counts the nodes destroyed so far. While it stays the same, a pointer to a node that lived when it was read
     /// still points to that node.
     static std::uint64_t Destructions();
+    /// Counts the changes to the shape of any tree: a node taken from its parent or given one, a component added or
+    /// removed, a node destroyed. While it stays the same, a walk up from a node meets the same nodes and components.
+    static std::uint64_t ShapeChanges();
     /// Moves it to the top of the one scene that no load replaces.
     void KeepAcrossLoads();
 
@@ -192,6 +195,12 @@ public:
     Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
 
     const Mat4& WorldMatrix() const;
+    /// Names the present value of `WorldMatrix`: it changes whenever that does, and with any change to the placement
+    /// of the node or an ancestor, so a value worked out from its placement may be kept while it stays the same.
+    std::uint64_t WorldVersion() const {
+        WorldMatrix();
+        return m_worldVersion;
+    }
     Vec3 ToWorld(Vec3 localPoint) const { return TransformPoint(WorldMatrix(), localPoint); }
     /// An axis scaled to nothing gives 0.
     Vec3 ToLocal(Vec3 worldPoint) const;

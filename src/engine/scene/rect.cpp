@@ -7,6 +7,19 @@ namespace tide {
 
 TIDE_COMPONENT(Rect);
 
+namespace {
+
+/// Every change of any rect's anchors, pivot or size adds one. Not a slot: it only counts up, so that no count kept
+/// beside a value is mistaken for a later one after a restart.
+std::uint64_t g_reshapes = 0;
+
+/// Changes with every change of a rect and of the shape of a tree, which are all that an anchor point depends on.
+std::uint64_t AnchorsVersion() {
+    return g_reshapes + Node::ShapeChanges();
+}
+
+}  // namespace
+
 void Rect::SetAnchors(Vec2 min, Vec2 max) {
     if (min == m_anchorMin && max == m_anchorMax) return;
     m_anchorMin = min;
@@ -62,8 +75,13 @@ std::array<Vec3, 4> Rect::WorldCorners() const {
 }
 
 Vec2 Rect::AnchorPoint() const {
+    const std::uint64_t version = AnchorsVersion();
+    if (m_anchorPointAt == version) return m_anchorPoint;
     const Rect* parent = ParentRect();
-    return parent ? parent->Size() * (m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot - parent->m_pivot) : Vec2(0);
+    m_anchorPoint =
+        parent ? parent->Size() * (m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot - parent->m_pivot) : Vec2(0);
+    m_anchorPointAt = version;
+    return m_anchorPoint;
 }
 
 void Rect::Describe(Fields& fields) {
@@ -83,6 +101,7 @@ Vec2 Rect::AnchorSpan() const {
 }
 
 void Rect::Reshaped() {
+    ++g_reshapes;
     GetNode().MarkMoved();
     GetNode().NotifyResized();
     if (Node* parent = GetNode().ParentNode()) parent->NotifyChildrenChanged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/maths.h"
 #include "engine/scene/component.h"
@@ -59,6 +60,10 @@ private:
     Vec2 m_anchorMax{0.5f};
     Vec2 m_pivot{0.5f};
     Vec2 m_sizeDelta{100};
+    /// `AnchorPoint` as last worked out, with the count of rect and tree changes then: it reads the parent's rect, and
+    /// those above it that stretch, and every step of a walker asks for it at each node on the way up.
+    mutable Vec2 m_anchorPoint{0};
+    mutable std::uint64_t m_anchorPointAt = 0;
 };
 
 }  // namespace tide
