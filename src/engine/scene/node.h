@@ -192,11 +192,18 @@ public:
     Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
 
     const Mat4& WorldMatrix() const;
+    /// Changes whenever the world matrix is worked out anew, which any change to the placement or rect of the node or
+    /// of one above it brings about; no two nodes ever have the same.
+    std::uint64_t WorldVersion() const {
+        WorldMatrix();
+        return m_worldVersion;
+    }
     Vec3 ToWorld(Vec3 localPoint) const { return TransformPoint(WorldMatrix(), localPoint); }
     /// An axis scaled to nothing gives 0.
     Vec3 ToLocal(Vec3 worldPoint) const;
 
 private:
+    friend class LocalSpace;
     friend class Rect;
     friend class Scene;
     friend class TemplateReader;
