@@ -83,7 +83,8 @@ void UINPCBase::OnUpdate() {
         StartRoutine(task_NpcAction());
         npcInIdle();
     }
-    if (npcCanvas) npcCanvas->SetSortingOrder(SortingOrderAt(GetNode().GetRect().AnchoredPosition().y));
+    // The node holds its rect's anchored position: asked of the node, the rect stays out of the cache.
+    if (npcCanvas) npcCanvas->SetSortingOrder(SortingOrderAt(GetNode().AnchoredPosition().y));
     DoUpdate();
 }
 
