@@ -7,6 +7,7 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/ray_cast.h"
 #include "engine/render/mesh_view.h"
+#include "engine/scene/rect.h"
 #include "engine/scene/template.h"
 
 namespace tide {
@@ -159,6 +160,39 @@ TEST(Spline, APointAddedWithinTheFrameCountsAtOnce) {
     added->SetLocalPosition({2, 3, 0});
     EXPECT_LT(glm::distance(path->PointAt(1), Vec3(2, 3, 0)), 1e-4f);
     EXPECT_LT(glm::distance(path->PointAt(path->PositionOfPoint(1)), Vec3(1, 0, 0)), 1e-4f);
+}
+
+TEST(Spline, APathFollowsTheAnchorsAndTheOrderOfItsPointsFromFrameToFrame) {
+    const Ref<Node> node = Make(R"(
+        <Spline size="100 100">
+          <Node name="start" size="1"/><Node name="bend" anchor="top-right" pos="-10 0" size="1"/>
+          <Node name="end" pos="30 -20" size="1"/>
+        </Spline>)");
+    const Ref<Spline> path = node->Get<Spline>();
+    const auto expectThroughItsPoints = [&](const std::string& after) {
+        for (int index = 0; index < node->ChildCount(); ++index) {
+            EXPECT_LT(glm::distance(path->PointAt(path->PositionOfPoint(index)), node->Child(index)->Position()), 1e-4f)
+                << after << ", point " << index;
+        }
+    };
+    expectThroughItsPoints("at first");
+    const Ref<Node> bend = node->FindChild("bend");
+    // Each change shows in the next frame, once the path has read its points in this one.
+    node->FindChild("end")->SetLocalPosition({40, 10, 0});
+    RunFrame(0.02);
+    expectThroughItsPoints("a point moved");
+    bend->GetRect().SetAnchors(Vec2(0), Vec2(0));
+    RunFrame(0.02);
+    expectThroughItsPoints("a point anchored elsewhere");
+    node->GetRect().SetSize({300, 50});
+    RunFrame(0.02);
+    expectThroughItsPoints("the path resized under a point anchored to its corner");
+    bend->SetSiblingIndex(2);
+    RunFrame(0.02);
+    expectThroughItsPoints("two points swapped");
+    node->FindChild("start")->SetParent(nullptr);
+    RunFrame(0.02);
+    expectThroughItsPoints("a point taken away");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include <gmock/gmock.h>
 
@@ -10,6 +11,7 @@
 #include "engine/core/xml.h"
 #include "engine/frame.h"
 #include "engine/scene/action_link.h"
+#include "engine/scene/node_local_space.h"
 #include "engine/scene/rect.h"
 #include "engine/scene/template.h"
 #include "platform/slot.h"
@@ -258,6 +260,55 @@ TEST(Scene, ARectsAnchorPointFollowsEveryChangeAboveIt) {
         each.change();
         EXPECT_EQ(rect.AnchorPoint(), each.point);
     }
+}
+
+TEST(Scene, ALocalSpaceGivesTheBitsOfToLocalAndFollowsEveryChangeAboveTheNode) {
+    const Ref<Node> top = Template::Parse(R"(
+        <Node pos="3 -2 1" rot="10 20 30" scale="2 3 1">
+          <Node size="400 200" pivot="0.2 0.7">
+            <Node anchor="fill"><Node anchor="top-right" pos="-7 5" size="10"/></Node>
+          </Node>
+          <Node pos="40 50 0" rot="0 0 90"/>
+        </Node>)")
+                              ->Instantiate();
+    const Ref<Node> panel = top->Child(0);
+    const Ref<Node> filler = panel->Child(0);
+    const Ref<Node> corner = filler->Child(0);
+    const Ref<Node> other = top->Child(1);
+    const auto bits = [](Vec3 point) {
+        std::array<std::uint32_t, 3> held{};
+        std::memcpy(held.data(), &point.x, sizeof held);
+        return held;
+    };
+    LocalSpace space;
+    const Vec3 world(123.25f, -45.5f, 6.75f);
+    std::array<std::uint32_t, 3> last{};
+    const auto expectAsToLocal = [&](const std::string& after) {
+        EXPECT_EQ(bits(space.ToLocal(*corner, world)), bits(corner->ToLocal(world))) << after;
+        EXPECT_NE(bits(corner->ToLocal(world)), last) << after << " changed nothing";
+        last = bits(corner->ToLocal(world));
+    };
+    expectAsToLocal("the first question");
+    top->SetLocalPosition({1, 2, 3});
+    expectAsToLocal("a move at the top");
+    top->SetLocalEuler({5, 0, 70});
+    expectAsToLocal("a turn at the top");
+    top->SetLocalScale(Vec3(2, 0, 1));
+    expectAsToLocal("an axis scaled to nothing");
+    top->SetLocalScale(Vec3(0.5f, 4, 1));
+    expectAsToLocal("a scale again");
+    panel->GetRect().SetSize({600, 300});
+    expectAsToLocal("a resize two above");
+    panel->GetRect().SetPivot({0.5f, 0.5f});
+    expectAsToLocal("a new pivot two above");
+    filler->GetRect().SetAnchors({0.1f, 0}, {1, 0.8f});
+    expectAsToLocal("new anchors of the stretched parent");
+    corner->GetRect().SetAnchoredPosition({3, 4});
+    expectAsToLocal("its own anchored position");
+    corner->GetRect().SetAnchors({0, 0}, {0, 0});
+    expectAsToLocal("its own anchors");
+    corner->SetParent(other, Keep::Local);
+    expectAsToLocal("a new parent");
 }
 
 TEST(Scene, AClonesReferencesPointIntoTheCloneOrStayOutside) {

@@ -126,10 +126,19 @@ void ResumeRoutines() {
         if (i + 1 < count) tasks[i + 1]->Prefetch();
         tasks[i]->Advance();
     }
-    std::vector<std::shared_ptr<RoutineTask>> all = std::exchange(*g_tasks, {});
-    for (auto& task : all) {
-        if (!task->IsDone()) g_tasks->push_back(std::move(task));
+    // In place, where a new list grown from nothing each frame cost an allocation for every doubling. The ended ones
+    // are destroyed once the list is in order, since the end of a routine's locals may start another.
+    std::vector<std::shared_ptr<RoutineTask>> ended;
+    auto kept = tasks.begin();
+    for (auto& task : tasks) {
+        if (task->IsDone()) {
+            ended.push_back(std::move(task));
+        } else {
+            if (&*kept != &task) *kept = std::move(task);
+            ++kept;
+        }
     }
+    tasks.erase(kept, tasks.end());
 }
 
 }  // namespace tide

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/scene/fields.h"
+#include "engine/scene/node.h"
 #include "platform/clock.h"
 
 namespace tide {
@@ -130,8 +132,13 @@ void Spline::ReadPoints() const {
     const int count = SegmentCount() + (m_loop ? 0 : 1);
     bool moved = m_points.size() != static_cast<std::size_t>(count);
     m_points.resize(static_cast<std::size_t>(count));
+    m_pointVersions.resize(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index) {
-        const Vec3 point = PointNode(index).LocalPosition();
+        const Node& node = PointNode(index);
+        // Its own version tells apart a point that has taken the place of another in the list.
+        const std::uint64_t version = node.WorldVersion();
+        if (std::exchange(m_pointVersions[static_cast<std::size_t>(index)], version) == version) continue;
+        const Vec3 point = node.LocalPosition();
         Vec3& known = m_points[static_cast<std::size_t>(index)];
         if (known != point || moved) {
             known = point;

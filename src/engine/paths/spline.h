@@ -56,6 +56,9 @@ private:
     // Every walker on the path asks for the same few segments in each frame; the points are read once a frame.
     mutable std::int64_t m_pointsFrame = -1;
     mutable std::vector<Vec3> m_points;
+    /// The world version of each point when it was read: a point whose world matrix has not been worked out anew since
+    /// has kept its place, and is not read again.
+    mutable std::vector<std::uint64_t> m_pointVersions;
     mutable std::vector<Controls> m_controls;
 };
 

@@ -195,8 +195,8 @@ public:
     Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
 
     const Mat4& WorldMatrix() const;
-    /// Names the present value of `WorldMatrix`: it changes whenever that does, and with any change to the placement
-    /// of the node or an ancestor, so a value worked out from its placement may be kept while it stays the same.
+    /// Names the present value of `WorldMatrix`: it changes whenever that is worked out anew, which any change to the
+    /// placement or rect of the node or of one above it brings about; no two nodes ever have the same.
     std::uint64_t WorldVersion() const {
         WorldMatrix();
         return m_worldVersion;
@@ -206,6 +206,7 @@ public:
     Vec3 ToLocal(Vec3 worldPoint) const;
 
 private:
+    friend class LocalSpace;
     friend class Rect;
     friend class Scene;
     friend class TemplateReader;

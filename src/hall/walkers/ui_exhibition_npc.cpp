@@ -122,7 +122,8 @@ Routine UIExhibitionNPC::task_NpcAction() {
     const Ref<MarketManager> market = MarketManager::Instance();
     while (true) {
         StepAlongSpline();
-        if (marketNpc->IsThief() && market->ShouldThiefBeSleep()) co_await NextFrame();
+        // The market first: asked of the customer, most steps would bring its model into the cache for nothing.
+        if (market->ShouldThiefBeSleep() && marketNpc->IsThief()) co_await NextFrame();
 
         if (m_normalizedT >= 1 || m_normalizedT <= 0) {
             speed = -speed;

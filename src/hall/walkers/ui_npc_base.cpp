@@ -10,8 +10,10 @@
 #include "engine/paths/spline.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
+#include "engine/scene/node_local_space.h"
 #include "engine/scene/rect.h"
 #include "platform/clock.h"
+#include "platform/slot.h"
 
 namespace tide {
 namespace {
@@ -39,6 +41,9 @@ Facing FacingOf(UINPCBase::NPCDirection dir) {
     }
     return {"f_stand01", 1};
 }
+
+/// The walkers share their parent, the hall's content, whose space each of them steps in.
+Slot<LocalSpace> g_walkersSpace;
 
 bool IsInGame() {
     const Ref<FsmManager> fsm = FsmManager::Instance();
@@ -78,7 +83,8 @@ void UINPCBase::OnUpdate() {
         StartRoutine(task_NpcAction());
         npcInIdle();
     }
-    if (npcCanvas) npcCanvas->SetSortingOrder(SortingOrderAt(GetNode().GetRect().AnchoredPosition().y));
+    // The node holds its rect's anchored position: asked of the node, the rect stays out of the cache.
+    if (npcCanvas) npcCanvas->SetSortingOrder(SortingOrderAt(GetNode().AnchoredPosition().y));
     DoUpdate();
 }
 
@@ -114,10 +120,15 @@ void UINPCBase::npcInIdle() {
 
 void UINPCBase::StepAlongSpline() {
     if (!NpcCurve) return;
-    const Ref<Node> parent = GetNode().Parent();
+    Node& node = GetNode();
+    const Node* parent = node.ParentNode();
     const float zoom = parent ? parent->LocalScale().x : 1;
     const Vec3 point = NpcCurve->MoveAlong(m_normalizedT, Clock::Delta() * speed * zoom, kStepAccuracy);
-    GetNode().SetPosition(point);
+    if (parent) {
+        node.SetLocalPosition(g_walkersSpace->ToLocal(*parent, point));
+    } else {
+        node.SetPosition(point);
+    }
 }
 
 void UINPCBase::PlaceAtStart() {
