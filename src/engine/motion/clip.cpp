@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -72,7 +72,8 @@ void Clip::Seal() {
         if (timeline.keyCount != track.keys.size()) return false;
         for (std::size_t i = 0; i < track.keys.size(); ++i) {
             const Track::Key& key = m_keys[timeline.firstKey + i];
-            const bool sameTime = std::bit_cast<std::uint32_t>(key.time) == std::bit_cast<std::uint32_t>(track.keys[i].time);
+            const bool sameTime =
+                std::bit_cast<std::uint32_t>(key.time) == std::bit_cast<std::uint32_t>(track.keys[i].time);
             if (!sameTime || key.ease != track.keys[i].ease) return false;
         }
         return true;
