@@ -64,7 +64,7 @@ float Spline::PositionOfPoint(int index) const {
     return static_cast<float>(index) / static_cast<float>(SegmentCount());
 }
 
-Vec3 Spline::MoveAlong(float& position, float distance, int accuracy) const {
+Spline::Stride Spline::StepAlong(float& position, float distance, int accuracy) const {
     const float stride = distance / static_cast<float>(std::max(accuracy, 1));
     // Where two points coincide the curve stands still; a step never skips more than one segment.
     const int segments = SegmentCount();
@@ -85,7 +85,9 @@ Vec3 Spline::MoveAlong(float& position, float distance, int accuracy) const {
         position = Wrapped(position + std::clamp(stride / speed, -longest, longest));
     }
     const float along = locate(position);
-    return GetNode().ToWorld(LocalPoint(*controls, along));
+    // The same arithmetic as `PointAt`, `TangentAt` and `PointAhead`, to the bit.
+    return {GetNode().ToWorld(LocalPoint(*controls, along)),
+            turn * LocalTangent(*controls, along) * static_cast<float>(segments), &PointNode(segment + 1)};
 }
 
 void Spline::Describe(Fields& fields) {

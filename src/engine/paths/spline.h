@@ -31,7 +31,19 @@ public:
 
     /// Advances `position` by a world distance (backwards when negative) in `accuracy` steps, and returns the new
     /// point. It stops at the ends, or wraps on a loop.
-    Vec3 MoveAlong(float& position, float distance, int accuracy = 3) const;
+    Vec3 MoveAlong(float& position, float distance, int accuracy = 3) const {
+        return StepAlong(position, distance, accuracy).point;
+    }
+
+    /// Where a step ended: its point, with the tangent and the point ahead there as `TangentAt` and `PointAhead` give
+    /// them for the new position while the path stays where it is.
+    struct Stride {
+        Vec3 point;
+        Vec3 tangent;
+        const Node* ahead;
+    };
+    /// `MoveAlong`, and what the position asks of the path next, from the segment that the step already found.
+    Stride StepAlong(float& position, float distance, int accuracy = 3) const;
 
     void Describe(Fields& fields) override;
 

@@ -121,9 +121,12 @@ Routine UIExhibitionNPC::task_NpcAction() {
     PlaceAtStart();
     const Ref<MarketManager> market = MarketManager::Instance();
     while (true) {
-        StepAlongSpline();
+        Stride stride = StepAlongSpline();
         // The market first: asked of the customer, most steps would bring its model into the cache for nothing.
-        if (market->ShouldThiefBeSleep() && marketNpc->IsThief()) co_await NextFrame();
+        if (market->ShouldThiefBeSleep() && marketNpc->IsThief()) {
+            co_await NextFrame();
+            stride = StrideHere();
+        }
 
         if (m_normalizedT >= 1 || m_normalizedT <= 0) {
             speed = -speed;
@@ -135,11 +138,11 @@ Routine UIExhibitionNPC::task_NpcAction() {
         }
 
         lastNpcRecordTime = Now();
-        const Vec3 tangent = TravelTangent();
-        const Node& next = NextPoint();
+        const Vec3 tangent = TravelTangent(stride);
+        const Node& next = *stride.ahead;
         // Asked only where it decides: nothing on the way there changes the guides.
         const auto cashDone = [] { return IsDone(NewbieGuideType::GetCash); };
-        if (HasArrived(next)) {
+        if (HasArrived(stride)) {
             const auto found = point2Boot ? point2Boot->find(&next) : PointMap::const_iterator{};
             const bool named = point2Boot && found != point2Boot->end();
             const int stall = named ? found->second : 0;

@@ -118,34 +118,34 @@ void UINPCBase::npcInIdle() {
     StepAlongSpline();
 }
 
-void UINPCBase::StepAlongSpline() {
-    if (!NpcCurve) return;
+UINPCBase::Stride UINPCBase::StepAlongSpline() {
+    if (!NpcCurve) return {};
     Node& node = GetNode();
     const Node* parent = node.ParentNode();
     const float zoom = parent ? parent->LocalScale().x : 1;
-    const Vec3 point = NpcCurve->MoveAlong(m_normalizedT, Clock::Delta() * speed * zoom, kStepAccuracy);
+    const Spline::Stride step = NpcCurve->StepAlong(m_normalizedT, Clock::Delta() * speed * zoom, kStepAccuracy);
+    // The point ahead stands where it stood before the figure's move, which is no ancestor of it.
+    const Stride stride{step.tangent, step.ahead, step.ahead->Position()};
     if (parent) {
-        node.SetLocalPosition(g_walkersSpace->ToLocal(*parent, point));
+        node.SetLocalPosition(g_walkersSpace->ToLocal(*parent, step.point));
     } else {
-        node.SetPosition(point);
+        node.SetPosition(step.point);
     }
+    return stride;
+}
+
+UINPCBase::Stride UINPCBase::StrideHere() const {
+    if (!NpcCurve) return {};
+    const Node& ahead = NpcCurve->PointAhead(m_normalizedT);
+    return {NpcCurve->TangentAt(m_normalizedT), &ahead, ahead.Position()};
 }
 
 void UINPCBase::PlaceAtStart() {
     GetNode().SetPosition(NpcCurve->PointAt(0));
 }
 
-Vec3 UINPCBase::TravelTangent() const {
-    const Vec3 tangent = NpcCurve->TangentAt(m_normalizedT);
-    return speed < 0 ? -tangent : tangent;
-}
-
-const Node& UINPCBase::NextPoint() const {
-    return NpcCurve->PointAhead(m_normalizedT);
-}
-
-bool UINPCBase::HasArrived(const Node& point) const {
-    return glm::distance(GetNode().Position(), point.Position()) < kArrivalDistance;
+bool UINPCBase::HasArrived(const Stride& stride) const {
+    return stride.ahead && glm::distance(GetNode().Position(), stride.aheadAt) < kArrivalDistance;
 }
 
 Routine UINPCBase::LookAround() {

@@ -59,16 +59,26 @@ protected:
     /// The base figure stands at the start of its path, facing along it.
     virtual Routine task_NpcAction();
 
+    /// What the path says at the figure's position: its tangent (whatever the direction of travel), the point ahead
+    /// and that point's place in the world. Good until the routine next waits: a later frame may have moved the path.
+    struct Stride {
+        Vec3 tangent{0};
+        const Node* ahead = nullptr;
+        Vec3 aheadAt{0};
+    };
+
     void npcInIdle();
-    /// Moves the figure along its spline by this frame's share of its speed, scaled with the zoom of the content.
-    void StepAlongSpline();
+    /// Moves the figure along its spline by this frame's share of its speed, scaled with the zoom of the content, and
+    /// says what the path gives at the new position. That is asked before the figure moves, while the path's place in
+    /// the world is still known to be up to date; asked after, it would be checked again up through every ancestor.
+    Stride StepAlongSpline();
+    /// What the path gives at the figure's position as it stands now.
+    Stride StrideHere() const;
     /// Puts the figure at the start of its spline.
     void PlaceAtStart();
-    /// The direction of travel at the figure's position, and whether it is within reach of the next point.
-    Vec3 TravelTangent() const;
-    /// The point ahead of the figure.
-    const Node& NextPoint() const;
-    bool HasArrived(const Node& point) const;
+    /// The direction of travel at the figure's position, and whether it is within reach of the point ahead.
+    Vec3 TravelTangent(const Stride& stride) const { return speed < 0 ? -stride.tangent : stride.tangent; }
+    bool HasArrived(const Stride& stride) const;
     /// Pauses for two seconds, looking about.
     Routine LookAround();
 

@@ -19,25 +19,25 @@ void UITouristNPC::SetUpNPC(Ref<Spline> spline, std::shared_ptr<const PointMap> 
     m_dataExhibitionHall = GetData<DataExhibitionHall>();
 }
 
-bool UITouristNPC::IsAtTargetStand(const Node& point) const {
-    if (npcHavePay || !m_touristNpc || !point2Boot || !HasArrived(point)) return false;
+bool UITouristNPC::IsAtTargetStand(const Stride& stride) const {
+    if (npcHavePay || !m_touristNpc || !point2Boot || !HasArrived(stride)) return false;
     const int stand = m_touristNpc->targetStand;
-    const auto found = point2Boot->find(&point);
+    const auto found = point2Boot->find(stride.ahead);
     return found != point2Boot->end() && found->second == stand && m_dataExhibitionHall->AreaIsEffect(stand);
 }
 
 Routine UITouristNPC::task_NpcAction() {
     if (!NpcCurve) co_return;
     while (true) {
-        StepAlongSpline();
+        const Stride stride = StepAlongSpline();
         if (m_normalizedT >= 1 || m_normalizedT <= 0) {
             speed = -speed;
             m_normalizedT = Clamp01(m_normalizedT);
             // The hall page takes the figure away.
             if (m_normalizedT >= 1) isReachToEnd = true;
         }
-        const Vec3 tangent = TravelTangent();
-        if (IsAtTargetStand(NextPoint())) {
+        const Vec3 tangent = TravelTangent(stride);
+        if (IsAtTargetStand(stride)) {
             PlayIdle(tangent);
             co_await Seconds(kViewSeconds);
             // A stand that lapsed during the wait is paid all the same.

@@ -24,7 +24,7 @@ protected:
     Routine task_NpcAction() override;
 
 private:
-    bool IsAtTargetStand(const Node& point) const;
+    bool IsAtTargetStand(const Stride& stride) const;
 
     std::shared_ptr<TouristNPC> m_touristNpc;
     Ref<DataExhibitionHall> m_dataExhibitionHall;

@@ -56,7 +56,7 @@ Routine UIStaffNPC::task_NpcAction() {
     PlaceAtStart();
     m_normalizedT = 0;
     while (true) {
-        StepAlongSpline();
+        const Stride stride = StepAlongSpline();
         // Back and forth for as long as the worker stays posted.
         if (m_normalizedT >= 1 || m_normalizedT <= 0) {
             speed = -speed;
@@ -68,9 +68,9 @@ Routine UIStaffNPC::task_NpcAction() {
             continue;
         }
         lastNpcRecordTime = now;
-        const Vec3 tangent = TravelTangent();
-        if (const Node& point = NextPoint(); HasArrived(point)) {
-            if (ActAt(point)) {
+        const Vec3 tangent = TravelTangent(stride);
+        if (HasArrived(stride)) {
+            if (ActAt(*stride.ahead)) {
                 PlayIdle(tangent);
                 lastNpcIdleTime = now;
             } else if (now - lastNpcIdleTime > NpcIdleCD) {
