@@ -283,12 +283,26 @@ TEST(Scene, ALocalSpaceGivesTheBitsOfToLocalAndFollowsEveryChangeAboveTheNode) {
     LocalSpace space;
     const Vec3 world(123.25f, -45.5f, 6.75f);
     std::array<std::uint32_t, 3> last{};
+    // Zeros of either sign, which a step that neither turns nor scales must leave as the full arithmetic does.
+    const std::array<Vec3, 4> zeros{Vec3(-0.0f, 0.0f, -0.0f), Vec3(0.0f, -0.0f, 0.0f), Vec3(7, -0.0f, 0.0f),
+                                    Vec3(-0.0f, -3.5f, -0.0f)};
     const auto expectAsToLocal = [&](const std::string& after) {
         EXPECT_EQ(bits(space.ToLocal(*corner, world)), bits(corner->ToLocal(world))) << after;
+        for (const Vec3& zero : zeros) {
+            EXPECT_EQ(bits(space.ToLocal(*corner, zero)), bits(corner->ToLocal(zero))) << after;
+            EXPECT_EQ(bits(space.ToLocal(*filler, zero)), bits(filler->ToLocal(zero))) << after;
+        }
         EXPECT_NE(bits(corner->ToLocal(world)), last) << after << " changed nothing";
         last = bits(corner->ToLocal(world));
     };
     expectAsToLocal("the first question");
+    // Placements that neither move, turn nor scale.
+    const Ref<Node> plain = Template::Parse("<Node><Node><Node/></Node></Node>")->Instantiate();
+    LocalSpace plainSpace;
+    for (const Vec3& zero : zeros) {
+        const Node& inner = *plain->Child(0)->Child(0);
+        EXPECT_EQ(bits(plainSpace.ToLocal(inner, zero)), bits(inner.ToLocal(zero)));
+    }
     top->SetLocalPosition({1, 2, 3});
     expectAsToLocal("a move at the top");
     top->SetLocalEuler({5, 0, 70});

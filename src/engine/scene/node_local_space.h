@@ -23,6 +23,9 @@ private:
         Quat unturn;
         Vec3 offset;
         Vec3 scale;
+        /// Most placements neither turn nor scale; a step left out where it would give the same bits.
+        bool turned;
+        bool scaled;
     };
 
     void Copy(const Node& node);
