@@ -48,6 +48,13 @@ std::vector<Ref<Worker>> DataWorker::GetObtainedWokers() const {
     return owned;
 }
 
+bool DataWorker::AnyObtainedWorker(bool (*match)(const Worker&)) const {
+    for (const auto& [id, worker] : workers) {
+        if (match(*worker)) return true;
+    }
+    return false;
+}
+
 std::vector<int> DataWorker::GetSortedWorkerIds(const std::function<bool(const Worker&)>& keep,
                                                 bool (*before)(const Worker&, const Worker&)) const {
     std::vector<Ref<Worker>> kept;

@@ -39,6 +39,8 @@ public:
 
     /// In the order obtained.
     std::vector<Ref<Worker>> GetObtainedWokers() const;
+    /// Whether an owned worker is such, without a list of them.
+    bool AnyObtainedWorker(bool (*match)(const Worker&)) const;
     /// The ids of the owned workers that `keep` takes, in a stable sort by `before`.
     std::vector<int> GetSortedWorkerIds(const std::function<bool(const Worker&)>& keep,
                                         bool (*before)(const Worker&, const Worker&)) const;

@@ -97,8 +97,9 @@ bool ExhibitionManager::RemoveTouristNPC(std::shared_ptr<TouristNPC> tourist) {
 }
 
 void ExhibitionManager::UpdateCurator() {
-    obtainCleanWorker = std::ranges::any_of(GetData<DataWorker>()->GetObtainedWokers(), [](const Ref<Worker>& worker) {
-        return worker->GetWorkerType() == WorkerType::ExhibitionHallCurator && worker->IsBusy();
+    // Each frame: busy first, which the worker holds, where its type is looked up in the tables.
+    obtainCleanWorker = GetData<DataWorker>()->AnyObtainedWorker([](const Worker& worker) {
+        return worker.IsBusy() && worker.GetWorkerType() == WorkerType::ExhibitionHallCurator;
     });
     if (!obtainCleanWorker) {
         currentCleanWorkerCD = cleanWorkerCD;
