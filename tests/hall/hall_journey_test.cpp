@@ -491,6 +491,54 @@ TEST(HallJourney, APostedWorkerStandsAtItsBlockUntilTakenOff) {
     EXPECT_TRUE(Page()->Workers().empty());
 }
 
+// A walker steps in a copy of its parent's placements, on points its path reads again only when they move: wherever
+// the hall is zoomed, panned or refitted to the screen, each stands where its path puts it, worked out afresh.
+TEST(HallJourney, WalkersStandOnTheirPathsThroughZoomsPansAndANewScreenSize) {
+    Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
+    ArriveHome(player);
+    player.WaitUntil([] { return Page()->Customers().size() >= 3; }, "three customers", 60);
+    // Those set up in the last frame are placed in this one.
+    std::set<std::pair<const UIExhibitionNPC*, const MarketNPC*>> before;
+    int checked = 0;
+    const auto expectOnTheirPaths = [&](const std::string& after) {
+        std::set<std::pair<const UIExhibitionNPC*, const MarketNPC*>> now;
+        for (const Ref<UIExhibitionNPC>& walker : Page()->Customers()) {
+            const std::pair key(walker.Get(), walker->Model().get());
+            now.insert(key);
+            if (!before.contains(key) || !walker->Path()) continue;
+            const Node& node = walker->GetNode();
+            const Vec3 expected = node.Parent()->ToLocal(walker->Path()->PointAt(walker->NormalizedT()));
+            EXPECT_LT(glm::distance(Vec2(node.LocalPosition()), Vec2(expected)), 0.01f) << after;
+            ++checked;
+        }
+        before = std::move(now);
+    };
+    const auto frames = [&](int count, const std::string& after) {
+        for (int frame = 0; frame < count; ++frame) {
+            player.Step();
+            expectOnTheirPaths(after);
+        }
+    };
+    frames(2, "at rest");
+    for (const float notches : {-6.0f, 10.0f, -3.0f}) {
+        const float scale = ContentScale();
+        player.Wheel("Booth_2", notches);
+        frames(20, fmt::format("a zoom of {} notches", notches));
+        EXPECT_NE(ContentScale(), scale);
+    }
+    for (const Vec2& drag : {Vec2(400, 0), Vec2(-300, 500)}) {
+        const Vec2 position = ContentPosition();
+        player.DragBy(Vec2(540, 960) * 0.5f, drag);
+        frames(30, fmt::format("a pan by {} {}", drag.x, drag.y));
+        EXPECT_NE(ContentPosition(), position);
+    }
+    Display::SetSize({720, 960});
+    frames(20, "a wider screen");
+    Display::SetSize({540, 960});
+    frames(20, "the screen as before");
+    EXPECT_GT(checked, 300);
+}
+
 TEST(HallJourney, AWalkerFacesItsWayAndIsDrawnByItsHeight) {
     Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
     ArriveHome(player);

@@ -42,6 +42,8 @@ public:
     float NormalizedT() const { return m_normalizedT; }
     float Speed() const { return speed; }
     Ref<Figure> Body() const { return skeletonAnimation; }
+    /// The path it walks; null before `SetUpNPC`.
+    Ref<Spline> Path() const { return NpcCurve; }
     /// Stops or resumes the puppet's clip; the walk goes on.
     void SetFrozen(bool frozen);
 
