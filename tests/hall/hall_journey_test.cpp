@@ -539,6 +539,21 @@ TEST(HallJourney, WalkersStandOnTheirPathsThroughZoomsPansAndANewScreenSize) {
     EXPECT_GT(checked, 300);
 }
 
+TEST(HallJourney, ACustomerWhosePathIsGoneStandsWhereItWas) {
+    Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
+    ArriveHome(player);
+    player.WaitUntil([] { return !Page()->Customers().empty(); }, "a customer", 30);
+    player.Step();
+    const Ref<UIExhibitionNPC> walker = Page()->Customers().front();
+    ASSERT_TRUE(walker->Path());
+    walker->Path()->GetNode().Destroy();
+    player.Step();
+    const Vec3 standing = walker->GetNode().LocalPosition();
+    for (int frame = 0; frame < 30; ++frame) player.Step();
+    ASSERT_TRUE(walker);
+    EXPECT_EQ(walker->GetNode().LocalPosition(), standing);
+}
+
 TEST(HallJourney, AWalkerFacesItsWayAndIsDrawnByItsHeight) {
     Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
     ArriveHome(player);

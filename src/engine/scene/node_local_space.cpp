@@ -23,7 +23,8 @@ Vec3 LocalSpace::ToLocal(const Node& node, Vec3 worldPoint) {
     Vec3 point = worldPoint;
     for (const Step& step : m_steps) {
         point -= step.offset;
-        // Turned by nothing, a point gains a zero on each axis, which changes only a zero below nought.
+        // Turned by nothing, a finite point gains a zero on each axis, which changes only a zero below nought (an
+        // infinite one would become not a number; no placement lies that far out).
         if (step.turned || HasZeroBelowNought(point)) point = step.unturn * point;
         if (step.scaled) {
             for (int axis = 0; axis < 3; ++axis) {

@@ -9,11 +9,11 @@ namespace tide {
 
 class Node;
 
-/// Turns world points into one node's local space, to the bit as `Node::ToLocal` does, from a copy of the placements
-/// of the node and all above it. `Node::ToLocal` asks each ancestor, and each stretched rect the size of its parent,
-/// for every point; the copy is taken again whenever the node's world matrix is worked out anew, which any change to
-/// those placements or rects brings about. For many points in the space of one node, such as the walkers that share a
-/// parent, each frame.
+/// Turns world points into one node's local space, to the bit as `Node::ToLocal` does for finite points, from a copy of
+/// the placements of the node and all above it. `Node::ToLocal` asks each ancestor, and each stretched rect the size of
+/// its parent, for every point; the copy is taken again whenever the node's world matrix is worked out anew, which any
+/// change to those placements or rects brings about. For many points in the space of one node, such as the walkers that
+/// share a parent, each frame.
 class LocalSpace {
 public:
     Vec3 ToLocal(const Node& node, Vec3 worldPoint);

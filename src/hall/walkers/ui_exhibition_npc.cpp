@@ -139,11 +139,10 @@ Routine UIExhibitionNPC::task_NpcAction() {
 
         lastNpcRecordTime = Now();
         const Vec3 tangent = TravelTangent(stride);
-        const Node& next = *stride.ahead;
         // Asked only where it decides: nothing on the way there changes the guides.
         const auto cashDone = [] { return IsDone(NewbieGuideType::GetCash); };
         if (HasArrived(stride)) {
-            const auto found = point2Boot ? point2Boot->find(&next) : PointMap::const_iterator{};
+            const auto found = point2Boot ? point2Boot->find(stride.ahead) : PointMap::const_iterator{};
             const bool named = point2Boot && found != point2Boot->end();
             const int stall = named ? found->second : 0;
             const auto& targets = marketNpc->targetStalls();
