@@ -1,5 +1,6 @@
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -303,6 +304,36 @@ TEST(Figure, GoesByTheReachOfWhereverItIsMoved) {
     figure->GetNode().SetParent(root->FindDescendant("Near"), Keep::Local);
     Pass(kStep);
     EXPECT_NEAR(Arm(figure).LocalEuler().z, 80 * figure->NormalizedTime(), kClose);
+}
+
+TEST(Figure, GoesByTheSizeAndPivotThatItsReachCanvasHasNow) {
+    Display::SetSize({540, 960});
+    // The reach runs from -160 to 40 across: just on the screen.
+    const Ref<Node> root = Template::Parse(R"(
+        <Canvas><Node name="Walker" pos="-60 480" size="100"><With.Canvas ownSorting="true" reach="50"/>
+          <Figure name="Body"><clip name="wave" length="1" wrap="loop"><track node="Arm" rot="0, 80"/></clip>
+            <Node name="Arm"/></Figure></Node></Canvas>)")
+                               ->Instantiate();
+    const Ref<Figure> figure = root->FindDescendant("Body")->Get<Figure>();
+    Rect& walker = root->FindDescendant("Walker")->GetRect();
+    figure->Play("wave", true);
+    Pass(0.25f);
+    EXPECT_NEAR(Arm(figure).LocalEuler().z, 20, kClose);
+
+    const auto posesAfterAStep = [&] {
+        const float before = Arm(figure).LocalEuler().z;
+        Pass(kStep);
+        return std::abs(Arm(figure).LocalEuler().z - before) > kClose;
+    };
+    // Narrower, it lies off the screen, wider again on it; the same with a pivot that takes it off to the left.
+    walker.SetSizeDelta({10, 100});
+    EXPECT_FALSE(posesAfterAStep());
+    walker.SetSizeDelta({100, 100});
+    EXPECT_TRUE(posesAfterAStep());
+    walker.SetPivot({1, 0.5f});
+    EXPECT_FALSE(posesAfterAStep());
+    walker.SetPivot({0.5f, 0.5f});
+    EXPECT_TRUE(posesAfterAStep());
 }
 
 TEST(Figure, OneHiddenOrDestroyedWhileHeldLeavesTheOthersToTakeUpTheirPose) {

@@ -74,6 +74,24 @@ private:
 
 TIDE_COMPONENT(Probe);
 
+/// Writes down its update and late update, and does in its update whatever the test asks.
+class Hooked final : public Component {
+public:
+    Callback<> onUpdate;
+
+private:
+    void OnUpdate() override {
+        g_calls->push_back(GetNode().Name() + " update");
+        onUpdate();
+    }
+    void OnLateUpdate() override { g_calls->push_back(GetNode().Name() + " late"); }
+};
+
+/// Has a late update alone.
+class LateOnly final : public Component {
+    void OnLateUpdate() override { g_calls->push_back(GetNode().Name() + " late"); }
+};
+
 Ref<Probe> MakeProbe(const std::string& name) {
     return Node::Create(name)->Add<Probe>();
 }
@@ -91,6 +109,30 @@ TEST(Scene, ComponentsWakeWhenFirstActiveAndStartOnce) {
     top->SetActive(true);
     RunFrames(1);
     EXPECT_THAT(TakeCalls(), ElementsAre("b awake", "a start", "b start", "a disable", "b disable"));
+}
+
+TEST(Scene, EachHookGoesInTheOrderItsComponentsBeganToRunAndAComponentRunAgainJoinsInItsFrame) {
+    const Ref<Hooked> first = Node::Create("first")->Add<Hooked>();
+    Node::Create("late")->Add<LateOnly>();
+    const Ref<Hooked> waker = Node::Create("waker")->Add<Hooked>();
+    const Ref<Hooked> woken = Node::Create("woken")->Add<Hooked>();
+    RunFrames(1);
+    EXPECT_THAT(TakeCalls(), ElementsAre("first update", "waker update", "woken update", "first late", "late late",
+                                         "waker late", "woken late"));
+
+    // Stopped over a whole frame, then run again from an update: its late update comes in that frame, after the
+    // others', and its update from the next.
+    woken->GetNode().SetActive(false);
+    RunFrames(1);
+    waker->onUpdate = [woken] { woken->GetNode().SetActive(true); };
+    RunFrames(1);
+    waker->onUpdate = {};
+    first->GetNode().SetActive(false);
+    RunFrames(1);
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("first update", "waker update", "first late", "late late", "waker late", "first update",
+                            "waker update", "first late", "late late", "waker late", "woken late", "waker update",
+                            "woken update", "late late", "waker late", "woken late"));
 }
 
 TEST(Scene, AHandlerMayDestroyItsOwnNodeAndAThrowStopsNobodyElse) {

@@ -158,23 +158,25 @@ bool Canvas::IsOutOfReach() const {
     return IsOutOfReach(camera, ScreenOf(camera));
 }
 
-bool Canvas::IsOutOfReachUnder(const Canvas& root) const {
-    if (!HasReach()) return false;
-    const Camera* camera = root.m_camera.Get();
-    return IsOutOfReach(camera, ScreenOf(camera));
-}
-
 const Canvas& Canvas::Root() const {
     const Canvas* root = this;
     while (const Canvas* outer = root->Outer()) root = outer;
     return *root;
 }
 
+Box2 Canvas::ReachBox() const {
+    const Box2 rect = GetNode().GetRect().LocalBox();
+    return {rect.min - m_reach, rect.max + m_reach};
+}
+
+bool Canvas::IsOffScreen(const Box2& box, const Node& node, const Canvas& root) {
+    const Camera* camera = root.m_camera.Get();
+    return ScreenBox(box, node.WorldMatrix(), camera).Intersection(ScreenOf(camera)).IsEmpty();
+}
+
 bool Canvas::IsOutOfReach(const Camera* camera, const Box2& seen) const {
     if (m_reach < 0) return false;
-    const Box2 rect = GetNode().GetRect().LocalBox();
-    const Box2 reach{rect.min - m_reach, rect.max + m_reach};
-    return ScreenBox(reach, GetNode().WorldMatrix(), camera).Intersection(seen).IsEmpty();
+    return ScreenBox(ReachBox(), GetNode().WorldMatrix(), camera).Intersection(seen).IsEmpty();
 }
 
 bool Canvas::IsSeenBy(const Camera* camera) const {

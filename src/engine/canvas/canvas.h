@@ -48,11 +48,14 @@ public:
     /// Whether its rect, grown by its reach, lies off the screen; never without a reach. A control's squash is left
     /// out, since it moves things by far less than any reach.
     bool IsOutOfReach() const;
-    /// The same for one whose outermost canvas, the one whose camera it goes by, is `root`: for a caller that keeps
-    /// its root while its node stays where it is in the tree.
-    bool IsOutOfReachUnder(const Canvas& root) const;
     /// The outermost canvas round it, or itself.
     const Canvas& Root() const;
+    /// Its rect grown by its reach on every side, in its node's units.
+    Box2 ReachBox() const;
+    /// Whether a box in the plane of `node` lies off the screen of `root`, the outermost canvas, whose camera it goes
+    /// by: with the node and `ReachBox` of a canvas below `root`, the same as its `IsOutOfReach`, for a caller that
+    /// keeps them and so reads neither the canvas nor its rect.
+    static bool IsOffScreen(const Box2& box, const Node& node, const Canvas& root);
 
     PaintOrder GetPaintOrder() const override { return {.order = m_order}; }
     bool IsSeenBy(const Camera* camera) const override;

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/scene/node.h"
+#include "engine/scene/rect.h"
 
 namespace tide {
 
@@ -13,22 +14,30 @@ void Figure::SetFlipped(bool flipped) {
 
 bool Figure::IsSeen() const {
     // Only the nearest canvas with a reach, which is quick to ask, and the one that hides most figures.
+    if (const std::uint64_t reshapes = Rect::Reshapes(); m_reachBoxAt != reshapes) KeepReach(reshapes);
+    return !m_reachNode || !Canvas::IsOffScreen(m_reachBox, *m_reachNode, *m_reachRoot);
+}
+
+void Figure::KeepReach(std::uint64_t reshapes) const {
     const std::uint64_t shape = Node::ShapeChanges();
     if (m_reachSoughtAt != shape) {
-        m_reachCanvas = nullptr;
-        for (const Node* node = &GetNode(); node && !m_reachCanvas; node = node->ParentNode()) {
+        const Canvas* found = nullptr;
+        for (const Node* node = &GetNode(); node && !found; node = node->ParentNode()) {
             for (const auto& component : node->Components()) {
                 const Canvas* canvas = component->AsCanvas();
                 if (canvas && canvas->HasReach()) {
-                    m_reachCanvas = canvas;
+                    found = canvas;
                     break;
                 }
             }
         }
-        m_reachRoot = m_reachCanvas ? &m_reachCanvas->Root() : nullptr;
+        m_reachNode = found ? &found->GetNode() : nullptr;
+        m_reachRoot = found ? &found->Root() : nullptr;
+        m_reachCanvas = found;
         m_reachSoughtAt = shape;
     }
-    return !m_reachCanvas || !m_reachCanvas->IsOutOfReachUnder(*m_reachRoot);
+    if (m_reachCanvas) m_reachBox = m_reachCanvas->ReachBox();
+    m_reachBoxAt = reshapes;
 }
 
 bool Figure::IsFlipped() const {

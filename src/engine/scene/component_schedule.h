@@ -19,7 +19,8 @@ public:
     static void LateUpdate();
 
 private:
-    static void Walk(bool Component::*wanted, void (Component::*hook)(), std::string_view hookName);
+    static void Walk(const std::vector<Ref<Component>>& scheduled, bool Component::*wanted, void (Component::*hook)(),
+                     std::string_view hookName);
 };
 
 }  // namespace tide

@@ -13,12 +13,12 @@ namespace {
 /// beside a value is mistaken for a later one after a restart.
 std::uint64_t g_reshapes = 0;
 
+}  // namespace
+
 /// Changes with every change of a rect and of the shape of a tree, which are all that an anchor point depends on.
-std::uint64_t AnchorsVersion() {
+std::uint64_t Rect::Reshapes() {
     return g_reshapes + Node::ShapeChanges();
 }
-
-}  // namespace
 
 void Rect::SetAnchors(Vec2 min, Vec2 max) {
     if (min == m_anchorMin && max == m_anchorMax) return;
@@ -75,7 +75,7 @@ std::array<Vec3, 4> Rect::WorldCorners() const {
 }
 
 Vec2 Rect::AnchorPoint() const {
-    const std::uint64_t version = AnchorsVersion();
+    const std::uint64_t version = Reshapes();
     if (m_anchorPointAt == version) return m_anchorPoint;
     const Rect* parent = ParentRect();
     m_anchorPoint =

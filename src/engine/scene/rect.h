@@ -44,6 +44,9 @@ public:
 
     /// The rectangle in the node's own space.
     Box2 LocalBox() const;
+    /// Counts the changes to any rect's anchors, pivot or size and to the shape of any tree: while it stays the same,
+    /// so does every rect's `LocalBox`, for a caller that keeps one.
+    static std::uint64_t Reshapes();
     /// Bottom left, top left, top right, bottom right.
     std::array<Vec3, 4> WorldCorners() const;
     /// The point in the parent's space from which the anchored position counts.
