@@ -554,6 +554,23 @@ TEST(HallJourney, ACustomerWhosePathIsGoneStandsWhereItWas) {
     EXPECT_EQ(walker->GetNode().LocalPosition(), standing);
 }
 
+TEST(HallJourney, APostedWorkerWhosePathIsGoneStandsWhereItWas) {
+    Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
+    ArriveHome(player);
+    GetData<DataWorker>()->ObtainWork(1003);
+    WorkerManager::Instance()->SendWorkerToBlock(1001, 1003, true);
+    player.Wait(0.5);
+    ASSERT_EQ(Page()->Workers().size(), 1u);
+    const Ref<UIWorkerNPC> worker = Page()->Workers().front();
+    ASSERT_TRUE(worker->Path());
+    worker->Path()->GetNode().Destroy();
+    player.Step();
+    const Vec3 standing = worker->GetNode().LocalPosition();
+    for (int frame = 0; frame < 30; ++frame) player.Step();
+    ASSERT_TRUE(worker);
+    EXPECT_EQ(worker->GetNode().LocalPosition(), standing);
+}
+
 TEST(HallJourney, AWalkerFacesItsWayAndIsDrawnByItsHeight) {
     Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
     ArriveHome(player);

@@ -10,6 +10,7 @@
 #include "data/runtime/data_runtime.h"
 #include "data/save/data_manager.h"
 #include "data/warehouse/data_fish_market.h"
+#include "engine/paths/spline.h"
 #include "engine/scene/node.h"
 #include "hall/page/ui_hall_page.h"
 #include "hall/ui_exhibition_hall.h"
@@ -111,6 +112,18 @@ TEST(OrderJourney, AnOrderIsSoughtSwappedKeptThroughARestartAndDelivered) {
     const std::shared_ptr<OrderNPC> customer = walker->Model();
     player.WaitUntil([&] { return std::ranges::count(OrderManager::Instance()->GetOrderNPCs(), customer) == 0; },
                      "the customer gone", 60);
+}
+
+TEST(OrderJourney, AnOrderCustomerWhosePathIsGoneStandsWhereItWas) {
+    Player player({.prepareSave = Save()});
+    const Ref<UIOrderNPC> walker = CustomerAtTheSpot(player);
+    ASSERT_TRUE(walker->Path());
+    walker->Path()->GetNode().Destroy();
+    player.Step();
+    const Vec3 standing = walker->GetNode().LocalPosition();
+    for (int frame = 0; frame < 30; ++frame) player.Step();
+    ASSERT_TRUE(walker);
+    EXPECT_EQ(walker->GetNode().LocalPosition(), standing);
 }
 
 TEST(OrderJourney, TheFirstOrderIsTheGuidesAndItsGuideOpensIt) {

@@ -165,7 +165,8 @@ Routine UINPCBase::task_NpcAction() {
     if (!NpcCurve) co_return;
     PlaceAtStart();
     while (true) {
-        PlayIdle(NpcCurve->TangentAt(m_normalizedT));
+        // With its path gone it stands where it was.
+        if (NpcCurve) PlayIdle(NpcCurve->TangentAt(m_normalizedT));
         co_await NextFrame();
     }
 }

@@ -139,7 +139,8 @@ Routine UIOrderNPC::task_NpcAction() {
             if (moving) speed = -speed;
             m_normalizedT = std::clamp(m_normalizedT, 0.0f, 1.0f);
         }
-        const Vec3 tangent = NpcCurve->TangentAt(m_normalizedT);
+        // With its path gone it stands where it was.
+        const Vec3 tangent = NpcCurve ? NpcCurve->TangentAt(m_normalizedT) : Vec3(0);
         if (moving) {
             PlayMove(speed < 0 ? -tangent : tangent);
         } else {
