@@ -260,14 +260,27 @@ TEST(Figure, KeepsItsClipAndFlipWhileHidden) {
     EXPECT_EQ(figure->GetNode().LocalScale(), Vec3(-2, 2, 2));
 }
 
+namespace {
+
+enum class WithLateMover { No, Yes };
+
+/// A walker of 100 by 100 at that position on a canvas of the screen, with a reach of 50 round it, whose figure waves
+/// its arm, and on request a `LateMover` beside the figure.
+Ref<Node> WavingWalker(std::string_view position, WithLateMover lateMover = WithLateMover::No) {
+    return Template::Parse(
+               fmt::format(
+                   R"(<Canvas><Node name="Walker" pos="{}" size="100"><With.Canvas ownSorting="true" reach="50"/>
+          {}<Figure name="Body"><clip name="wave" length="1" wrap="loop"><track node="Arm" rot="0, 80"/></clip>
+            <Node name="Arm"/></Figure></Node></Canvas>)",
+                   position, lateMover == WithLateMover::Yes ? "<With.LateMover/>" : ""))
+        ->Instantiate();
+}
+
+}  // namespace
+
 TEST(Figure, HoldsItsPoseOutOfReachAndTakesItUpBeforeItIsDrawn) {
     Display::SetSize({540, 960});
-    const Ref<Node> root = Template::Parse(R"(
-        <Canvas><Node name="Walker" pos="270 480" size="100"><With.Canvas ownSorting="true" reach="50"/>
-          <With.LateMover/>
-          <Figure name="Body"><clip name="wave" length="1" wrap="loop"><track node="Arm" rot="0, 80"/></clip>
-            <Node name="Arm"/></Figure></Node></Canvas>)")
-                               ->Instantiate();
+    const Ref<Node> root = WavingWalker("270 480", WithLateMover::Yes);
     const Ref<Figure> figure = root->FindDescendant("Body")->Get<Figure>();
     Node& walker = *root->FindDescendant("Walker");
     figure->Play("wave", true);
@@ -309,11 +322,7 @@ TEST(Figure, GoesByTheReachOfWhereverItIsMoved) {
 TEST(Figure, GoesByTheSizeAndPivotThatItsReachCanvasHasNow) {
     Display::SetSize({540, 960});
     // The reach runs from -160 to 40 across: just on the screen.
-    const Ref<Node> root = Template::Parse(R"(
-        <Canvas><Node name="Walker" pos="-60 480" size="100"><With.Canvas ownSorting="true" reach="50"/>
-          <Figure name="Body"><clip name="wave" length="1" wrap="loop"><track node="Arm" rot="0, 80"/></clip>
-            <Node name="Arm"/></Figure></Node></Canvas>)")
-                               ->Instantiate();
+    const Ref<Node> root = WavingWalker("-60 480");
     const Ref<Figure> figure = root->FindDescendant("Body")->Get<Figure>();
     Rect& walker = root->FindDescendant("Walker")->GetRect();
     figure->Play("wave", true);
@@ -338,12 +347,7 @@ TEST(Figure, GoesByTheSizeAndPivotThatItsReachCanvasHasNow) {
 
 TEST(Figure, OneHiddenOrDestroyedWhileHeldLeavesTheOthersToTakeUpTheirPose) {
     Display::SetSize({540, 960});
-    const Ref<Node> root = Template::Parse(R"(
-        <Canvas><Node name="Walker" pos="-1000 480" size="100"><With.Canvas ownSorting="true" reach="50"/>
-          <With.LateMover/>
-          <Figure name="Body"><clip name="wave" length="1" wrap="loop"><track node="Arm" rot="0, 80"/></clip>
-            <Node name="Arm"/></Figure></Node></Canvas>)")
-                               ->Instantiate();
+    const Ref<Node> root = WavingWalker("-1000 480", WithLateMover::Yes);
     const Ref<Node> other = root->FindDescendant("Walker")->Clone(root);
     std::vector<Ref<Figure>> figures;
     for (Node* walker : {root->FindDescendant("Walker").Get(), other.Get()}) {

@@ -39,6 +39,7 @@
 #include "support/guide.h"
 #include "support/heard.h"
 #include "support/log_watch.h"
+#include "support/walkers.h"
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/guide/newbie_guide_sequence.h"
 #include "ui/ui_tools.h"
@@ -545,13 +546,7 @@ TEST(HallJourney, ACustomerWhosePathIsGoneStandsWhereItWas) {
     player.WaitUntil([] { return !Page()->Customers().empty(); }, "a customer", 30);
     player.Step();
     const Ref<UIExhibitionNPC> walker = Page()->Customers().front();
-    ASSERT_TRUE(walker->Path());
-    walker->Path()->GetNode().Destroy();
-    player.Step();
-    const Vec3 standing = walker->GetNode().LocalPosition();
-    for (int frame = 0; frame < 30; ++frame) player.Step();
-    ASSERT_TRUE(walker);
-    EXPECT_EQ(walker->GetNode().LocalPosition(), standing);
+    ExpectStandsWhenItsPathIsGone(player, walker);
 }
 
 TEST(HallJourney, APostedWorkerWhosePathIsGoneStandsWhereItWas) {
@@ -562,13 +557,7 @@ TEST(HallJourney, APostedWorkerWhosePathIsGoneStandsWhereItWas) {
     player.Wait(0.5);
     ASSERT_EQ(Page()->Workers().size(), 1u);
     const Ref<UIWorkerNPC> worker = Page()->Workers().front();
-    ASSERT_TRUE(worker->Path());
-    worker->Path()->GetNode().Destroy();
-    player.Step();
-    const Vec3 standing = worker->GetNode().LocalPosition();
-    for (int frame = 0; frame < 30; ++frame) player.Step();
-    ASSERT_TRUE(worker);
-    EXPECT_EQ(worker->GetNode().LocalPosition(), standing);
+    ExpectStandsWhenItsPathIsGone(player, worker);
 }
 
 TEST(HallJourney, AWalkerFacesItsWayAndIsDrawnByItsHeight) {

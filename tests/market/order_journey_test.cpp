@@ -22,6 +22,7 @@
 #include "support/guide.h"
 #include "support/player.h"
 #include "support/videos.h"
+#include "support/walkers.h"
 #include "ui/guide/newbie_guide_manager.h"
 #include "ui/guide/newbie_guide_type.h"
 #include "ui/ui_tools.h"
@@ -117,13 +118,7 @@ TEST(OrderJourney, AnOrderIsSoughtSwappedKeptThroughARestartAndDelivered) {
 TEST(OrderJourney, AnOrderCustomerWhosePathIsGoneStandsWhereItWas) {
     Player player({.prepareSave = Save()});
     const Ref<UIOrderNPC> walker = CustomerAtTheSpot(player);
-    ASSERT_TRUE(walker->Path());
-    walker->Path()->GetNode().Destroy();
-    player.Step();
-    const Vec3 standing = walker->GetNode().LocalPosition();
-    for (int frame = 0; frame < 30; ++frame) player.Step();
-    ASSERT_TRUE(walker);
-    EXPECT_EQ(walker->GetNode().LocalPosition(), standing);
+    ExpectStandsWhenItsPathIsGone(player, walker);
 }
 
 TEST(OrderJourney, TheFirstOrderIsTheGuidesAndItsGuideOpensIt) {
