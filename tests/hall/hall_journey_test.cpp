@@ -93,6 +93,14 @@ void ArriveHome(Player& player) {
     player.Wait(1);
 }
 
+/// Gets worker 1003 and posts it at block 1001; its walker once it is in the hall, the only worker there, or null.
+Ref<UIWorkerNPC> PostWorkerAtTheFirstBlock(Player& player) {
+    GetData<DataWorker>()->ObtainWork(1003);
+    WorkerManager::Instance()->SendWorkerToBlock(1001, 1003, true);
+    player.Wait(0.5);
+    return Page()->Workers().size() == 1 ? Page()->Workers().front() : nullptr;
+}
+
 TEST(HallJourney, TheFirstCustomerBuysAtTheStockedStallAndThePileIsCollected) {
     Player player(
         {.prepareSave = Save(1003, 50, kFirstBlockStocked, {NewbieGuideType::Consume, NewbieGuideType::GetCash})});
@@ -479,11 +487,8 @@ TEST(HallJourney, AHallOpenedLateGivesWalkersToTheCustomersAndTouristsAlreadyThe
 TEST(HallJourney, APostedWorkerStandsAtItsBlockUntilTakenOff) {
     Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
     ArriveHome(player);
-    GetData<DataWorker>()->ObtainWork(1003);
-    WorkerManager::Instance()->SendWorkerToBlock(1001, 1003, true);
-    player.Wait(0.5);
-    ASSERT_EQ(Page()->Workers().size(), 1u);
-    const Ref<UIWorkerNPC> worker = Page()->Workers().front();
+    const Ref<UIWorkerNPC> worker = PostWorkerAtTheFirstBlock(player);
+    ASSERT_TRUE(worker);
     EXPECT_EQ(worker->BlockID(), 1001);
     const Ref<Node> seller = Page()->GetNode().FindDescendant("blockPath_1001")->FindChild("seller");
     EXPECT_LT(glm::distance(worker->GetNode().Position(), seller->Position()), kArrivalDistance);
@@ -552,11 +557,8 @@ TEST(HallJourney, ACustomerWhosePathIsGoneStandsWhereItWas) {
 TEST(HallJourney, APostedWorkerWhosePathIsGoneStandsWhereItWas) {
     Player player({.prepareSave = Save(2003, 50, kFirstBlockStocked)});
     ArriveHome(player);
-    GetData<DataWorker>()->ObtainWork(1003);
-    WorkerManager::Instance()->SendWorkerToBlock(1001, 1003, true);
-    player.Wait(0.5);
-    ASSERT_EQ(Page()->Workers().size(), 1u);
-    const Ref<UIWorkerNPC> worker = Page()->Workers().front();
+    const Ref<UIWorkerNPC> worker = PostWorkerAtTheFirstBlock(player);
+    ASSERT_TRUE(worker);
     ExpectStandsWhenItsPathIsGone(player, worker);
 }
 
