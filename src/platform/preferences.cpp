@@ -18,6 +18,8 @@ struct Store {
 };
 
 Slot<Store> g_store;
+/// Not a slot: a count kept beside a value read from the store must never match again after a restart.
+std::uint64_t g_changes = 0;
 
 template <class T>
 T Get(std::string_view key, T fallback) {
@@ -31,6 +33,7 @@ void Set(std::string_view key, PreferenceValue value) {
     if (!added && entry->second == value) return;
     entry->second = std::move(value);
     g_store->changed.emplace(key);
+    ++g_changes;
 }
 
 }  // namespace
@@ -63,6 +66,10 @@ bool Has(std::string_view key) {
     return g_store->values.contains(key);
 }
 
+std::uint64_t Changes() {
+    return g_changes;
+}
+
 std::vector<std::string> Keys() {
     std::vector<std::string> keys;
     for (const auto& [key, value] : g_store->values) keys.push_back(key);
@@ -70,7 +77,9 @@ std::vector<std::string> Keys() {
 }
 
 void Remove(std::string_view key) {
-    if (g_store->values.erase(std::string(key))) g_store->changed.emplace(key);
+    if (!g_store->values.erase(std::string(key))) return;
+    g_store->changed.emplace(key);
+    ++g_changes;
 }
 
 void RemoveAll() {
@@ -79,6 +88,7 @@ void RemoveAll() {
 
 void Open(const std::filesystem::path& folder) {
     *g_store = {};
+    ++g_changes;
     auto file = std::make_unique<PreferenceFile>(folder);
     g_store->values = file->Load();
     g_store->file = std::move(file);

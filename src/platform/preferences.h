@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 
 bool Has(std::string_view key);
+/// A count of the changes to what the store holds: every set that changes a value, every removal, every `Open`. A
+/// value read from the store may be kept while this stays the same.
+std::uint64_t Changes();
 std::vector<std::string> Keys();
 void Remove(std::string_view key);
 void RemoveAll();

@@ -117,6 +117,40 @@ TEST_F(CanvasTest, ANestedCanvasGoesByTheCanvasRoundItAsTheTreeChanges) {
     EXPECT_EQ(inner.GetCamera().Get(), &The<Camera>("Eye"));
 }
 
+TEST_F(CanvasTest, TheFrameFitsTheCanvasesThatAreRootsAsTheTreeAndTheRunningCanvasesChange) {
+    Open(R"(<Node name="Holder"><Canvas name="Inner" size="100"><With.CanvasScaler/></Canvas></Node>)");
+    Node& inner = At("Inner");
+    const auto fitted = [&] { return Near(inner.GetRect().Size(), At("Root").GetRect().Size()); };
+    EXPECT_TRUE(Near(inner.GetRect().Size(), Vec2(100)));
+
+    // Taken to the top, it is a root, and follows the screen.
+    inner.SetParent(nullptr);
+    Frames();
+    EXPECT_TRUE(fitted());
+    Display::SetSize({600, 960});
+    Frames();
+    EXPECT_TRUE(fitted());
+
+    // Stopped and run again with nothing else changed, it is still one.
+    Canvas& canvas = *inner.Get<Canvas>();
+    canvas.SetEnabled(false);
+    Frames();
+    canvas.SetEnabled(true);
+    Frames();
+    Display::SetSize({540, 1000});
+    Frames();
+    EXPECT_TRUE(fitted());
+
+    // Back inside the root canvas, it keeps the size it had.
+    inner.SetParent(At("Holder"));
+    Frames();
+    const Vec2 kept = inner.GetRect().Size();
+    Display::SetSize({540, 960});
+    Frames();
+    EXPECT_FALSE(fitted());
+    EXPECT_TRUE(Near(inner.GetRect().Size(), kept));
+}
+
 TEST_F(CanvasTest, TurnedMirroredAndFlattenedRectsAreHitWhereTheyAreDrawn) {
     Open(R"(<Graphic name="Stick" size="400 40" pivot="0 0.5" rot="45" scale="-1 1 0"/>)");
     EXPECT_EQ(Hits(kMiddle + Vec2(-100, -100)), "Stick");

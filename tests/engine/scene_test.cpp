@@ -92,6 +92,12 @@ class LateOnly final : public Component {
     void OnLateUpdate() override { g_calls->push_back(GetNode().Name() + " late"); }
 };
 
+/// Has neither update, and writes down its start and its enabling.
+class Passive final : public Component {
+    void OnEnable() override { g_calls->push_back(GetNode().Name() + " enable"); }
+    void OnStart() override { g_calls->push_back(GetNode().Name() + " start"); }
+};
+
 Ref<Probe> MakeProbe(const std::string& name) {
     return Node::Create(name)->Add<Probe>();
 }
@@ -133,6 +139,41 @@ TEST(Scene, EachHookGoesInTheOrderItsComponentsBeganToRunAndAComponentRunAgainJo
                 ElementsAre("first update", "waker update", "first late", "late late", "waker late", "first update",
                             "waker update", "first late", "late late", "waker late", "woken late", "waker update",
                             "woken update", "late late", "waker late", "woken late"));
+}
+
+TEST(Scene, APassiveComponentShownAgainStartsNoMoreAndLeavesTheOthersInTheirOrder) {
+    const Ref<Hooked> first = Node::Create("first")->Add<Hooked>();
+    const Ref<Node> passive = Node::Create("passive");
+    passive->Add<Passive>();
+    const Ref<Hooked> second = Node::Create("second")->Add<Hooked>();
+    RunFrames(2);
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("passive enable", "passive start", "first update", "second update", "first late",
+                            "second late", "first update", "second update", "first late", "second late"));
+
+    // Shown again between two frames and within one; the second is stopped and run again in the same frame, so it
+    // keeps its place, and then over a whole frame, so it joins the end.
+    passive->SetActive(false);
+    passive->SetActive(true);
+    second->GetNode().SetActive(false);
+    second->GetNode().SetActive(true);
+    RunFrames(1);
+    first->onUpdate = [&] {
+        passive->SetActive(false);
+        second->GetNode().SetActive(false);
+    };
+    RunFrames(1);
+    first->onUpdate = [&] {
+        passive->SetActive(true);
+        second->GetNode().SetActive(true);
+    };
+    RunFrames(1);
+    first->GetNode().SetActive(false);
+    first->GetNode().SetActive(true);
+    RunFrames(1);
+    EXPECT_THAT(TakeCalls(), ElementsAre("passive enable", "first update", "second update", "first late", "second late",
+                                         "first update", "first late", "first update", "passive enable", "first late",
+                                         "second late", "first update", "second update", "first late", "second late"));
 }
 
 TEST(Scene, AHandlerMayDestroyItsOwnNodeAndAThrowStopsNobodyElse) {

@@ -37,6 +37,9 @@ private:
     std::string* m_trace = nullptr;
 };
 
+/// Has no update.
+class Quiet final : public ModuleSingleton<Quiet> {};
+
 class Registry final : public SingletonBehaviour<Registry> {};
 
 class ModuleTest : public testing::Test {
@@ -55,6 +58,8 @@ protected:
 TEST_F(ModuleTest, UpdatesByPriorityThenCreationAndDestroysInReverse) {
     StartFramework();
     OrvexEngine::CreateModule<Lettered<'a'>>(&trace);
+    // Passed over from its first frame on, wherever the order puts it.
+    OrvexEngine::CreateModule<Quiet>();
     OrvexEngine::CreateModule<Lettered<'b'>>(&trace);
     EXPECT_EQ(TraceOfUpdate(), "ab");
     OrvexEngine::CreateModule<Lettered<'c'>>(&trace, 5);

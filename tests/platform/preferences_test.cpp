@@ -45,6 +45,28 @@ TEST_F(Saves, KeepExactlyWhatWasCommitted) {
     EXPECT_FALSE(Preferences::Has("removed"));
 }
 
+TEST_F(Saves, CountEveryChangeToWhatTheyHoldAndNothingElse) {
+    std::uint64_t seen = Preferences::Changes();
+    const auto moved = [&] { return std::exchange(seen, Preferences::Changes()) != seen; };
+    Preferences::SetInt("int", 1);
+    EXPECT_TRUE(moved());
+    Preferences::SetInt("int", 1);
+    Preferences::GetInt("int");
+    Preferences::Remove("missing");
+    ASSERT_TRUE(Preferences::Commit());
+    EXPECT_FALSE(moved());
+    Preferences::SetFloat("int", 1);
+    EXPECT_TRUE(moved());
+    Preferences::Remove("int");
+    EXPECT_TRUE(moved());
+    Preferences::SetString("text", "a");
+    moved();
+    Preferences::RemoveAll();
+    EXPECT_TRUE(moved());
+    Reopen();
+    EXPECT_TRUE(moved());
+}
+
 TEST_F(Saves, AFailedWriteIsReportedOnceAndTriedAgain) {
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);

@@ -189,6 +189,20 @@ TEST_F(GuideTest, WaitsForTheNextStepOfItsOwnType) {
     EXPECT_TRUE(guides->IsDoneGuide(Hire));
 }
 
+TEST_F(GuideTest, WhetherAGuideIsDoneFollowsTheSave) {
+    Prepare("12001,20,0,1,1");
+    EXPECT_FALSE(guides->IsDoneGuide(Hire));
+    Start(Hire, Step());
+    FollowGuide(player, Hire);
+    EXPECT_TRUE(guides->IsDoneGuide(Hire));
+    Preferences::Remove(NameOf(Hire));
+    EXPECT_FALSE(guides->IsDoneGuide(Hire));
+    Preferences::SetInt(NameOf(Hire), 1);
+    EXPECT_TRUE(guides->IsDoneGuide(Hire));
+    Preferences::SetInt(NameOf(Hire), 0);
+    EXPECT_FALSE(guides->IsDoneGuide(Hire));
+}
+
 TEST_F(GuideTest, AStartTakesOverAndOnlyGoToLevelRepeats) {
     Prepare("10101,1,0,1,1\n10201,2,0,1,1\n12001,20,0,1,1");
     Start(FirstLevel, Step());

@@ -88,8 +88,14 @@ void DataManager::ClearAll() {
 }
 
 DataBase* DataManager::Find(const std::type_info& type) const {
+    // Within one program a class has one type record, so its address is enough, and the names, which each comparison
+    // of records that differ would read, are compared only when the address is found nowhere: as when the record's
+    // class and the caller lie in different libraries.
     for (const Entry& entry : m_entries) {
-        if (entry.type == &type || *entry.type == type) return entry.record;
+        if (entry.type == &type) return entry.record;
+    }
+    for (const Entry& entry : m_entries) {
+        if (*entry.type == type) return entry.record;
     }
     return nullptr;
 }

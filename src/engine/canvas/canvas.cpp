@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/canvas/branch_state.h"
@@ -24,7 +25,19 @@ namespace {
 
 constexpr Color kMarginColor = Color::Hex(0x0c2230);
 
-Slot<Roster<Canvas>> g_canvases;
+struct Canvases {
+    /// Those that run.
+    Roster<Canvas> running;
+    /// A count of the canvases that began or stopped running.
+    std::uint64_t changes = 0;
+    /// The roots among them, in the same order, as they stood at these counts of changes to the shape of the trees
+    /// and to the canvases that run: the frame fits only these to the screen, and passes over the nested ones, most of
+    /// the canvases, without reading them.
+    std::vector<Ref<Canvas>> roots;
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> rootsAt;
+};
+
+Slot<Canvases> g_canvases;
 
 const Canvas* CanvasOn(const Node& node) {
     for (const auto& component : node.Components()) {
@@ -102,7 +115,18 @@ std::vector<Ref<Node>> Canvas::NodesAt(Vec2 screenPosition) {
 }
 
 void Canvas::FitAllToScreen() {
-    g_canvases->ForEach([](Canvas& canvas) { canvas.FitToScreen(); });
+    Canvases& canvases = *g_canvases;
+    const std::pair now(Node::ShapeChanges(), canvases.changes);
+    if (canvases.rootsAt != now) {
+        canvases.roots.clear();
+        canvases.running.ForEach([&](Canvas& canvas) {
+            if (canvas.IsRoot()) canvases.roots.emplace_back(canvas);
+        });
+        canvases.rootsAt = now;
+    }
+    for (const Ref<Canvas>& root : canvases.roots) {
+        if (Canvas* canvas = root.Get()) canvas->FitToScreen();
+    }
 }
 
 Ref<Camera> Canvas::GetCamera() const {
@@ -226,13 +250,15 @@ void Canvas::Describe(Fields& fields) {
 
 void Canvas::OnEnable() {
     Paintable::OnEnable();
-    g_canvases->Add(*this);
+    g_canvases->running.Add(*this);
+    ++g_canvases->changes;
     FitToScreen();
 }
 
 void Canvas::OnDisable() {
     Paintable::OnDisable();
-    g_canvases->Remove(*this);
+    g_canvases->running.Remove(*this);
+    ++g_canvases->changes;
 }
 
 const Canvas* Canvas::Outer() const {

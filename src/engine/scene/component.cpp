@@ -62,7 +62,7 @@ void Component::Sync() {
         ComponentSchedule::Enlist(*this);
         Call(&Component::OnEnable, "OnEnable");
     } else {
-        ComponentSchedule::Changed();
+        ComponentSchedule::Leave(*this);
         Call(&Component::OnDisable, "OnDisable");
     }
 }

@@ -20,11 +20,19 @@ Slot<Scheduled> g_scheduled;
 }  // namespace
 
 void ComponentSchedule::Enlist(Component& component) {
+    // One that has started and has neither hook has nothing to do on the list, which would only drop it again: the
+    // passive parts of a tree that is shown and hidden cost no start pass.
+    if (component.m_started && !component.m_hasUpdate && !component.m_hasLateUpdate) return;
     g_scheduled->changed = true;
     if (std::exchange(component.m_scheduled, true)) return;
     g_scheduled->components.emplace_back(component);
     if (component.m_hasUpdate) g_scheduled->updating.emplace_back(component);
     if (component.m_hasLateUpdate) g_scheduled->lateUpdating.emplace_back(component);
+}
+
+void ComponentSchedule::Leave(const Component& component) {
+    // One that is not on the list leaves no entry to drop.
+    if (component.m_scheduled) g_scheduled->changed = true;
 }
 
 void ComponentSchedule::Changed() {

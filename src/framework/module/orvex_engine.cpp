@@ -17,6 +17,8 @@ constexpr float kFrameCheckSeconds = 1;
 struct ModuleWrapper {
     IModule* Module;
     int Priority;
+    /// False once the module turned out to have no update: the frame then passes over it without reading it.
+    bool Updates = true;
 };
 
 struct Engine {
@@ -88,7 +90,14 @@ void OrvexEngine::Update() {
     ++g_engine->frame;
     if (std::exchange(g_engine->isDirty, false))
         std::ranges::stable_sort(g_engine->modules, std::greater(), &ModuleWrapper::Priority);
-    CallAll(&IModule::OnUpdate);
+    // By index, as `CallAll` goes.
+    std::vector<ModuleWrapper>& modules = g_engine->modules;
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        if (!modules[i].Updates) continue;
+        IModule& module = *modules[i].Module;
+        module.OnUpdate();
+        modules[i].Updates = module.m_updates;
+    }
 }
 
 void OrvexEngine::DrawModulesGUIContent() {

@@ -59,7 +59,15 @@ void NewbieGuideManager::Add3DNewbieGuide(NewbieGuideType type, NewbieGuideData 
 }
 
 bool NewbieGuideManager::IsDoneGuide(NewbieGuideType type) const {
-    return m_isCloseGuide || Preferences::GetInt(NameOf(type)) != 0;
+    if (m_isCloseGuide) return true;
+    if (const std::uint64_t changes = Preferences::Changes(); m_doneReadAt != changes) {
+        m_doneRead.clear();
+        m_doneReadAt = changes;
+    }
+    for (const auto& [read, done] : m_doneRead) {
+        if (read == type) return done;
+    }
+    return m_doneRead.emplace_back(type, Preferences::GetInt(NameOf(type)) != 0).second;
 }
 
 bool NewbieGuideManager::IsDoingGuide() const {

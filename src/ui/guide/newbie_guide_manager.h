@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/module/singleton_behaviour.h"
@@ -65,6 +67,10 @@ private:
     bool m_isCloseGuide = false;
     std::map<NewbieGuideType, std::vector<const CfgTutorialsTable*>> m_newbieGuides;
     NewbieGuideType m_currentType = NewbieGuideType::Default;
+    /// The done flags read from the preference store, kept while it has not changed: the hall asks some of them in
+    /// every frame, and each is a search of the whole store.
+    mutable std::vector<std::pair<NewbieGuideType, bool>> m_doneRead;
+    mutable std::uint64_t m_doneReadAt = 0;
 };
 
 }  // namespace tide
